@@ -1,0 +1,35 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+
+# What every file sees: the source root, glm and fmt.
+add_library(common INTERFACE)
+target_include_directories(common INTERFACE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(common INTERFACE fmt::fmt glm::glm)
+target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL _REENTRANT)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch.cpp CONTENT "")
+add_library(pch OBJECT ${CMAKE_BINARY_DIR}/pch.cpp)
+target_link_libraries(pch PRIVATE common)
+target_precompile_headers(pch PRIVATE
+    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
+    <string> <typeindex> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Every module's objects. Components register themselves from their own files, so nothing may be dropped at link time.
+add_library(modules INTERFACE)
+target_link_libraries(modules INTERFACE common)
+
+# fennick_module(NAME [PACKAGES pkg-config names...] [LIBRARIES targets or names...])
+# Builds the sources below the calling folder. Its libraries are private to it.
+function(fennick_module name)
+    cmake_parse_arguments(ARG "" "" "PACKAGES;LIBRARIES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_library(${name} OBJECT ${sources})
+    if(ARG_PACKAGES)
+        pkg_check_modules(${name}_packages REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARG_PACKAGES})
+        list(APPEND ARG_LIBRARIES PkgConfig::${name}_packages)
+    endif()
+    target_link_libraries(${name} PRIVATE common ${ARG_LIBRARIES})
+    target_precompile_headers(${name} REUSE_FROM pch)
+    target_link_libraries(modules INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
+endfunction()

@@ -1,0 +1,30 @@
+#include "base/log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace fennick::Log {
+namespace {
+
+std::recursive_mutex mutex;
+LogSink currentSink;
+
+}  // namespace
+
+void Write(LogLevel level, std::string_view message) {
+    constexpr const char* kLevelNames[] = {"debug", "info", "warning", "error", "fault"};
+    std::lock_guard lock(mutex);
+    if (currentSink) {
+        currentSink(level, message);
+    } else if (level != LogLevel::Debug) {
+        fmt::print(stderr, "[{}] {}\n", kLevelNames[static_cast<int>(level)], message);
+    }
+}
+
+LogSink SetSink(LogSink sink) {
+    std::lock_guard lock(mutex);
+    return std::exchange(currentSink, std::move(sink));
+}
+
+}  // namespace fennick::Log

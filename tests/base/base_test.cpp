@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/color.h"
+#include "base/date_time.h"
+#include "base/enum.h"
+#include "base/error.h"
+#include "base/event.h"
+#include "base/log.h"
+#include "base/random.h"
+
+namespace fennick {
+namespace {
+
+struct Ear : Tracked {
+    void Hear(int value) { heard.push_back(value); }
+    std::vector<int> heard;
+};
+
+NAMED_ENUM(Snack, Fish, Milk = 5, Cookie);
+
+TEST(Ref, EmptiesWithItsObjectAndRaisesWhenUsed) {
+    auto ear = std::make_unique<Ear>();
+    const Ref<Ear> ref = *ear;
+    const Ref<Tracked> base = ref;
+    EXPECT_TRUE(base == ref && base.As<Ear>() == ear.get());
+    ear.reset();
+    EXPECT_FALSE(ref || base);
+    EXPECT_THROW(ref->Hear(1), Error);
+}
+
+TEST(Event, KeepsOrderAndDuplicatesAndRemovesTheLatestCopy) {
+    Ear ear;
+    Event<int> event;
+    event.Add(&ear, &Ear::Hear);
+    event.Add(ear, [&] { ear.Hear(0); });
+    event.Add(&ear, &Ear::Hear);
+    event.Raise(1);
+    event.Remove(&ear, &Ear::Hear);
+    event.Raise(2);
+    EXPECT_THAT(ear.heard, testing::ElementsAre(1, 0, 1, 2, 0));
+}
+
+TEST(Event, SurvivesChangesErrorsAndDeathsDuringARaise) {
+    Ear ear;
+    auto doomed = std::make_unique<Ear>();
+    Event<> event;
+    ListenerId removed{};
+    event.Add(ear, [&] {
+        event.Remove(removed);
+        event.Add(ear, [&] { ear.Hear(-1); });
+        doomed.reset();
+        throw Error("ouch");
+    });
+    removed = event.Add(ear, [&] { ear.Hear(-2); });
+    event.Add(*doomed, [&] { ear.Hear(-3); });
+    event.Add(ear, [&] { ear.Hear(1); });
+
+    std::string logged;
+    const LogSink before = Log::SetSink([&](LogLevel, std::string_view line) { logged = line; });
+    event.Raise();
+    Log::SetSink(before);
+    EXPECT_THAT(ear.heard, testing::ElementsAre(1));
+    EXPECT_EQ(logged, "Ear: ouch");
+}
+
+TEST(Math, EulerAnglesFollowTheGamesAxes) {
+    EXPECT_LT(distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
+    EXPECT_LT(distance(Euler(90, 0, 0) * kForward, kDown), 1e-5f);
+    EXPECT_LT(distance(ToEuler(Euler(-20, 130, 40)), Vec3(340, 130, 40)), 1e-3f);
+    EXPECT_LT(distance(ToEuler(Euler(90, 30, 0)), Vec3(90, 30, 0)), 1e-2f);
+    EXPECT_LT(distance(ToEuler(LookRotation({-1, -1, 0})), Vec3(45, 270, 0)), 1e-3f);
+}
+
+TEST(Math, ZeroDirectionsAreHarmlessAndHalvesRoundToEven) {
+    EXPECT_EQ(Normalized(kZero), kZero);
+    EXPECT_EQ(LookRotation(kZero), kNoRotation);
+    EXPECT_EQ(Angle(kZero, -kOne), 0);
+    EXPECT_LT(distance(LookRotation(kUp) * kForward, kUp), 1e-5f);
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+}
+
+TEST(Random, IntegerDrawsExcludeTheTop) {
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i) seen.insert(Random::Range(-1, 2));
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+    EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+TEST(TextFormats, DatesColoursAndEnumerationsReadBackAndRefuseNonsense) {
+    EXPECT_EQ(DateTime::Parse("2026-03-09 17:05:00"), DateTime::FromDate(2026, 3, 9, 17, 5));
+    for (const char* bad : {"", "soon", "2026-02-30 00:00:00", "2026-03-09 25:00:00", "2026/03/09 17:05:00"}) {
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+    }
+    EXPECT_EQ(Color::Parse("#ff000000"), (Color{1, 0, 0, 0}));
+    EXPECT_FALSE(Color::Parse("#ffxx00"));
+    EXPECT_EQ(fmt::format("{} {}", Snack::Cookie, Snack{2}), "Cookie 2");
+    EXPECT_EQ(ParseEnum<Snack>("Milk"), Snack::Milk);
+}
+
+}  // namespace
+}  // namespace fennick
