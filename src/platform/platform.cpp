@@ -1,0 +1,82 @@
+#include "platform/platform.h"
+
+#include <random>
+
+#include "base/error.h"
+#include "base/random.h"
+#include "platform/clock.h"
+#include "platform/completions.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/input_snapshot.h"
+#include "platform/preference_store.h"
+#include "platform/window.h"
+
+namespace fennick {
+namespace {
+
+Platform* current = nullptr;
+
+}  // namespace
+
+Platform::Platform(PlatformOptions given) : options(std::move(given)) {
+    if (current) throw Error("only one run of the game can exist at a time");
+    window = std::make_unique<Window>(options.windowSize, options.fullscreen, options.windowless);
+    if (options.dataFolder.empty()) options.dataFolder = Files::GetUserDataFolder();
+    if (options.contentFolder.empty()) options.contentFolder = Files::FindContentFolder();
+
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    clock = std::make_unique<Clock>(options.fixedClock);
+    input = std::make_unique<InputSnapshot>();
+    completions = std::make_unique<Completions>();
+    device = std::make_unique<Device>(options.windowless);
+    preferences = std::make_unique<PreferenceStore>(options.dataFolder / PreferenceStore::kFileName);
+    current = this;
+}
+
+Platform::~Platform() { current = nullptr; }
+
+Platform& Platform::Current() {
+    if (!current) throw Error("the platform was used outside a run of the game");
+    return *current;
+}
+
+bool Platform::IsSuspended() const { return minimised; }
+
+void Platform::Poll() {
+    clock->Tick();
+
+    std::vector<WindowEvent> events = std::exchange(injected, {});
+    window->CollectEvents(events);
+    for (const WindowEvent& event : events) Handle(event);
+    window->UpdatePointer(clock->GetDelta());
+
+    // No frame reads the snapshot while minimised, so the cancelled touches wait for the first one after.
+    if (!minimised) input->Advance();
+    completions->RunDue();
+}
+
+void Platform::Handle(const WindowEvent& event) {
+    if (const auto* touch = std::get_if<TouchEvent>(&event)) {
+        if (!minimised) input->Add(*touch);
+    } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        if (minimised) return;
+        input->Add(*key);
+        if (key->key == Key::Backspace && key->down && window->IsTextInputOn()) input->AddText("\b");
+    } else if (const auto* text = std::get_if<TextEvent>(&event)) {
+        if (window->IsTextInputOn()) input->AddText(text->text);
+    } else if (const auto* resize = std::get_if<ResizeEvent>(&event)) {
+        window->Resize(resize->size);
+    } else if (std::holds_alternative<FocusLostEvent>(event)) {
+        input->ReleaseAll();
+    } else if (std::holds_alternative<MinimiseEvent>(event)) {
+        input->ReleaseAll();
+        if (!std::exchange(minimised, true)) onPause.Raise();
+    } else if (std::holds_alternative<RestoreEvent>(event)) {
+        if (std::exchange(minimised, false)) onResume.Raise();
+    } else if (std::holds_alternative<QuitEvent>(event)) {
+        if (!std::exchange(quitRequested, true)) onQuitRequested.Raise();
+    }
+}
+
+}  // namespace fennick
