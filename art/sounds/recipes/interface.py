@@ -77,7 +77,7 @@ def ratchet(clicks, seconds):
 
 @sound("ui/wheel_spin", level=-6)
 def wheel_spin():
-    return ratchet(44, 4)
+    return ratchet(36, 3)
 
 
 @sound("ui/role_spin", level=-5)
