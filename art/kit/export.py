@@ -47,7 +47,7 @@ def _deforms(shape):
     return bool(shape.vertex_groups or shape.data.shape_keys)
 
 
-def _prepare(shape, fixed_planes):
+def _prepare(shape, fixed_planes, normal):
     data = shape.data
     colours(shape)
     data.color_attributes.render_color_index = data.color_attributes.find(COLOUR_LAYER)
@@ -74,12 +74,12 @@ def _prepare(shape, fixed_planes):
     remove_buried_faces(shape)
     for plane in fixed_planes:
         trim(shape, lambda p, n: n.dot(plane) < -0.99 and (shape.matrix_world @ p).dot(plane) < 0.01)
-    normals = [item.vector.copy() for item in data.attributes["Normal"].data]
+    normals = [normal or item.vector.copy() for item in data.attributes["Normal"].data]
     data.attributes.remove(data.attributes["Normal"])
     data.normals_split_custom_set(normals)
 
 
-def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apart=False):
+def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apart=False, normal=None):
     """Writes the whole scene, with any skins, shape keys and clips (actions or NLA tracks), and prints its cost.
 
     against    what shades it from outside: any of "floor" (z = 0), "wall" (y = 0, behind it), "ceiling"; or ""
@@ -87,6 +87,7 @@ def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apa
     occlusion  how dark the creases get; 0 bakes none
     reach      how far a surface casts its shade, by default a quarter of the model's size
     apart      nodes do not shade each other, because they will part
+    normal     lights every face as if it looked this way
     """
     loose = [shape for shape in meshes() if shape.name.startswith("Shape") and not shape.parent]
     if loose:
@@ -100,7 +101,7 @@ def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apa
     low, high = bounds(shapes)
     for shape in shapes:
         shape.data.name = shape.name
-        _prepare(shape, planes if fixed else [])
+        _prepare(shape, planes if fixed else [], normal)
     if occlusion:
         for group in [[shape] for shape in shapes] if apart else [shapes]:
             bake_occlusion(group, occlusion, reach or min(1.0, max(high - low) / 4), planes)

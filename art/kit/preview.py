@@ -48,7 +48,8 @@ def light_like_the_game(material, turn=Matrix.Identity(3)):
         ambient = make("MixRGB", up, (*GROUND_LIGHT, 1), (*SKY_LIGHT, 1))
         sun = times(make("Math", facing(turn @ TO_SUN), 0, operation="MAXIMUM"), SUN_LIGHT)
         colour = times(colour, make("VectorMath", ambient, sun, operation="ADD"))
-    clear = make("Math", make("NewGeometry", output="Backfacing"), 1 - alpha, operation="MAXIMUM")
+    clear = make("Math", make("VertexColor", output="Alpha"), -alpha, 1, operation="MULTIPLY_ADD")
+    clear = make("Math", make("NewGeometry", output="Backfacing"), clear, operation="MAXIMUM")
     make("OutputMaterial", make("MixShader", clear, make("Emission", colour), make("BsdfTransparent")))
     material.cycles.sample_as_light = False
 

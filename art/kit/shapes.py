@@ -72,7 +72,10 @@ def mesh(points, faces, colour=UNTINTED, material="Paint", crease=CREASE_DEGREES
 
 
 def loft(rings, colour=UNTINTED, caps=True, closed=False, **options):
-    """A skin over rings of points, each counter-clockwise seen from the next. A ring of one point is a tip."""
+    """A skin over rings of points, each counter-clockwise seen from the next. A ring of one point is a tip.
+
+    `colour` may be a list, with one for the band that starts at each ring.
+    """
     points, rows, faces = [], [], []
     count = max(map(len, rings))
     for ring_points in rings:
@@ -84,7 +87,14 @@ def loft(rings, colour=UNTINTED, caps=True, closed=False, **options):
             faces.append(list(dict.fromkeys((low[i], low[j], high[j], high[i]))))
     if caps and not closed:
         faces += [row for row in (rows[0][::-1], rows[-1]) if row[0] != row[1]]
-    return mesh(points, faces, colour, **options)
+    if not isinstance(colour, list):
+        return mesh(points, faces, colour, **options)
+    shape = mesh(points, faces, **options)
+    layer = colours(shape)
+    for face in shape.data.polygons:
+        for corner in face.loop_indices:
+            layer[corner].color = (*colour[min(face.index // count, len(colour) - 1)], 1)
+    return shape
 
 
 def _lattice(xs, ys, zs, bend):
@@ -151,13 +161,8 @@ def lathe(profile, colour=UNTINTED, sides=12, **options):
     A point's third item is the colour from there on.
     """
     rings = [[(x, y, z) for x, y in circle(r, sides)] if r > 1e-6 else [(0, 0, z)] for r, z, *_ in profile]
-    shape = loft(rings, colour, caps=False, **options)
-    layer = colours(shape)
-    for face in shape.data.polygons:
-        colour = (*profile[face.index // sides], colour)[2]
-        for corner in face.loop_indices:
-            layer[corner].color = (*colour, 1)
-    return shape
+    bands = [colour := (*point, colour)[2] for point in profile]
+    return loft(rings, bands, caps=False, **options)
 
 
 def cylinder(radius, height, colour=UNTINTED, top=None, round=0, sides=12, **options):
@@ -356,6 +361,11 @@ def mirror(shapes, axis="x"):
 def radial(shapes, count):
     """Returns the shapes and copies of them, evenly round z."""
     return each([shapes] + [copy(shapes, rot=360 * i / count) for i in range(1, count)])
+
+
+def both_sides(shapes):
+    """Returns one-sided shapes and their backs, for cloth, leaves and nets."""
+    return each([shapes, flip(copy(shapes))])
 
 
 def deform(shapes, move):
