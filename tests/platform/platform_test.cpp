@@ -1,0 +1,120 @@
+#include <thread>
+
+#include "base/error.h"
+#include "base/random.h"
+#include "platform/clock.h"
+#include "platform/completions.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/platform_fixture.h"
+
+namespace fennick {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlatformRun : public PlatformFixture {
+protected:
+    PlatformRun() { Start(); }
+};
+
+TEST_F(PlatformRun, StartsAgainWithTheSameDraws) {
+    const int first = Random::Range(0, 1'000'000);
+    EXPECT_THROW(Platform({.dataFolder = folder, .windowless = true}), Error);
+    platform.reset();
+    EXPECT_THROW(Platform::Current(), Error);
+    Start();
+    EXPECT_EQ(&Platform::Current(), platform.get());
+    EXPECT_EQ(Random::Range(0, 1'000'000), first);
+}
+
+TEST_F(PlatformRun, PausesAndResumesOnlyWithMinimising) {
+    std::vector<std::string> heard;
+    platform->onPause.Add(this, [&] { heard.push_back("pause"); });
+    platform->onResume.Add(this, [&] { heard.push_back("resume"); });
+    platform->onQuitRequested.Add(this, [&] { heard.push_back("quit"); });
+
+    Frame({RestoreEvent{}, FocusLostEvent{}});
+    EXPECT_FALSE(platform->IsSuspended());
+    Frame({MinimiseEvent{}, MinimiseEvent{}});
+    EXPECT_TRUE(platform->IsSuspended());
+    Frame({RestoreEvent{}, QuitEvent{}});
+    EXPECT_FALSE(platform->IsSuspended());
+    EXPECT_TRUE(platform->IsQuitRequested());
+    EXPECT_THAT(heard, ElementsAre("pause", "resume", "quit"));
+}
+
+TEST_F(PlatformRun, CompletionsRunInOrderOnALaterFrameWhileTheirOwnerLives) {
+    Completions& completions = platform->GetCompletions();
+    std::vector<int> ran;
+    auto shortLived = std::make_unique<Tracked>();
+    completions.Post(this, [&] {
+        ran.push_back(1);
+        shortLived.reset();
+        completions.Post(this, [&] { ran.push_back(3); });
+        throw Error("on purpose");
+    });
+    completions.Post(*shortLived, [&] { ran.push_back(-1); });
+    completions.Post(this, [&] { ran.push_back(2); });
+
+    Poll();
+    EXPECT_THAT(ran, ElementsAre(1, 2));
+    EXPECT_EQ(std::exchange(faults, 0), 1);
+    Poll();
+    EXPECT_THAT(ran, ElementsAre(1, 2, 3));
+}
+
+TEST_F(PlatformRun, AWorkerThreadsResultArrivesOnTheMainThread) {
+    std::vector<std::string> results;
+    const auto receive = [&, main = std::this_thread::get_id()](std::string result) {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        results.push_back(result);
+    };
+    const auto inTime = platform->GetCompletions().Expect<std::string>(this, receive);
+    const auto tooLate = platform->GetCompletions().Expect<std::string>(this, receive);
+    Poll();
+    std::thread(inTime, "in time").join();
+    Poll();
+    Start();
+    std::thread(tooLate, "too late").join();
+    Poll();
+    EXPECT_THAT(results, ElementsAre("in time"));
+}
+
+TEST_F(PlatformRun, TheFixedWallClockGoesOnFromWhereItIsSet) {
+    Clock& clock = platform->GetClock();
+    Poll(7);
+    clock.SetUtcNow(DateTime::FromDate(2030, 12, 31, 23, 59, 59));
+    clock.SetTimeZone(-5h);
+    Poll(120);
+    EXPECT_EQ(clock.GetUtcNow().ToString(), "2031-01-01 00:00:01");
+    EXPECT_EQ(clock.GetLocalNow().ToString(), "2030-12-31 19:00:01");
+}
+
+TEST_F(PlatformRun, OpensOnlyWebLinks) {
+    std::vector<std::string> opened;
+    platform->GetDevice().onLinkOpened.Add(this, [&](const std::string& link) { opened.push_back(link); });
+    for (const char* link : {"", "https://", "file:///etc/passwd", "--help", "https://a.example/ --x", "http://a\nb",
+                             "https://a.example/?b=1&c=2"}) {
+        platform->GetDevice().OpenLink(link);
+    }
+    EXPECT_THAT(opened, ElementsAre("https://a.example/?b=1&c=2"));
+}
+
+TEST_F(PlatformRun, FilesRoundTripAndAFailedWriteLeavesNothingBehind) {
+    const std::string bytes("a\0b\r\n", 5);
+    EXPECT_TRUE(Files::Write(folder / "files/deep/one", "a longer first version"));
+    EXPECT_TRUE(Files::Write(folder / "files/deep/one", bytes));
+    EXPECT_EQ(Files::Read(folder / "files/deep/one"), bytes);
+    EXPECT_EQ(Files::Read(folder / "files/missing"), std::nullopt);
+    EXPECT_EQ(Files::Read(folder / "files"), std::nullopt);
+
+    EXPECT_FALSE(Files::Write(folder / "files/deep", bytes));
+    EXPECT_THAT(log, HasSubstr("Could not write"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "files"), {}), 1);
+}
+
+}  // namespace
+}  // namespace fennick
