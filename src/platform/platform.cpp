@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/input_snapshot.h"
 #include "platform/preference_store.h"
+#include "platform/services/local/stand_ins.h"
 #include "platform/window.h"
 
 namespace fennick {
@@ -31,6 +32,9 @@ Platform::Platform(PlatformOptions given) : options(std::move(given)) {
     completions = std::make_unique<Completions>();
     device = std::make_unique<Device>(options.windowless);
     preferences = std::make_unique<PreferenceStore>(options.dataFolder / PreferenceStore::kFileName);
+    standIns = std::make_unique<StandIns>(*this);
+    // A finger that was on the game must not press the card, nor the other way round.
+    standIns->ads.onCardChanged.Add(this, [this] { input->ReleaseAll(); });
     current = this;
 }
 
@@ -41,7 +45,7 @@ Platform& Platform::Current() {
     return *current;
 }
 
-bool Platform::IsSuspended() const { return minimised; }
+bool Platform::IsSuspended() const { return minimised || standIns->ads.GetCard(); }
 
 void Platform::Poll() {
     clock->Tick();
@@ -54,6 +58,7 @@ void Platform::Poll() {
     // No frame reads the snapshot while minimised, so the cancelled touches wait for the first one after.
     if (!minimised) input->Advance();
     completions->RunDue();
+    if (!minimised) standIns->ads.Update(clock->GetDelta());
 }
 
 void Platform::Handle(const WindowEvent& event) {

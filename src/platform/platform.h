@@ -16,6 +16,7 @@ class Device;
 class InputSnapshot;
 class PreferenceStore;
 class Window;
+struct StandIns;
 
 /// How one run of the game meets the machine.
 struct PlatformOptions {
@@ -64,6 +65,7 @@ public:
     Completions& GetCompletions() const { return *completions; }
     Device& GetDevice() const { return *device; }
     PreferenceStore& GetPreferenceStore() const { return *preferences; }
+    StandIns& GetStandIns() const { return *standIns; }
 
     /// Raised on being minimised and restored, and at no other time.
     Event<> onPause;
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<Completions> completions;
     std::unique_ptr<Device> device;
     std::unique_ptr<PreferenceStore> preferences;
+    std::unique_ptr<StandIns> standIns;
     std::vector<WindowEvent> injected;
     bool minimised = false;
     bool quitRequested = false;
