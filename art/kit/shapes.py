@@ -21,6 +21,7 @@ from .palette import UNTINTED, Colour
 COLOUR_LAYER = "Colour"
 CREASE_DEGREES = 62
 GLASS_ALPHA = 0.35
+CLOTH_THICKNESS = 0.015
 
 # Values for `rot` that point a shape's z axis at the viewer, or to the right.
 FACING = (90, 0, 0)
@@ -365,7 +366,12 @@ def radial(shapes, count):
 
 def both_sides(shapes):
     """Returns one-sided shapes and their backs, for cloth, leaves and nets."""
-    return each([shapes, flip(copy(shapes))])
+    backs = flip(copy(each(shapes)))
+    for back in backs:
+        with edit(back) as bm:
+            for vertex in bm.verts:
+                vertex.co += vertex.normal * CLOTH_THICKNESS
+    return each([shapes, backs])
 
 
 def deform(shapes, move):

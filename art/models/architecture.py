@@ -1,12 +1,12 @@
 """Floors, walls, doors and stairs, on a grid of 4 units with 7.5 between storeys.
 
 A wall stands centred on a grid line. Its nodes Front and Back are the wallpaper of each side, in the tintable material
-"Wall", and each holds that side's woodwork. Pieces are shaded by hand, because baked occlusion would show their joins.
+"Wall", and each holds that side's woodwork. Walls are shaded by hand, because baked occlusion would show their joins.
 """
 
 from kit import *
 
-from .parts import knob, panel, plaque
+from .parts import knob, panel, plaque, sticker
 
 HALF = 2
 HEIGHT = 7
@@ -110,7 +110,8 @@ def indoor_side(opening):
         paper += flat(opening, left, left + 0.5, DADO, CORNICE, tone, material="Wall")
     airbrush(paper, Colour((0.55, 0.52, 0.56)), lambda p: 0.3 * (p.z - DADO) / (CORNICE - DADO))
 
-    wood = [moulding([(0, CORNICE - 0.02), (0.08, CORNICE), (0.26, HEIGHT)], -HALF, HALF, WOODWORK)]
+    cornice = [(0, CORNICE - 0.02), (0.08, CORNICE), (0.26, HEIGHT), (0, HEIGHT)]
+    wood = [moulding(cornice, -HALF, HALF, WOODWORK)]
     for left, right, *_ in patches(opening, -HALF, HALF, 0, DADO):
         skirting = moulding([(0.1, 0), (0.1, 0.38), (0, 0.48)], left, right, WOODWORK)
         boards = moulding([(0, 0.46), (0, DADO - 0.15)], left, right, WAINSCOT)
@@ -209,7 +210,22 @@ def door(colour, inlay):
     node("Leaf", place([slab, mirror(face, "y")], at=(-DOOR_WIDTH / 2, 0, 0)))
 
 
-@piece("stairs", occlusion=0.8, fixed=True)
+def stair_side(outline):
+    """Panelled, with a mouse hole in the skirting."""
+    end, slope = STAIR_RUN / 2, STOREY / STAIR_RUN
+
+    def under(x, drop):
+        return x, (x + end) * slope - drop
+
+    side = [sticker(outline, WAINSCOT, 0, 0, 0), box((STAIR_RUN, 0.16, 0.46), WOODWORK, round=0, on=(0, 0, 0))]
+    side.append(plaque([under(-5, 0.5), under(end, 0.5), under(end, 0.05), under(-5.7, 0.05)], WOODWORK, (0, 0, 0)))
+    for left in (-2.6, -0.5, 1.6, 3.7):
+        points = [(left, 0.8), (left + 1.75, 0.8), under(left + 1.75, 0.9), under(left, 0.9)]
+        side.append(plaque(points, SAND, (0, 0, 0), 0.06, 0.1, crease=20))
+    return [side, sticker([(-0.2, 0), (0.2, 0), *arc(0.2, 0, 180, 7, (0, 0.18))], INK, 1.4, -0.11, 0)]
+
+
+@piece("stairs", occlusion=0.5, fixed=True)
 def stairs():
     """Climbs from the front of three grid squares to the back."""
     rise, run, front = STOREY / STEPS, STAIR_RUN / STEPS, -STAIR_RUN / 2
@@ -229,7 +245,7 @@ def stairs():
         return WOODWORK if normal.y < -0.99 else OAK
 
     paint(treads, colour_at)
-    mirror(mesh([(HALF, y, z) for y, z in side[::-1]], [range(len(side))], WAINSCOT))
+    mirror(place(stair_side(side), rot=90, at=(HALF, 0, 0)))
     decal(rectangle(2 * HALF, STOREY), WAINSCOT, rot=(-90, 0, 0), at=(0, -front, STOREY / 2))
 
 

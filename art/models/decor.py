@@ -12,7 +12,15 @@ def standing(name, *arguments, **options):
 @standing("rug_round", TEAL, YELLOW, occlusion=0)
 @standing("rug_round_pink", PINK, LILAC, occlusion=0)
 def rug_round(main, accent):
-    bands = [(main, 0.4), (CREAM, 0.22), (accent, 0.3), (CREAM, 0.22), (main.lighter(0.45), 1.1), (CREAM, 0.2), (main, 0.45)]
+    bands = [
+        (main, 0.4),
+        (CREAM, 0.22),
+        (accent, 0.3),
+        (CREAM, 0.22),
+        (main.lighter(0.45), 1.1),
+        (CREAM, 0.2),
+        (main, 0.45),
+    ]
     rings_mat(circle(3.8, 32), [*bands, (accent, 0)])
 
 
@@ -48,7 +56,12 @@ def picture_hills():
     draw([(-0.9, -0.85), (1.4, -0.85), *curve([(1.4, -0.3), (0.6, -0.2), (-0.9, -0.85)])[:-1]], LIME, 0, 0, 2)
     draw(rectangle(0.42, 0.34), WHITE, 0.55, -0.16, 3)
     draw([(-0.3, 0), (0.3, 0), (0, 0.28)], RED, 0.55, 0.01, 3)
-    draw([*arc(0.14, -90, 90, 4, (0.25, 0)), *arc(0.2, 30, 150, 4, (0, 0.08)), *arc(0.14, 90, 270, 4, (-0.25, 0))], WHITE, -0.6, 0.5)
+    draw(
+        [*arc(0.14, -90, 90, 4, (0.25, 0)), *arc(0.2, 30, 150, 4, (0, 0.08)), *arc(0.14, 90, 270, 4, (-0.25, 0))],
+        WHITE,
+        -0.6,
+        0.5,
+    )
 
 
 @hanging("picture_fish", occlusion=0.5)
@@ -125,7 +138,13 @@ def plant_tall():
     pot(0.7, 1.1, WHITE, CORAL)
     for i in range(9):
         height, out = 1.5 + i * 0.2, 0.42 - i * 0.035
-        stem = tube([(0.05, 0, 1), (out * 0.45, 0, height * 0.75 + 0.2), (out + 0.02, 0, height + 0.04)], 0.04, FOREST, 4, "open")
+        stem = tube(
+            [(0.05, 0, 1), (out * 0.45, 0, height * 0.75 + 0.2), (out + 0.02, 0, height + 0.04)],
+            0.04,
+            FOREST,
+            4,
+            "open",
+        )
         blade = place(leaf(1.3, 0.85, GREEN if i % 2 else FOREST, 55 - i * 5, 65), at=(out, 0, height))
         place([stem, blade], rot=i * 137.5)
 
@@ -156,7 +175,12 @@ def book_stack():
 @standing("candles")
 def candles():
     for x, height in ((-0.2, 0.75), (0.2, 0.55)):
-        lathe([(0.18, 0), (0.05, 0.1), (0.13, 0.22), (0.08, 0.24, CREAM), (0.08, height), (0, height)], GOLD, 8, at=(x, 0, 0))
+        lathe(
+            [(0.18, 0), (0.05, 0.1), (0.13, 0.22), (0.08, 0.24, CREAM), (0.08, height), (0, height)],
+            GOLD,
+            8,
+            at=(x, 0, 0),
+        )
         lathe([(0, 0), (0.06, 0.07), (0, 0.22)], GOLD, 5, at=(x, 0, height), material="Glow")
 
 

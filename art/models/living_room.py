@@ -83,8 +83,12 @@ def tv():
 
     sea = airbrush(show(rectangle(2.55, 1.66, 0.24, 4), SKY, 0, 0), BLUE, lambda p: 1.3 - p.z / 1.7)
     picture = [show(fish(1.2), ORANGE, -0.15, 0, 2), show(circle(0.06, 6), INK, 0.22, 0.07, 3)]
-    picture += [show(circle(r, 8), ICE, x, z, 2) for r, x, z in ((0.06, 0.62, 0.15), (0.09, 0.78, 0.38), (0.07, 0.66, 0.62))]
-    picture += [show(oval(0.16, tall, 8), LIME, x, tall / 2 - 0.8, 2) for x, tall in ((-1, 0.7), (-0.82, 0.45), (0.95, 0.55))]
+    picture += [
+        show(circle(r, 8), ICE, x, z, 2) for r, x, z in ((0.06, 0.62, 0.15), (0.09, 0.78, 0.38), (0.07, 0.66, 0.62))
+    ]
+    picture += [
+        show(oval(0.16, tall, 8), LIME, x, tall / 2 - 0.8, 2) for x, tall in ((-1, 0.7), (-0.82, 0.45), (0.95, 0.55))
+    ]
     node("Screen", sea, picture)
 
 
@@ -139,7 +143,9 @@ def fireplace():
 def lampshade(radius, height, z, trim_colour):
     r = radius
     lathe([(r, z), (r * 0.97, z + height * 0.12)], trim_colour, sides=14)
-    outside = lathe([(r * 0.97, z + height * 0.12), (r * 0.62, z + height), (0, z + height)], BUTTER, 14, material="Glow")
+    outside = lathe(
+        [(r * 0.97, z + height * 0.12), (r * 0.62, z + height), (0, z + height)], BUTTER, 14, material="Glow"
+    )
     airbrush(outside, ORANGE, lambda p: (p.z - z) / height * 0.35 + abs(p.x) / r * 0.12)
     lathe([(0, z + height * 0.5), (r, z)], WHITE, sides=14, material="Glow")
 
@@ -179,7 +185,9 @@ def cat_bed():
 def cat_tree():
     box((2, 1.8, 0.2), LILAC, round=0.08, on=(0, 0, 0))
     for x, y, top, colour in ((-0.5, -0.3, 1.5, PINK), (0.45, 0.35, 2.9, LILAC)):
-        stripes(cylinder(0.2, top - 0.2, sides=8, on=(x, y, 0.2)), "z", spread(7, 0.4, top - 0.3), SAND, PINE.darker(0.1))
+        stripes(
+            cylinder(0.2, top - 0.2, sides=8, on=(x, y, 0.2)), "z", spread(7, 0.4, top - 0.3), SAND, PINE.darker(0.1)
+        )
         dish = [(0, -0.1), (0.62, -0.1), (0.76, 0.04), (0.68, 0.18), (0.56, 0.1, CREAM), (0, 0.08)]
         lathe(dish, colour, at=(x, y, top))
     tube([(0.8, -0.1, 2.82), (0.8, -0.1, 2.1)], 0.02, WHITE, 4, "open")

@@ -131,7 +131,9 @@ def flower(colour, size=0.2, **placement):
     """A head that faces up."""
     rim = [(x, y, 0.25 * size) for x, y in petals(size)]
     head = loft([[(0, 0, -0.25 * size)], rim, [(0, 0, 0.1 * size)]], colour, crease=100)
-    middle = blob((size * 0.75, size * 0.75, size * 0.5), GOLD if colour != YELLOW else WALNUT, 6, 3, at=(0, 0, size / 4))
+    middle = blob(
+        (size * 0.75, size * 0.75, size * 0.5), GOLD if colour != YELLOW else WALNUT, 6, 3, at=(0, 0, size / 4)
+    )
     return place([head, middle], **placement)
 
 
