@@ -1,0 +1,7 @@
+// Keeps the system's libraries out of the leak report, so that whatever it shows is ours.
+
+/// The graphics driver never frees its globals, which count as leaks once it is unloaded. So tests unload nothing.
+extern "C" int dlclose(void*) noexcept { return 0; }
+
+/// SDL leaves a D-Bus connection's memory behind when its video driver stops.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
