@@ -27,8 +27,8 @@ public:
 class EventBase {
 public:
     EventBase() = default;
-    EventBase(const EventBase&) = delete;
-    EventBase& operator=(const EventBase&) = delete;
+    EventBase(EventBase&&) = default;
+    EventBase& operator=(EventBase&&) = default;
     ~EventBase();
 
     void Remove(ListenerId id);

@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "base/text.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace fennick {
+namespace {
+
+PixelSize ParseSize(const std::string& text) {
+    constexpr int kLargestSide = 16384;
+    const auto sides = Split(text, 'x');
+    const int width = sides.size() == 2 ? ParseInt(sides[0]).value_or(0) : 0;
+    const int height = sides.size() == 2 ? ParseInt(sides[1]).value_or(0) : 0;
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+        throw CLI::ValidationError("--size", "expected a width and a height, as in 1280x720");
+    }
+    return {width, height};
+}
+
+void Play(const PlatformOptions& options) {
+    Platform platform(options);
+    Engine engine(platform);
+    Scenes::Load(0, LoadMode::Single);
+    while (!platform.IsQuitRequested()) {
+        engine.RunFrame(true);
+        if (!platform.IsMinimised()) platform.GetWindow().Present();
+    }
+}
+
+}  // namespace
+}  // namespace fennick
+
+int main(int argc, char** argv) {
+    fennick::PlatformOptions options;
+    CLI::App app("Fennick: a cat, a house and a family to prank.", "./play");
+    app.add_option("--data-dir", options.dataFolder, "Where the save goes (default: your data folder)")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.windowSize = fennick::ParseSize(text); },
+           "The window's size (default: 1280x720)")
+        ->type_name("WxH");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        fennick::Play(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
