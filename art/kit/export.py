@@ -8,6 +8,7 @@ from mathutils import Vector
 
 from .occlusion import bake_occlusion, remove_buried_faces
 from .shapes import COLOUR_LAYER, colours, get_material, join, trim
+from .slim import slim
 
 ROOT = Path(__file__).resolve().parents[2]
 MODELS = ROOT / "content" / "models"
@@ -118,6 +119,8 @@ def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apa
         export_morph_normal=False,
         export_optimize_animation_size=True,
     )
+    if armatures and bpy.data.actions and not textured:
+        slim(path)
     triangles = sum(len(face.vertices) - 2 for shape in shapes for face in shape.data.polygons)
     size = high - low
     print(

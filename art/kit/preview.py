@@ -84,6 +84,8 @@ def pose(holder, clip, fraction):
                 continue
             actions = [track.strips[0].action for track in animation.nla_tracks if track.name == clip]
             owner.animation_data_clear()
+            for key in getattr(owner, "key_blocks", ()):
+                key.value = 0
             for bone in owner.pose.bones if getattr(owner, "pose", None) else ():
                 bone.matrix_basis = Matrix()
             for action in actions:
