@@ -17,20 +17,29 @@ def foreleg():
     palm = blend(0.03, ball((0, 0, -0.005), (0.08, 0.05, 0.07)), limb((0, 0.004, -0.07), (0, 0, -0.13), 0.05, 0.054))
     paw = blend(0.012, palm, blend(0, *(ball((x, 0, z), (0.028, 0.037, 0.035)) for x, z in TOES)))
     leg = blend(0.002, paw, limb((0, 0, -0.13), (0, 0, -0.62), 0.054, 0.085))
-    coat = sculpt(leg, FUR, 700, 80)
+    coat = sculpt(leg, FUR, 700, 80).sunny(0.15)
     for z, colour in ((-0.255, STRIPE), (-0.22, FUR), (-0.185, STRIPE), (-0.155, FUR), (-0.122, STRIPE), (-0.1, FUR)):
         coat.paint(colour, beyond((0, 0, z), (0, -0.15, 1)))
     coat.paint(BIB, beyond((0, 0, -0.045), (0, -0.5, 1)))
-    pad = blend(0.015, ball((0, 0, 0.008), (0.026, 0.016, 0.024)),
-                ball((0.021, 0.002, -0.012), (0.021, 0.016, 0.018)).both_sides())
+    pad = blend(
+        0.015,
+        ball((0, 0, 0.008), (0.026, 0.016, 0.024)),
+        ball((0.021, 0.002, -0.012), (0.021, 0.016, 0.018)).both_sides(),
+    )
     beans = [egg((x * 0.95, -0.033, z), (0.016, 0.012, 0.019), BEAN, sides=10) for x, z in TOES]
     back = Canvas(paw, (0, 0, 0), (-90, 0, 0), 0.001)
-    creases = [back.stroke([(x * 0.85, 0.04 - z, 0.0006), (x, 0.02 - z, 0.0022), (x * 1.1, -z, 0.0018)], CREASE, 5)
-               for x, z in ((-0.043, 0.062), (0, 0.082), (0.043, 0.062))]
-    claws = [tube([(x * 0.9, 0, z - 0.025, 0.008), (x * 0.95, 0.004, z, 0.007), (x, -0.006, z + 0.022, 0.001)], WHITE, 5)
-             for x, z in TOES]
-    body = [part.bind("PawL", beyond((0, 0, -0.075), (0, 0, 1)), 0.1)
-            for part in [coat, sculpt(pad, BEAN, 120, 32).place((0, -0.047, -0.014)), *beans, *creases]]
+    creases = [
+        back.stroke([(x * 0.85, 0.04 - z, 0.0006), (x, 0.02 - z, 0.0022), (x * 1.1, -z, 0.0018)], CREASE, 5)
+        for x, z in ((-0.043, 0.062), (0, 0.082), (0.043, 0.062))
+    ]
+    claws = [
+        tube([(x * 0.9, 0, z - 0.025, 0.008), (x * 0.95, 0.004, z, 0.007), (x, -0.006, z + 0.022, 0.001)], WHITE, 5)
+        for x, z in TOES
+    ]
+    body = [
+        part.bind("PawL", beyond((0, 0, -0.075), (0, 0, 1)), 0.1)
+        for part in [coat, sculpt(pad, BEAN, 120, 32).place((0, -0.047, -0.014)), *beans, *creases]
+    ]
     return body + [claw.bind("ClawsL") for claw in claws]
 
 
@@ -49,17 +58,19 @@ def limbs(parts, end, tip, turn, wrist, tint, extra_bones=()):
 
 def right(move, turn=(0, 0, 0), **rest):
     """A pose of the right limb, written as for the left: x is outwards, and a roll of -180 turns the palm up."""
-    return Pose(ArmL_move=move, ArmL=turn, **{name.replace("_", "L_") if "_" in name else name + "L": value
-                                              for name, value in rest.items()}).mirrored()
+    return Pose(
+        ArmL_move=move,
+        ArmL=turn,
+        **{name.replace("_", "L_") if "_" in name else name + "L": value for name, value in rest.items()}
+    ).mirrored()
 
 
 @model("characters/cat_paws", occlusion=0)
 def cat_paws():
     tip, turn = vec((0.265, -0.19, 0.47)), (-46, -8, -10)
     paws = limbs(foreleg(), "Paw", tip, turn, 0.075, COAT, ["Claws"])
-    paws.anchor("HoldR", "PawR", (tip + rotation(*turn) @ (0, -0.06, 0.01)) * MIRROR)
-
     holding = right((0.02, 0.0, 0.04), (14, 0, -165), Paw=-6)
+    paws.anchor("HoldR", "PawR", (tip + rotation(*turn) @ (0, -0.06, 0.01)) * MIRROR, upright_in=holding)
     unsheathed = dict(Claws_grow=(0.35, 0.4, 0.42))
 
     def breathe(t):
@@ -70,12 +81,20 @@ def cat_paws():
         return breathe(t) + keys(t, (0.42, REST), (0.55, admire), (0.82, admire), (0.95, REST))
 
     def walk(t):
-        return stride(t, lambda t: Pose(ArmL_move=(0, 0.028 * wave(t) - 0.012, 0.04 * wave(t, 1, 0.2)),
-                                        ArmL=-5 * wave(t), PawL=12 + 20 * wave(t, 1, -0.12)))
+        return stride(
+            t,
+            lambda t: Pose(
+                ArmL_move=(0, 0.028 * wave(t) - 0.012, 0.04 * wave(t, 1, 0.2)),
+                ArmL=-5 * wave(t),
+                PawL=12 + 20 * wave(t, 1, -0.12),
+            ),
+        )
 
     def jump(t):
         flung = Pose(Arm_move=(0.05, 0.11, 0.02), Arm=(-12, 4, -150), Paw=-10)
-        return keys(t, (0, REST), (0.25, flung), (0.55, flung * 0.9), (0.82, Pose(Arm_move=(0, -0.05, 0), Paw=20)), (1, REST))
+        return keys(
+            t, (0, REST), (0.25, flung), (0.55, flung * 0.9), (0.82, Pose(Arm_move=(0, -0.05, 0), Paw=20)), (1, REST)
+        )
 
     def grab(t):
         reach = right((-0.09, 0.08, 0.2), (20, -4, -20), Paw=-25)
@@ -96,38 +115,58 @@ def cat_paws():
         nibble = right((0, 0.016 * wave(t, 6) * pulse(t, 0.25, 0.8), 0))
         return keys(t, (0, holding), (0.33, mouth), (0.7, mouth), (1, REST)) + nibble
 
-    paws.animate(Idle=(6, idle), Walk=(0.6, walk), Jump=(0.8, jump), Grab=(0.4, grab),
-                 Hold=(3, lambda t: holding + breathe(t)), Throw=(0.5, throw), Claw=(0.5, claw),
-                 ClawLeft=(0.5, lambda t: claw(t).mirrored()), Eat=(0.8, eat))
+    paws.animate(
+        Idle=(6, idle),
+        Walk=(0.6, walk),
+        Jump=(0.8, jump),
+        Grab=(0.4, grab),
+        Hold=(3, lambda t: holding + breathe(t)),
+        Throw=(0.5, throw),
+        Claw=(0.5, claw),
+        ClawLeft=(0.5, lambda t: claw(t).mirrored()),
+        Eat=(0.8, eat),
+    )
     paws.build()
 
 
 @model("characters/arms", occlusion=0)
 def arms():
-    forearm = blend(0.05, hand_shape(0.07), limb((0, 0, 0), (0, 0.6, 0), 0.098, 0.135))
-    sleeve = spin([(0.1, 0.42), (0.165, 0.41), (0.18, 0.46), (0.165, 0.54), (0.18, 0.56), (0.21, 1.9), (0, 2)], WHITE, 14)
-    parts = [sculpt(forearm, SKIN_LIGHT, 1000, 72).bind("HandL", below(0), 0.16), sleeve.bands((0.55, tint()))]
-    tip, turn = vec((0.68, -0.56, 1.08)), (-22, -8, 42)
+    forearm = blend(0.05, hand_shape(0.07), limb((0, 0, 0), (0, 0.2, 0), 0.098, 0.11))
+    sleeve = spin(
+        [(0.08, 0.1), (0.135, 0.08), (0.15, 0.12), (0.14, 0.19), (0.155, 0.22), (0.21, 1.9), (0, 2)], WHITE, 14
+    )
+    parts = [sculpt(forearm, SKIN_LIGHT, 800, 64).bind("HandL", below(0), 0.16), sleeve.bands((0.2, tint()))]
+    tip, turn = vec((0.72, -0.56, 1.08)), (-36, -4, 88)
     body = limbs([part.place(turn=(-90, 0, 0)) for part in parts], "Hand", tip, turn, 0, ("Shirt", srgb("58b4f0")))
     body.anchor("HoldR", "HandR", (tip + rotation(*turn) @ (-0.16, 0, 0.2)) * MIRROR)
     body.bones["Carry"], body.followers["Carry"] = (None, tip * (0, 1, 1)), ("HandL", "HandR")
 
-    cradle = Pose(Arm_move=(-0.22, -0.16, 0.2), Arm=(6, -4, -110))
+    cradle = Pose(Arm_move=(-0.22, -0.04, 0.14), Arm=(0, -8, -165))
 
     def run(t):
-        return stride(t, lambda t: Pose(ArmL_move=(-0.05 * wave(t), 0.13 * wave(t) - 0.06, 0.16 * wave(t, 1, 0.08)),
-                                        ArmL=(-9 * wave(t), 0, -20), HandL=(0, -10 * wave(t, 1, 0.15), 0)))
+        return stride(
+            t,
+            lambda t: Pose(
+                ArmL_move=(-0.05 * wave(t), 0.13 * wave(t) - 0.06, 0.16 * wave(t, 1, 0.08)),
+                ArmL=(0, 8 * wave(t), 8),
+                HandL=(0, -14 * wave(t, 1, 0.15), 0),
+            ),
+        )
 
     def attack(t):
-        wide = Pose(Arm_move=(0.3, 0.3, 0.1), Arm=(-8, 14, -15), Hand=(0, 20, 0))
-        scoop = Pose(Arm_move=(-0.33, -0.2, 0.6), Arm=(14, -14, -55), Hand=(0, -18, 0))
+        wide = Pose(Arm_move=(0.25, 0.3, 0.1), Arm=(-14, 8, 15), Hand=(0, 20, 0))
+        scoop = Pose(Arm_move=(-0.36, -0.12, 0.6), Arm=(14, -20, -100), Hand=(0, -18, 0))
         return keys(t, (0, REST), (0.2, wide), (0.5, scoop), (0.85, cradle + Pose(Arm_move=(0, 0.1, 0))), (1, cradle))
 
     def put_down(t):
-        low = cradle + Pose(Arm_move=(0, -0.3, 0.45), Arm=(-14, 0, 0))
+        low = cradle + Pose(Arm_move=(0, -0.28, 0.5), Arm=(0, -12, 0))
         return keys(t, (0, cradle), (0.45, low), (0.5, low), (0.66, low + Pose(Arm_move=(0.3, 0, 0))), (1, REST))
 
-    body.animate(Idle=(3, lambda t: Pose(Arm_move=(0, 0.018 * wave(t), 0), Hand=(0, 5 * wave(t, 1, 0.15), 0))),
-                 Run=(0.6, run), Attack=(0.6, attack), Sit=(1.2, put_down),
-                 Carry=(1.2, lambda t: cradle + Pose(Root=(0, 2 * wave(t), 2 * wave(t)))))
+    body.animate(
+        Idle=(3, lambda t: Pose(Arm_move=(0, 0.018 * wave(t), 0), Hand=(0, 5 * wave(t, 1, 0.15), 0))),
+        Run=(0.6, run),
+        Attack=(0.6, attack),
+        Sit=(1.2, put_down),
+        Carry=(1.2, lambda t: cradle + Pose(Root=(0, 2 * wave(t), 2 * wave(t)))),
+    )
     body.build()

@@ -15,6 +15,7 @@ LINE, PUPIL, THROAT, TONGUE = map(srgb, ("3d2019", "21131a", "6e1f2b", "ff7d8c")
 @dataclass(frozen=True)
 class Mood:
     """Lids are heights in the eye (1 its top, -1 its bottom); slants raise the outer end."""
+
     lid: float = 1
     lower_lid: float = -1
     lid_slant: float = 0
@@ -113,10 +114,14 @@ class Canvas:
 
     def brow(self, height, width, thickness, colour, moods):
         """Both eyebrows, `height` above the eye at the canvas's origin."""
+
         def outline(mood):
-            line = [(u * width, height + width * (0.4 * mood.brow + 0.36 * mood.brow_slant * u + rise), thickness * w)
-                    for u, rise, w in ((-1, -0.06, 0.55), (-0.6, 0.06, 1), (0.4, 0.08, 0.85), (1, -0.16, 0.3))]
+            line = [
+                (u * width, height + width * (0.4 * mood.brow + 0.36 * mood.brow_slant * u + rise), thickness * w)
+                for u, rise, w in ((-1, -0.06, 0.55), (-0.6, 0.06, 1), (0.4, 0.08, 0.85), (1, -0.16, 0.3))
+            ]
             return _ribbon(line, 6), 5.5
+
         left = self.draw(outline, _band(6, False), colour, moods)
         return [left, left.mirrored()]
 
@@ -132,14 +137,15 @@ class Canvas:
                 lip = lip + depth * gape * 0.3 * max(0, 1 - abs(mood.smile)) * (rounded - 1)
                 drop = depth * gape * rounded
                 rows = [np.stack([x * width * mood.mouth_width, lip - drop * part], -1) for part in (bottom, top)]
-                return np.vstack(rows), level if level == 2 or gape > 0.25 else 0.5
+                return np.vstack(rows), level + 1.5 * gape if level == 2 or gape > 0.25 else 0.5
+
             return outline
+
         hump = np.sqrt(1 - u * u)
         layers = [(layer(1, 0, 1, 2), THROAT), (layer(0.62, 0.9 - 0.4 * hump, 0.9, 3), TONGUE)]
         if teeth:
-            layers.append((layer(0.8, 0.05, 0.05 + 0.27 * hump ** 0.4, 3), WHITE))
-        return [self.draw(outline, _band(columns, False), bright(colour), moods)
-                for outline, colour in layers]
+            layers.append((layer(0.8, 0.05, 0.05 + 0.27 * hump**0.4, 3), WHITE))
+        return [self.draw(outline, _band(columns, False), bright(colour), moods) for outline, colour in layers]
 
 
 def _ribbon(points, steps):
@@ -165,7 +171,8 @@ class _Eye:
                     flat = points * iris_size * mood.iris_size + gaze + (0, mood.squint * self.side)
                     flat = flat / np.maximum(length(flat), 1)[:, None]
                 shut = mood.lid <= mood.lower_lid
-                return self._between_lids(flat, mood), layer + (0 if shut else 2.0) * (1 - (flat ** 2).sum(1))
+                return self._between_lids(flat, mood), layer + (0 if shut else 2.0) * (1 - (flat**2).sum(1))
+
             return outline
 
         def lash_line(mood):
@@ -173,25 +180,28 @@ class _Eye:
             weight = 0.45 + 1.15 * np.maximum(ring[:, 1:], 0) ** 0.7
             flick = lashes * 0.3 * np.maximum(ring @ (0.9, 0.43), 0)[:, None] ** 24
             overlap = 0.1 if mood.lid <= mood.lower_lid else 0.02
-            return np.vstack([inner + ring * (line * weight + flick) * self.size,
-                              inner - ring * overlap * self.size]), 4.4
+            return (
+                np.vstack([inner + ring * (line * weight + flick) * self.size, inner - ring * overlap * self.size]),
+                4.4,
+            )
 
         def round_spot(centre, radius, count):
             return np.vstack([_circle(count), [0, 0]]) * radius * (1, self.size[0] / self.size[1]) + centre
 
         pupil = 0.64
-        layers = [(disc(np.vstack([ring, [0, 0]]), 1.4, False), _fan(sides), WHITE),
-                  (disc(np.vstack([ring, ring * pupil]), 2.2), _band(sides, True), iris),
-                  (disc(np.vstack([ring * pupil, [0, 0]]), 2.2), _fan(sides), PUPIL),
-                  (disc(round_spot((-0.33 * self.side, 0.42), 0.3, 8), 3.2), _fan(8), WHITE),
-                  (disc(round_spot((0.36 * self.side, -0.38), 0.14, 5), 3.2), _fan(5), WHITE),
-                  (lash_line, _band(sides, True), LINE)]
-        parts = [self.canvas.draw(outline, triangles, bright(colour), self.moods)
-                 for outline, triangles, colour in layers]
+        layers = [
+            (disc(np.vstack([ring, [0, 0]]), 1.4, False), _fan(sides), WHITE),
+            (disc(np.vstack([ring, ring * pupil]), 2.2), _band(sides, True), iris),
+            (disc(np.vstack([ring * pupil, [0, 0]]), 2.2), _fan(sides), PUPIL),
+            (disc(round_spot((-0.33 * self.side, 0.42), 0.3, 8), 3.2), _fan(8), WHITE),
+            (disc(round_spot((0.36 * self.side, -0.38), 0.14, 5), 3.2), _fan(5), WHITE),
+            (lash_line, _band(sides, True), LINE),
+        ]
+        parts = [
+            self.canvas.draw(outline, triangles, bright(colour), self.moods) for outline, triangles, colour in layers
+        ]
         parts[1].glaze(srgb("8c96a0"), above(self.canvas.at[1]), self.size[1])
-        for part in parts:  # eyes catch the light wherever the head turns
-            part.normals = unit(part.normals + (0, 0.7, 0.4))
-        return parts
+        return [part.sunny(0.7) for part in parts]
 
     def _between_lids(self, flat, mood):
         u, v = flat.T

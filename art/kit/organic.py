@@ -33,8 +33,11 @@ def smoothstep(x):
 
 def rotation(pitch=0, yaw=0, roll=0):
     (cp, cy, cr), (sp, sy, sr) = (f(np.radians([pitch, yaw, roll])) for f in (np.cos, np.sin))
-    return (vec([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]) @ vec([[1, 0, 0], [0, cp, -sp], [0, sp, cp]])
-            @ vec([[cr, -sr, 0], [sr, cr, 0], [0, 0, 1]]))
+    return (
+        vec([[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]])
+        @ vec([[1, 0, 0], [0, cp, -sp], [0, sp, cp]])
+        @ vec([[cr, -sr, 0], [sr, cr, 0], [0, 0, 1]])
+    )
 
 
 def other_side(bone):
@@ -55,6 +58,7 @@ def curve(points, count):
 @dataclass(frozen=True)
 class Ink:
     """A linear colour. A tinted ink is a shade of the figure's tint, which the game may change."""
+
     rgb: tuple
     tinted: bool = False
     shaded: bool = True
@@ -92,8 +96,11 @@ class Volume:
         return self.carved(other, 0)
 
     def within(self, other, soft):
-        return Volume(lambda p: -_soft_min(-self(p), -other(p), soft),
-                      np.maximum(self.low, other.low), np.minimum(self.high, other.high))
+        return Volume(
+            lambda p: -_soft_min(-self(p), -other(p), soft),
+            np.maximum(self.low, other.low),
+            np.minimum(self.high, other.high),
+        )
 
     def carved(self, other, soft):
         return self.within(Volume(lambda p: -other(p)), soft)
@@ -131,13 +138,16 @@ def _soft_min(a, b, soft):
 
 def blend(soft, *volumes):
     """The volumes melted together, with fillets about `soft` wide."""
+
     def distance(p):
         d = volumes[0](p)
         for volume in volumes[1:]:
             d = _soft_min(d, volume(p), soft)
         return d
-    return Volume(distance, np.min([v.low for v in volumes], 0) - soft / 2,
-                  np.max([v.high for v in volumes], 0) + soft / 2)
+
+    return Volume(
+        distance, np.min([v.low for v in volumes], 0) - soft / 2, np.max([v.high for v in volumes], 0) + soft / 2
+    )
 
 
 def ball(at, radii, turn=(0, 0, 0)):
@@ -146,7 +156,8 @@ def ball(at, radii, turn=(0, 0, 0)):
     def distance(p):
         p = p + 1e-7
         k = length(p / r)
-        return k * (k - 1) / length(p / r ** 2)
+        return k * (k - 1) / length(p / r**2)
+
     return Volume(distance, -r, r).placed(at, turn)
 
 
@@ -157,6 +168,7 @@ def limb(start, end, radius, end_radius=None):
     def distance(p):
         t = np.clip((p - a) @ (b - a) / ((b - a) @ (b - a)), 0, 1)
         return length(p - a - t[:, None] * (b - a)) - (ra + (rb - ra) * t)
+
     return Volume(distance, np.minimum(a - ra, b - rb), np.maximum(a + ra, b + rb))
 
 
@@ -168,9 +180,11 @@ def strand(*points):
 
 def slab(at, half, rounding, turn=(0, 0, 0)):
     """A box of half-sizes `half` with rounded edges."""
+
     def distance(p):
         q = abs(p) - vec(half) + rounding
         return length(np.maximum(q, 0)) + np.minimum(q.max(-1), 0) - rounding
+
     return Volume(distance, -vec(half), half).placed(at, turn)
 
 
@@ -223,6 +237,11 @@ class Part:
             self.paint(colour, above(y))
         return self
 
+    def sunny(self, amount=0.45):
+        """Leans the normals to the sky, so that a face stays bright under its chin."""
+        self.normals = unit(self.normals + vec((0, 1, 0.4)) * amount)
+        return self
+
     def hide(self, region):
         """Drops the triangles that are buried in `region`."""
         seen = (region(self.points) > 0)[self.triangles].any(1)
@@ -231,8 +250,10 @@ class Part:
 
     def place(self, at=(0, 0, 0), turn=(0, 0, 0), scale=1):
         """Scales, turns and moves the part, with all that is painted on it and bound in it."""
-        self.glazes, self.bindings = ([(what, region and region.placed(at, turn, scale), soft * np.min(scale))
-                                       for what, region, soft in regions] for regions in (self.glazes, self.bindings))
+        self.glazes, self.bindings = (
+            [(what, region and region.placed(at, turn, scale), soft * np.min(scale)) for what, region, soft in regions]
+            for regions in (self.glazes, self.bindings)
+        )
         matrix = rotation(*turn)
         self.points = self.points * scale @ matrix.T + at
         self.shapes = {name: points * scale @ matrix.T + at for name, points in self.shapes.items()}
@@ -243,6 +264,7 @@ class Part:
     def mirrored(self):
         def flip(region):
             return region and Volume(lambda p: region(p * MIRROR))
+
         twin = Part(self.points * MIRROR, self.triangles[:, ::-1], self.inks[0], self.normals * MIRROR)
         twin.inks, twin.casts_shade = self.inks, self.casts_shade
         twin.glazes = [(colour, flip(region), soft) for colour, region, soft in self.glazes]
@@ -272,7 +294,9 @@ class Part:
 
     def _smooth_normals(self):
         normals = np.zeros_like(self.points)
-        np.add.at(normals, self.triangles, unit(self._facets())[:, None] * np.sqrt(length(self._facets()))[:, None, None])
+        np.add.at(
+            normals, self.triangles, unit(self._facets())[:, None] * np.sqrt(length(self._facets()))[:, None, None]
+        )
         return unit(normals)
 
     def _edges(self):
@@ -280,6 +304,7 @@ class Part:
 
     def _cut(self, region):
         """Lays edges along the border of `region`: nearby points slide onto it, other edges are split."""
+
         def crossings():
             inside = region(self.points) < 0
             edges = np.array([e for e in self._edges() if inside[e[0]] != inside[e[1]] and not border & set(e)], int)
@@ -306,6 +331,7 @@ class Part:
                 if (m := middle.get(frozenset((p, q)))) is not None:
                     return divide(p, m, r) + divide(m, q, r)
             return [(a, b, c)]
+
         pieces = [(piece, colour) for old, colour in zip(self.triangles, self.inks) for piece in divide(*old)]
         self.triangles, self.inks = np.array([p for p, _ in pieces]), [colour for _, colour in pieces]
 
@@ -321,8 +347,10 @@ def both(*parts):
 
 def _surface_net(volume, cell):
     """A fine quad mesh of the volume's surface: one point in every grid cell that the surface crosses."""
-    axes = [np.arange(np.floor(low / cell) - 2, np.ceil(high / cell) + 3) * cell + cell / 2
-            for low, high in zip(volume.low, volume.high)]
+    axes = [
+        np.arange(np.floor(low / cell) - 2, np.ceil(high / cell) + 3) * cell + cell / 2
+        for low, high in zip(volume.low, volume.high)
+    ]
     grid = np.stack(np.meshgrid(*axes, indexing="ij"), -1)
     inside = volume(grid.reshape(-1, 3)).reshape(grid.shape[:3]) < 0
     quads = []
@@ -374,8 +402,9 @@ def _skin(rings, colour):
 def spin(profile, colour, sides=12):
     """A shape turned about the y axis from (radius, y) pairs, bottom to top."""
     angle = np.linspace(0, 2 * np.pi, sides, endpoint=False)
-    return _skin(vec([np.stack([r * np.sin(angle), np.full(sides, y), r * np.cos(angle)], -1) for r, y in profile]),
-                 colour)
+    return _skin(
+        vec([np.stack([r * np.sin(angle), np.full(sides, y), r * np.cos(angle)], -1) for r, y in profile]), colour
+    )
 
 
 def egg(at, radii, colour, turn=(0, 0, 0), sides=8):

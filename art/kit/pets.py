@@ -25,8 +25,14 @@ class Animal(Figure):
 
     def __init__(self, tint, hips, chest, head, arm, leg, tail, crown=None, ear=None, bird=False, size=1):
         self.body = TwoLegs if bird else FourLegs
-        bones = {"Hips": (None, hips), "Chest": ("Hips", chest), "Head": ("Chest", head), "Arm*": ("Chest", arm),
-                 "Leg*": ("Hips", leg), "Foot*": ("Leg*", vec(leg) * (1, KNEE, 1))}
+        bones = {
+            "Hips": (None, hips),
+            "Chest": ("Hips", chest),
+            "Head": ("Chest", head),
+            "Arm*": ("Chest", arm),
+            "Leg*": ("Hips", leg),
+            "Foot*": ("Leg*", vec(leg) * (1, KNEE, 1)),
+        }
         if not bird:
             bones["Paw*"] = ("Arm*", vec(arm) * (1, KNEE, 1))
         if ear:
@@ -46,19 +52,29 @@ class Animal(Figure):
         """Four legs with round feet and marked toes."""
         for top, end in (("ArmL", "PawL"), ("LegL", "FootL")):
             x, y, z = self.at(top)
-            shape = blend(0.05, limb((x, y - 0.04, z), (x, 0.1, z), 0.095, 0.075),
-                          ball((x, 0.065, z + 0.04 * paw), vec((0.098, 0.07, 0.118)) * (paw, 1, paw)))
+            shape = blend(
+                0.05,
+                limb((x, y - 0.04, z), (x, 0.1, z), 0.095, 0.075),
+                ball((x, 0.065, z + 0.04 * paw), vec((0.098, 0.07, 0.118)) * (paw, 1, paw)),
+            )
             if top == "LegL":
                 shape = blend(0.05, shape, ball((x, y - 0.06, z + 0.01), (0.12, 0.17, 0.155)))
             self.pair(top, sculpt(shape, fur, 120, 40).paint(sock, below(sock_height)).bind(end, below(y * KNEE), 0.14))
             toes = Canvas(shape, (x, 0.06, z + 0.12), (-20, 0, 0), 0.0005)
-            self.pair(end, [toes.stroke([(u, -0.035, 0.005), (u, 0, 0.005), (u, 0.035, 0.002)], sock.darker(0.35), 3)
-                            for u in (-0.032, 0.032)])
+            self.pair(
+                end,
+                [
+                    toes.stroke([(u, -0.035, 0.005), (u, 0, 0.005), (u, 0.035, 0.002)], sock.darker(0.35), 3)
+                    for u in (-0.032, 0.032)
+                ],
+            )
 
     def bird_legs(self, webbed=False):
         x, y, z = self.at("LegL")
-        toes = [limb((x, 0.035, z), (x + side, 0.03, z + reach), 0.038, 0.03)
-                for side, reach in ((-0.09, 0.15), (0.01, 0.2), (0.11, 0.15))]
+        toes = [
+            limb((x, 0.035, z), (x + side, 0.03, z + reach), 0.038, 0.03)
+            for side, reach in ((-0.09, 0.15), (0.01, 0.2), (0.11, 0.15))
+        ]
         shape = blend(0.09 if webbed else 0.02, *toes).within(above(0) & below(0.07), 0.02)
         self.pair("FootL", sculpt(shape, ORANGE, 90, 32))
         shank = tube([(x, y * share, z, 0.038) for share in (1.1, 0.6, 0.15)], ORANGE, 6)
@@ -66,8 +82,11 @@ class Animal(Figure):
 
     def collar(self, colour):
         neck = self.at("Head")
-        self.add("Chest", hoop(neck + (0, -0.085, -0.055), 0.215, 0.036, colour, (30, 0, 0), sides=12, around=4),
-                 egg(neck + (0, -0.235, 0.16), 0.058, GOLD))
+        self.add(
+            "Chest",
+            hoop(neck + (0, -0.085, -0.055), 0.215, 0.036, colour, (30, 0, 0), sides=12, around=4),
+            egg(neck + (0, -0.235, 0.16), 0.058, GOLD),
+        )
 
     def finish(self, clips=pet_clips):
         self.animate(**clips(self.body))

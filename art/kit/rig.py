@@ -43,6 +43,7 @@ class Pose:
             bone, _, kind = name.partition("_")
             sign = {"": -MIRROR, "move": MIRROR, "grow": 1}[kind]
             return other_side(bone) + _ + kind, value * sign
+
         return Pose(**dict(flipped(*item) for item in self.values.items()))
 
     def of(self, bone, kind=""):
@@ -117,9 +118,10 @@ class Figure:
         self.add(bone, *parts)
         self.add(bone and other_side(bone), twins)
 
-    def anchor(self, name, bone, at, scale=1):
-        """A node that rides on a bone, for the game to attach things to."""
-        self.anchors[name] = (bone, vec(at), scale)
+    def anchor(self, name, bone, at, scale=1, upright_in=REST):
+        """A node that rides on a bone, for the game to attach things to. Its axes are the model's in one pose."""
+        axes = self._motions(upright_in)[bone][:3, :3].T
+        self.anchors[name] = (bone, vec(at), axes * scale)
 
     def animate(self, **clips):
         """Adds clips as Name=(seconds, pose_at), where pose_at(t) gives the pose as t goes from 0 to 1."""
@@ -174,11 +176,11 @@ class Figure:
             mesh.parent = rig
             mesh.modifiers.new("Skin", "ARMATURE").object = rig
         bpy.context.view_layer.update()
-        for name, (bone, at, scale) in self.anchors.items():
+        for name, (bone, at, axes) in self.anchors.items():
             node = bpy.data.objects.new(name, None)
             bpy.context.collection.objects.link(node)
             node.parent, node.parent_type, node.parent_bone = rig, "BONE", bone
-            node.matrix_world = Matrix.Translation(at @ TO_BLENDER) @ Matrix.Scale(scale, 4)
+            node.matrix_world = Matrix.Translation(at @ TO_BLENDER) @ Matrix(TO_BLENDER.T @ axes @ TO_BLENDER).to_4x4()
         return rig
 
     def _turn(self, pose, bone):
@@ -223,8 +225,10 @@ class Figure:
                 curves[f'pose.bones["{bone}"].scale'] = [1 + pose.of(bone, "_grow") for pose in poses]
             _track(rig, name, curves)
             for shapes in filter(None, (mesh.data.shape_keys for mesh in meshes)):
-                moods = {f'key_blocks["{key.name}"].value': [pose[key.name][:1] for pose in poses]
-                         for key in shapes.key_blocks[1:]}
+                moods = {
+                    f'key_blocks["{key.name}"].value': [pose[key.name][:1] for pose in poses]
+                    for key in shapes.key_blocks[1:]
+                }
                 if np.any(list(moods.values())):
                     _track(shapes, name, moods)
 

@@ -42,8 +42,11 @@ class _Packer:
     def add(self, array, target=None, normalized=False, bounded=False, sparse=False):
         key = (array.tobytes(), array.shape, array.dtype.str, target, bounded)
         if key not in self.known:
-            accessor = {"componentType": _code(COMPONENTS, array.dtype.str[1:]), "count": len(array),
-                        "type": _code(WIDTHS, array.shape[1])}
+            accessor = {
+                "componentType": _code(COMPONENTS, array.dtype.str[1:]),
+                "count": len(array),
+                "type": _code(WIDTHS, array.shape[1]),
+            }
             if not sparse:
                 accessor |= self._store(array, target)
             elif len(moved := np.flatnonzero(array.any(1))):
@@ -76,8 +79,11 @@ def _pack_primitive(primitive, read, packer):
             values[np.arange(len(values)), values.argmax(1)] += 255 - values.sum(1)
             values = values.astype("u1")
         primitive["attributes"][name] = packer.add(
-            values, VERTICES, normalized=name in ("WEIGHTS_0", "COLOR_0") and values.dtype.kind == "u",
-            bounded=name == "POSITION")
+            values,
+            VERTICES,
+            normalized=name in ("WEIGHTS_0", "COLOR_0") and values.dtype.kind == "u",
+            bounded=name == "POSITION",
+        )
     for target in primitive.get("targets", []):
         for name, index in target.items():
             shifts = read(index)
@@ -102,8 +108,12 @@ def _pack_clips(model, read, packer):
             yield (target["node"], target["path"]), times, read(sampler["output"]).reshape(len(times), -1)
 
     # A channel that one clip moves stays in them all, so that no clip inherits another's pose.
-    moving = {(node, path) for clip in model["animations"] for (node, path), _, values in tracks(clip)
-              if path == "weights" or abs(values - model["nodes"][node].get(path, REST[path])).max() > 1e-4}
+    moving = {
+        (node, path)
+        for clip in model["animations"]
+        for (node, path), _, values in tracks(clip)
+        if path == "weights" or abs(values - model["nodes"][node].get(path, REST[path])).max() > 1e-4
+    }
     for clip in model["animations"]:
         channels, samplers = [], []
         for (node, path), times, values in tracks(clip):
@@ -112,8 +122,10 @@ def _pack_clips(model, read, packer):
             kept = _fewest_keys(times, values, TOLERANCE[path])
             values = values[kept].reshape(-1, 1) if path == "weights" else values[kept].round(4) + 0
             whole = path in ("rotation", "weights")
-            sampler = {"input": packer.add(times[kept, None], bounded=True),
-                       "output": packer.add(np.round(values * 32767).astype("i2") if whole else values, None, whole)}
+            sampler = {
+                "input": packer.add(times[kept, None], bounded=True),
+                "output": packer.add(np.round(values * 32767).astype("i2") if whole else values, None, whole),
+            }
             if sampler not in samplers:
                 samplers.append(sampler)
             channels.append({"sampler": samplers.index(sampler), "target": {"node": node, "path": path}})
