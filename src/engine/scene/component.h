@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/callback.h"
 #include "base/error.h"
 #include "base/event.h"
 #include "base/log.h"
