@@ -38,12 +38,12 @@ class FourLegs:
     """Poses and gaits of a cat, a dog or a pig."""
 
     sit = Pose(
-        Hips=-40, Chest=-6, Head=42, Arm=44, Leg=(-42, 0, 16), Foot=8, Tail1=(14, 0, -25), Arm_move=(0, -0.06, 0.03)
+        Hips=-33, Chest=-4, Head=33, Arm=36, Leg=(-52, 0, 20), Foot=8, Tail1=(14, 0, -25), Arm_move=(0, -0.06, 0.03)
     )
     crouch = Pose(Hips=4, Arm=(-55, 0, 8), Paw=-25, Leg=(-60, 0, 18), Foot=-15, Head=4) + squash(0.08)
     stretch = Pose(Hips=-22, Head=10, Arm=-55, Paw=25, Leg=62, Foot=20, Ear=-22, Tail1=-25) + squash(-0.08)
     cheer = Pose(Hips=-68, Chest=-8, Head=66, Leg=(66, 0, 6), Arm=(-25, 35, 0), Paw=-25, Tail1=20)
-    cover = sit + Pose(Arm=(-105, 6, 0), Paw=-45)
+    cover = sit + Pose(Arm=(-112, 6, 0), Paw=-45)
 
     @staticmethod
     def wave_arms(amount):
