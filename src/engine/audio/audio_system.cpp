@@ -1,0 +1,90 @@
+#include "engine/audio/audio_system.h"
+
+#include "engine/audio/sound_device.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+namespace fennick {
+namespace {
+
+bool Loops(const Voice& voice) { return !voice.oneShot && voice.source->loop; }
+
+float RateOf(const Voice& voice) { return voice.source ? std::max(voice.source->playbackRate, 0.f) : 1; }
+
+}  // namespace
+
+AudioSystem::AudioSystem() {
+    Platform& platform = Platform::Current();
+    if (!platform.GetOptions().windowless) device = SoundDevice::OpenSpeakers();
+    // No frame runs while the game is minimised.
+    platform.onPause.Add(this, [this] { UpdateDevice(); });
+}
+
+AudioSystem::~AudioSystem() { voices.clear(); }
+
+void AudioSystem::Start(Voice voice) {
+    if (voice.clip) voices.push_back(std::move(voice));
+}
+
+void AudioSystem::OnPhase(Phase phase) {
+    if (phase != Phase::Audio) return;
+    const Platform& platform = Platform::Current();
+    const float seconds = platform.GetClock().GetDelta();
+    if (!platform.IsSuspended()) Advance(seconds);
+    UpdateDevice();
+    if (device) device->Record(seconds);
+}
+
+void AudioSystem::Advance(float seconds) {
+    for (Voice& voice : voices) {
+        if (voice.paused || !std::exchange(voice.begun, true)) continue;
+        voice.seconds += seconds * RateOf(voice);
+        if (Loops(voice)) voice.seconds = std::fmod(voice.seconds, voice.clip->GetLength());
+    }
+    std::erase_if(voices, [](const Voice& voice) { return voice.seconds >= voice.clip->GetLength(); });
+}
+
+void AudioSystem::UpdateDevice() {
+    if (!device) return;
+    device->SetPitchShift(musicPitchShift);
+    for (Voice& voice : voices) {
+        if (!voice.channel) voice.channel = std::make_unique<SoundChannel>(*device, *voice.clip, voice.seconds);
+        voice.channel->Update(GetSettings(voice));
+    }
+}
+
+ChannelSettings AudioSystem::GetSettings(const Voice& voice) {
+    ChannelSettings settings{.gain = voice.volume,
+                             .rate = RateOf(voice),
+                             .loop = Loops(voice),
+                             .paused = voice.paused || Platform::Current().IsSuspended(),
+                             .nearDistance = AudioSource::kDefaultNearDistance,
+                             .farDistance = AudioSource::kDefaultFarDistance};
+    AudioBus bus = AudioBus::Effects;
+    std::optional<Vec3> point = voice.point;
+    if (const AudioSource* source = voice.source.Get()) {
+        bus = source->bus;
+        settings.gain *= source->mute ? 0 : source->volume;
+        settings.nearDistance = source->nearDistance;
+        settings.farDistance = source->farDistance;
+        if (source->positional) point = source->GetPosition();
+    }
+    if (mutedBuses[bus]) settings.gain = 0;
+    settings.music = bus == AudioBus::Music;
+    if (point && !listeners.empty()) {
+        const SceneObject& listener = *listeners.back();
+        settings.offset = listener.DirectionToLocal(*point - listener.GetPosition());
+    }
+    return settings;
+}
+
+void AudioSystem::StartRecording() {
+    if (device && device->IsRecorder()) return;
+    for (Voice& voice : voices) voice.channel.reset();
+    device.reset();
+    device = SoundDevice::OpenRecorder();
+}
+
+std::vector<float> AudioSystem::TakeRecording() { return device ? device->TakeRecording() : std::vector<float>(); }
+
+}  // namespace fennick
