@@ -86,7 +86,8 @@ public:
         return AddCall(object, Wrap(std::bind_front(method, object)), KeyOf(method));
     }
 
-    void Raise(const Args&... args) const {
+    /// By value, because a listener may change or free what the caller passed.
+    void Raise(Args... args) const {
         const Arguments arguments(args...);
         const void* const addresses[] = {&args..., nullptr};
         RaiseCalls(&arguments, addresses[0]);

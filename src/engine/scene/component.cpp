@@ -5,7 +5,8 @@
 namespace fennick {
 
 void Component::SetEnabled(bool on) {
-    if (std::exchange(enabled, on) != on) World::Current().lifecycle.Update(*this);
+    // One that still waits for its creation hook keeps its turn.
+    if (std::exchange(enabled, on) != on && stage != Stage::Dormant) World::Current().lifecycle.Update(*this);
 }
 
 JobHandle Component::Run(Sequence sequence) {

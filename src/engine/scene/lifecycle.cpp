@@ -95,8 +95,15 @@ void Lifecycle::Announce(AppEvent event) {
 void Lifecycle::DestroyNow(std::vector<SceneObject*> roots) {
     std::erase_if(roots, [](SceneObject* root) { return root->IsDestroyed() || std::exchange(root->ending, true); });
     UpdateActivity(roots);
-    for (SceneObject* root : roots) {
-        for (Component* component : root->GetComponentsBelow(Search::IncludeHidden)) Finish(*component);
+    // A destroy hook may move objects out of a tree, which saves them, or into one, which dooms them.
+    for (bool hooksRan = true; std::exchange(hooksRan, false);) {
+        for (SceneObject* root : roots) {
+            for (Component* component : root->GetComponentsBelow(Search::IncludeHidden)) {
+                if (component->ending || !component->object->IsWithin(*root)) continue;
+                Finish(*component);
+                hooksRan = true;
+            }
+        }
     }
     for (SceneObject* root : roots) {
         EndLives(*root);
@@ -130,15 +137,16 @@ void Lifecycle::EndLives(SceneObject& object) {
 }
 
 void Lifecycle::EndFrame() {
-    while (!doomedObjects.empty() || !doomedComponents.empty()) {
+    while (!doomedObjects.empty() || !doomedComponents.empty() || !graveyard.empty()) {
         for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
             if (component) RemoveNow(*component);
         }
         for (const Ref<SceneObject>& object : std::exchange(doomedObjects, {})) {
             if (object) DestroyNow({object.Get()});
         }
+        // Taken out first, because a destructor may destroy further objects.
+        std::exchange(graveyard, {}).clear();
     }
-    graveyard.clear();
 }
 
 }  // namespace fennick

@@ -28,6 +28,8 @@ public:
     void DestroyNow(std::vector<SceneObject*> roots);
     void RemoveLater(Component& component) { doomedComponents.emplace_back(component); }
     void RemoveNow(Component& component);
+    /// Keeps the memory of something that has ended until the frame's end.
+    void Bury(std::unique_ptr<Tracked> ended) { graveyard.push_back(std::move(ended)); }
     /// Carries out the deferred destructions, and frees what has ended.
     void EndFrame();
 

@@ -66,7 +66,11 @@ Scene& SceneList::Load(const std::string& address, LoadMode mode) {
 
 void SceneList::Unload(Scene& scene) {
     Empty(scene);
-    std::erase_if(loaded, [&](const auto& entry) { return entry.get() == &scene; });
+    scene.EndLife();
+    // Its objects point at it for as long as their memory lasts.
+    const auto place = std::ranges::find(loaded, &scene, &std::unique_ptr<Scene>::get);
+    World::Current().lifecycle.Bury(std::move(*place));
+    loaded.erase(place);
 }
 
 void SceneList::Empty(Scene& scene) {

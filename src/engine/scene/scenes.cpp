@@ -28,6 +28,7 @@ SceneAddress SceneAddress::FromContent(const ContentNode& node) {
 }
 
 void SceneRequest::WhenDone(const Owner& owner, std::function<void()> call) const {
+    if (!owner.lifeline.IsAlive()) return;
     if (!state || state->done) return call();
     state->onDone.Add(owner, std::move(call));
 }

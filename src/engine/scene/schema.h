@@ -42,6 +42,7 @@ public:
         type.fields.push_back({"", {nullptr, &CopyErased<V>}, Locator(member)});
     }
 
+    /// An operation that is a sequence is run on its component.
     template <class Result, class C, class... Argument>
     void Operation(const char* name, Result (C::*method)(Argument...)) {
         AddOperation<std::remove_cvref_t<Argument>...>(name, method);
@@ -91,7 +92,12 @@ private:
         OperationInfo& operation = type.operations.emplace_back();
         operation.name = name;
         operation.invoke = [callable](void* self, [[maybe_unused]] const void* argument) {
-            std::invoke(callable, *static_cast<T*>(self), *static_cast<const Argument*>(argument)...);
+            T& target = *static_cast<T*>(self);
+            if constexpr (std::same_as<std::invoke_result_t<Callable, T&, const Argument&...>, Sequence>) {
+                target.Run(std::invoke(callable, target, *static_cast<const Argument*>(argument)...));
+            } else {
+                std::invoke(callable, target, *static_cast<const Argument*>(argument)...);
+            }
         };
         (DescribeArgument<Argument>(operation), ...);
     }

@@ -34,6 +34,8 @@ void TweenState::Seek(float newTime) {
     const bool forward = newTime >= time;
     if (!IsAlive() || (forward && finished)) return;
     time = newTime;
+    // Any call made below may kill this tween or send it elsewhere, and then has the last word.
+    const auto overtaken = [this, thisSeek = ++seekCount] { return seekCount != thisSeek || !IsAlive(); };
 
     if (time < delaySeconds) {
         if (begun && !forward) {
@@ -45,22 +47,28 @@ void TweenState::Seek(float newTime) {
         return;
     }
     if (!begun) Begin();
+    if (overtaken()) return;
 
     finished = time + kRoundingSeconds >= GetTotalSeconds();
     const float passes = finished || loopSeconds == 0 ? static_cast<float>(loops) : (time - delaySeconds) / loopSeconds;
     const int loop = std::max(finished ? loops - 1 : FloorToInt(passes), 0);
     const bool looped = loop > std::exchange(loopsDone, loop);
-    if (looped && loopMode == LoopMode::Restart) {
-        ShowSteps(loopSeconds);
-        ShowSteps(kBeforeStart);
+    if (looped) {
+        // No frame falls exactly on the end of a loop, yet the steps there must be reached.
+        if (loopMode == LoopMode::Restart || loop % 2 == 1) ShowSteps(loopSeconds);
+        if (overtaken()) return;
+        if (loopMode == LoopMode::Restart || loop % 2 == 0) ShowSteps(kBeforeStart);
     }
     const float progress = passes - static_cast<float>(loop);
     Show(loopMode == LoopMode::Yoyo && loop % 2 == 1 ? 1 - progress : progress);
 
-    if (!forward || !IsAlive()) return;
-    onUpdate.Raise();
-    if (looped || finished) onLoop.Raise();
-    if (!finished || !IsAlive()) return;
+    if (!forward || overtaken()) return;
+    if (!std::exchange(reportingUpdate, true)) {
+        onUpdate.Raise();
+        reportingUpdate = false;
+    }
+    if ((looped || finished) && !overtaken()) onLoop.Raise();
+    if (!finished || overtaken()) return;
     // It is gone before its calls run, so that they can kill its target's tweens or start new ones.
     killed = !reusable && !inChain;
     onComplete.Raise();

@@ -62,6 +62,8 @@ private:
     float time = kBeforeStart;
     float stepsTime = kBeforeStart;
     int loopsDone = 0;
+    unsigned seekCount = 0;
+    bool reportingUpdate = false;
 };
 
 /// Advances the tweens, in the order in which they were made.
