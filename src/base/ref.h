@@ -58,6 +58,9 @@ public:
         return lifeline.Get() == other.GetLifeline().Get();
     }
     bool operator==(const T* other) const { return Get() == other; }
+    /// Oldest object first, so that a map or set of handles is walked alike in every run and outlasts its keys'
+    /// objects.
+    friend bool operator<(const Ref& a, const Ref& b) { return a.lifeline.GetSerial() < b.lifeline.GetSerial(); }
 
 private:
     T* object = nullptr;

@@ -15,7 +15,10 @@ void Lifeline::Release() {
     if (--state->holders == 0) delete state;
 }
 
-Tracked::Tracked() { lifeline.state = new Lifeline::State{this, 1}; }
+Tracked::Tracked() {
+    static std::uint64_t lastSerial = 0;
+    lifeline.state = new Lifeline::State{this, 1, ++lastSerial};
+}
 
 Tracked::~Tracked() { EndLife(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <typeinfo>
@@ -28,12 +29,15 @@ public:
     /// The object, or null once it has ended.
     const Tracked* Get() const { return state ? state->object : nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
+    /// Rises in the order in which objects are made, and stays the same when they end. 0 for no object.
+    std::uint64_t GetSerial() const { return state ? state->serial : 0; }
 
 private:
     friend class Tracked;
     struct State {
         const Tracked* object;
         int holders;
+        std::uint64_t serial;
     };
 
     void Release();

@@ -38,6 +38,8 @@ struct Wait {
 
 /// A timed sequence: a coroutine that `Component::Run` starts. It can `co_await` a wait or another sequence.
 /// It outlives its caller's frame, so it takes its arguments by value and is never a capturing lambda.
+/// GCC 12 destroys twice what a lambda or a braced struct holds when it is written inside a `co_await`: give such an
+/// argument a name on the line before.
 class [[nodiscard]] Sequence {
 public:
     class promise_type;

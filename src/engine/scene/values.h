@@ -119,7 +119,11 @@ struct Value<std::map<Key, T>> {
     }
     static void Copy(const std::map<Key, T>& from, std::map<Key, T>& to, const Remap& remap) {
         to.clear();
-        for (const auto& [key, item] : from) Value<T>::Copy(item, to[key], remap);
+        for (const auto& [originalKey, item] : from) {
+            Key key{};
+            Value<Key>::Copy(originalKey, key, remap);
+            Value<T>::Copy(item, to[key], remap);
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include "engine/scene/schema.h"
+#include "engine/scene/spawn.h"
 #include "engine/tween/tweens.h"
 #include "support/game_test.h"
 
@@ -8,10 +9,14 @@ namespace {
 /// Does whatever a test asks of it inside its hooks.
 class Meddler : public Component {
 public:
-    static void Describe(Schema<Meddler>& schema) { schema.Operation("Nap", &Meddler::Nap); }
+    static void Describe(Schema<Meddler>& schema) {
+        schema.Field("scores", &Meddler::scores);
+        schema.Operation("Nap", &Meddler::Nap);
+    }
 
     std::function<void()> whenCreated = [] {};
     std::function<void()> whenDestroyed = [] {};
+    std::map<Ref<SceneObject>, int> scores;
     bool rested = false;
 
 private:
@@ -75,6 +80,14 @@ TEST_F(Reentrancy, AnOperationMayBeASequence) {
     ASSERT_TRUE(CallOperation(meddler->Object(), "Meddler.Nap"));
     RunFrames(2);
     EXPECT_TRUE(meddler->rested);
+}
+
+TEST_F(Reentrancy, AMapKeyedByObjectsFollowsACopyAndOutlastsItsKeys) {
+    LoadYaml("[{name: Board, Meddler: {scores: {A: 1, B: 2, C: 3}}, children: [{name: A}, {name: B}, {name: C}]}]");
+    const auto copy = Spawn(At<Meddler>("Board"));
+    copy->Object().FindChild("B")->DestroyNow();
+    EXPECT_EQ(copy->scores.at(copy->Object().FindChild("A")), 1);
+    EXPECT_EQ(copy->scores.at(copy->Object().FindChild("C")), 3);
 }
 
 TEST_F(Reentrancy, ATweenEndedByItsOwnUpdateCompletesOnce) {
