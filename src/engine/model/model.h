@@ -27,13 +27,30 @@ struct MeshPart {
     int material = -1;
 };
 
+/// The parts that one node shows.
 struct Mesh : Tracked {
     std::vector<MeshPart> parts;
     std::vector<std::string> shapeNames;
+    /// One for each shape.
+    std::vector<float> defaultShapeWeights;
     Bounds bounds;
 };
 
+/// A surface as the file describes it. Colours are linear.
+struct ModelMaterial {
+    std::string name;
+    Vec4 baseColor{1};
+    /// How much of its own colour the surface gives off; at 1 the light makes no difference.
+    float glow = 0;
+    bool blended = false;
+    bool twoSided = false;
+    /// Into the model's images, or -1.
+    int image = -1;
+};
+
+/// One object of the model, with its pose at rest relative to its parent.
 struct ModelNode {
+    /// Never empty, unique in the model, and free of slashes.
     std::string name;
     /// Parents come before their children; -1 for a root.
     int parent = -1;
@@ -44,6 +61,7 @@ struct ModelNode {
     int skin = -1;
 };
 
+/// The bones that a part's `joints` count through. There is one matrix for each.
 struct Skin {
     std::vector<int> jointNodes;
     std::vector<Mat4> inverseBindMatrices;
@@ -62,6 +80,7 @@ struct ClipChannel {
     std::vector<float> values;
 };
 
+/// One named animation.
 struct ModelClip {
     std::string name;
     float seconds = 0;
@@ -72,11 +91,16 @@ struct ModelClip {
 class Model : public Asset {
 public:
     static std::unique_ptr<Model> Load(const std::string& address);
+    /// Raises an error that starts with `fileName` when the bytes are not a sound binary glTF file.
+    static std::unique_ptr<Model> Parse(std::string_view bytes, const std::string& fileName);
 
     std::vector<ModelNode> nodes;
     std::vector<std::unique_ptr<Mesh>> meshes;
     std::vector<Skin> skins;
     std::vector<ModelClip> clips;
+    std::vector<ModelMaterial> materials;
+    /// PNG or JPEG files, not yet decoded.
+    std::vector<std::string> images;
 };
 
 }  // namespace fennick

@@ -18,9 +18,14 @@ public:
 
     /// Positions are in the world; follow the object's draw matrix.
     virtual void Paint(FlatMesh& mesh, const Viewpoint& view) = 0;
+    /// A box in the world round all that it would paint, which spares painting it out of sight. Without one it is
+    /// always painted.
+    virtual std::optional<Bounds> GetPaintBounds() const { return std::nullopt; }
 
     /// Shows through walls.
     bool seeThrough = false;
+    /// A lower order is painted first, whatever its distance.
+    int paintOrder = 0;
 
 protected:
     void OnEnable() override;

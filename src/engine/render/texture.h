@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "base/math.h"
 #include "engine/scene/assets.h"
@@ -16,10 +17,30 @@ public:
     static std::unique_ptr<Texture> Load(const std::string& address);
     /// Transparent at first.
     static std::unique_ptr<Texture> Blank(glm::ivec2 size);
+    /// From the bytes of a PNG, JPEG or SVG file. `name` is for the error when they turn out not to be one.
+    static std::unique_ptr<Texture> FromFileBytes(std::string bytes, std::string name);
+    ~Texture() override;
 
     glm::ivec2 GetSize() const;
     /// Replaces a rectangle with sRGB pixels of straight alpha, four bytes each, top row first.
     void SetPixels(glm::ivec2 corner, glm::ivec2 size, std::span<const std::uint8_t> rgba);
+
+    /// For the renderer: the GL texture, up to date and bound. Its colours are multiplied by their alpha.
+    unsigned Bind() const;
+    /// Whether it has smaller copies of itself. Pictures from files do.
+    bool HasMipmaps() const { return fromFile; }
+
+private:
+    void Decode() const;
+
+    bool fromFile = false;
+    mutable std::string fileBytes;
+    mutable glm::ivec2 size{0};
+    /// Kept for a picture that is being painted, and let go once a file's picture has reached GL.
+    mutable std::vector<std::uint8_t> pixels;
+    /// The rows that GL has not seen yet, from the first up to but excluding the last.
+    mutable glm::ivec2 changedRows{0};
+    mutable unsigned handle = 0;
 };
 
 }  // namespace fennick

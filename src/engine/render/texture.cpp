@@ -1,0 +1,132 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include "base/text.h"
+#include "engine/content/content_files.h"
+
+namespace fennick {
+namespace {
+
+constexpr size_t kChannels = 4;
+
+using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The size that an SVG file states in whole pixels, which is far cheaper to find than its picture. Otherwise zero.
+glm::ivec2 FindStatedSize(std::string_view file) {
+    const size_t start = file.substr(0, 512).find("<svg");
+    if (start == file.npos) return {0, 0};
+    const std::string_view tag = file.substr(start, file.find('>', start) - start);
+    const auto read = [tag](std::string_view lead) {
+        const size_t found = tag.find(lead);
+        if (found == tag.npos) return 0;
+        const std::string_view value = tag.substr(found + lead.size());
+        return ParseInt(value.substr(0, value.find('"'))).value_or(0);
+    };
+    const glm::ivec2 size{read(" width=\""), read(" height=\"")};
+    return size.x > 0 && size.y > 0 ? size : glm::ivec2(0);
+}
+
+/// Filtering straight alpha would bleed the colour of clear pixels into every edge.
+void CopyPremultiplied(const std::uint8_t* from, int count, std::uint8_t* to) {
+    for (; count > 0; --count, from += kChannels, to += kChannels) {
+        for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
+        to[3] = from[3];
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> Texture::Load(const std::string& address) {
+    for (const char* extension : {".svg", ".png", ".jpg"}) {
+        const std::string file = "images/" + address + extension;
+        if (ContentFiles::Exists(file)) return FromFileBytes(ContentFiles::ReadBytes(file), file);
+    }
+    throw Error("there is no image '{}'", address);
+}
+
+std::unique_ptr<Texture> Texture::Blank(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) throw Error("a texture cannot be {} by {}", size.x, size.y);
+    auto texture = std::make_unique<Texture>();
+    texture->size = size;
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromFileBytes(std::string bytes, std::string name) {
+    if (bytes.empty()) throw Error("{} is empty", name);
+    auto texture = std::make_unique<Texture>();
+    texture->address = std::move(name);
+    texture->fromFile = true;
+    texture->size = FindStatedSize(bytes);
+    texture->fileBytes = std::move(bytes);
+    return texture;
+}
+
+Texture::~Texture() {
+    if (handle) glDeleteTextures(1, &handle);
+}
+
+glm::ivec2 Texture::GetSize() const {
+    if (size.x == 0) Decode();
+    return size;
+}
+
+void Texture::SetPixels(glm::ivec2 corner, glm::ivec2 extent, std::span<const std::uint8_t> rgba) {
+    if (fromFile) throw Error("the picture {} cannot be painted on", address);
+    const glm::ivec2 end = corner + extent;
+    if (std::min({corner.x, corner.y, extent.x, extent.y}) < 0 || end.x > size.x || end.y > size.y ||
+        rgba.size() < kChannels * extent.x * extent.y) {
+        throw Error("{} by {} pixels do not fit a texture at {}, {}", extent.x, extent.y, corner.x, corner.y);
+    }
+    if (extent.x == 0 || extent.y == 0) return;
+    pixels.resize(kChannels * size.x * size.y);
+    for (int row = 0; row < extent.y; ++row) {
+        CopyPremultiplied(&rgba[kChannels * row * extent.x], extent.x,
+                          &pixels[kChannels * ((corner.y + row) * size.x + corner.x)]);
+    }
+    const bool first = changedRows.x == changedRows.y;
+    changedRows = {first ? corner.y : std::min(changedRows.x, corner.y), std::max(changedRows.y, end.y)};
+}
+
+void Texture::Decode() const {
+    const std::string bytes = std::exchange(fileBytes, {});
+    const Image stored(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                       &SDL_FreeSurface);
+    const Image image(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                      &SDL_FreeSurface);
+    if (!image || image->w == 0 || image->h == 0) {
+        // It is reported once, and is one clear pixel from here on.
+        size = {1, 1};
+        throw Error("the image {} cannot be read: {}", address, IMG_GetError());
+    }
+    size = {image->w, image->h};
+    pixels.resize(kChannels * size.x * size.y);
+    for (int row = 0; row < size.y; ++row) {
+        const auto* source = static_cast<const std::uint8_t*>(image->pixels) + std::ptrdiff_t{row} * image->pitch;
+        CopyPremultiplied(source, size.x, &pixels[kChannels * row * size.x]);
+    }
+}
+
+unsigned Texture::Bind() const {
+    if (handle) {
+        glBindTexture(GL_TEXTURE_2D, handle);
+        if (const int rows = changedRows.y - changedRows.x; rows > 0) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedRows.x, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &pixels[kChannels * changedRows.x * size.x]);
+        }
+    } else {
+        if (!fileBytes.empty()) Guarded(GetLifeline(), [this] { Decode(); });
+        const bool painted = !fromFile && !pixels.empty();
+        pixels.resize(kChannels * size.x * size.y);
+        glGenTextures(1, &handle);
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (fromFile) glGenerateMipmap(GL_TEXTURE_2D);
+        if (!painted) pixels = std::vector<std::uint8_t>();
+    }
+    changedRows = {0, 0};
+    return handle;
+}
+
+}  // namespace fennick
