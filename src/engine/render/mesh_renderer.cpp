@@ -11,6 +11,7 @@ namespace fennick {
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Order(kEngineOrder);
     schema.Copied(&MeshRenderer::mesh);
+    schema.Copied(&MeshRenderer::model);
     schema.Copied(&MeshRenderer::bones);
     schema.Copied(&MeshRenderer::shapeWeights);
     schema.Copied(&MeshRenderer::skeleton);

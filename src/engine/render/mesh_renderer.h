@@ -9,6 +9,7 @@
 
 namespace fennick {
 
+class Model;
 struct Mesh;
 struct Skeleton;
 
@@ -21,6 +22,8 @@ public:
     static void Describe(Schema<MeshRenderer>& schema);
 
     Ref<Mesh> mesh;
+    /// Where the `model` key took the mesh from.
+    Ref<const Model> model;
     /// A skinned mesh follows these rather than its own object.
     std::vector<Ref<SceneObject>> bones;
     /// One for each of the mesh's blend shapes, from 0 to 1.

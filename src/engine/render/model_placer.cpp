@@ -78,6 +78,7 @@ private:
         const ModelNode& node = model.nodes[nodeIndex];
         Mesh& mesh = *model.meshes[node.mesh];
         renderer.mesh = mesh;
+        renderer.model = model;
         renderer.shapeWeights = mesh.defaultShapeWeights;
         renderer.skeleton = skeletons[nodeIndex].get();
         renderer.bones.clear();
