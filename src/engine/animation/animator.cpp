@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/clip_stack.h"
+#include "engine/animation/cosmetic_random.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/time.h"
@@ -156,7 +157,11 @@ void Animator::LetGo(const Owner& oldDirector) {
 }
 
 void Animator::Update() {
-    if (controller && !director.IsAlive()) FollowController();
+    if (director.IsAlive()) {
+        parameters.DropTriggers([](AnimatorKey, int) { return true; });
+    } else if (controller) {
+        FollowController();
+    }
     // A behaviour may have switched this off.
     if (!IsRunning() || !stack->GetTop()) return;
 
@@ -215,7 +220,8 @@ void Animator::Enter(const AnimatorState& next, float fadeSeconds, std::optional
     Leave();
     director = {};
     state = &next;
-    StartClip(fadeSeconds, std::max(progress.value_or(ValueOf(next.offset, *this)), 0.f));
+    if (!progress) progress = next.offset ? ValueOf(*next.offset, *this) : DrawCosmetic(0, 1);
+    StartClip(fadeSeconds, std::max(*progress, 0.f));
     Tell(next, &StateBehaviour::OnStateEnter);
 }
 

@@ -51,7 +51,8 @@ struct AnimatorState {
     std::vector<ContentNode> clips;
     Amount pick = 0.f;
     Amount speed = 1.f;
-    Amount offset = 0.f;
+    /// Nothing for a random one.
+    std::optional<Amount> offset = 0.f;
     bool loops = false;
     /// In order of progress.
     std::vector<ClipEvent> events;

@@ -114,7 +114,9 @@ AnimatorState ControllerReader::ReadState(const ContentNode& node) const {
     }
     if (state.clips.size() > 1 || node.Find("pick")) state.pick = ReadAmount(node["pick"]);
     if (const ContentNode* speed = node.Find("speed")) state.speed = ReadAmount(*speed);
-    if (const ContentNode* offset = node.Find("offset")) state.offset = ReadAmount(*offset);
+    if (const ContentNode* offset = node.Find("offset")) {
+        state.offset = offset->AsText() == "random" ? std::nullopt : std::optional(ReadAmount(*offset));
+    }
     if (const ContentNode* events = node.Find("events")) state.events = ReadEvents(*events);
     if (const ContentNode* next = node.Find("next")) {
         for (const ContentNode& entry : OneOrMany(*next)) state.transitions.push_back(ReadTransition(entry));

@@ -1,9 +1,8 @@
 #include "engine/animation/face.h"
 
 #include <numeric>
-#include <random>
 
-#include "base/per_run.h"
+#include "engine/animation/cosmetic_random.h"
 #include "engine/model/model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/schema.h"
@@ -14,10 +13,7 @@ namespace {
 
 constexpr float kBlinkLengthSeconds = 0.2f;
 
-// Apart from the game's random source, so that adding a face to a scene does not change how it plays.
-PerRun<std::minstd_rand> blinkDice;
-
-float DrawPause(float meanSeconds) { return meanSeconds * std::uniform_real_distribution(0.3f, 1.7f)(*blinkDice); }
+float DrawPause(float meanSeconds) { return meanSeconds * DrawCosmetic(0.3f, 1.7f); }
 
 float Sum(const std::vector<float>& weights) { return std::accumulate(weights.begin(), weights.end(), 0.f); }
 

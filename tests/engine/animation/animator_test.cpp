@@ -143,6 +143,7 @@ TEST_F(AnimatorTest, ParametersGiveTheSpeedTheOffsetAndTheClip) {
   floats: {Rate: 2, Start: 0.25, Side: 0}
   states:
     Slide: {speed: Rate, offset: Start, loop: true}
+    Crowd: {clip: Slide, offset: random}
     Lean: {clip: [Left, Right], pick: Side})");
     RunSeconds(0.5f);
     EXPECT_NEAR(X(), 1.5, 0.001);
@@ -156,6 +157,11 @@ TEST_F(AnimatorTest, ParametersGiveTheSpeedTheOffsetAndTheClip) {
     animator->unscaledTime = true;
     RunSeconds(0.5f);
     EXPECT_NEAR(X(), 0.5, 0.001);
+
+    animator->Play("Crowd");
+    const float firstOffset = animator->GetProgress();
+    animator->Play("Crowd");
+    EXPECT_NE(animator->GetProgress(), firstOffset);
 
     animator->Play("Lean");
     RunFrames();
