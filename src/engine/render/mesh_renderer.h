@@ -54,6 +54,7 @@ public:
     /// Whether it is in the view of any camera, behind a wall or not. It does not depend on frames being drawn.
     bool IsVisible() const;
 
+    Ref<SceneObject> GetModelRoot() const { return modelRoot; }
     /// Null unless the mesh is skinned.
     const Skeleton* GetSkeleton() const;
     /// Goes up when the renderer is switched on, moved or given another look.
