@@ -1,5 +1,6 @@
 #include "engine/effects/line.h"
 #include "engine/effects/particle_effect.h"
+#include "engine/effects/tween_player.h"
 #include "support/game_test.h"
 
 namespace fennick {
@@ -40,6 +41,24 @@ TEST_F(Effects, ATrailKeepsOnlyItsRecentPath) {
     trail->emitting = false;
     RunSeconds(1);
     EXPECT_TRUE(trail->points.empty());
+}
+
+TEST_F(Effects, AnAuthoredTweenPlaysBothWaysAndAgainWhenShown) {
+    LoadYaml("[{name: Mole, at: [0, 3, 0], TweenPlayer: {kind: Move, to: [0, -2, 0], relative: true, ease: Linear}}]");
+    const Ref<TweenPlayer> mole = At<TweenPlayer>("Mole");
+    const auto heightAfter = [&](float seconds) {
+        RunSeconds(seconds);
+        return mole->GetPosition().y;
+    };
+    EXPECT_EQ(heightAfter(2), 1);
+    mole->PlayBackwards();
+    EXPECT_NEAR(heightAfter(0.25f), 1.5, 1e-3);
+    EXPECT_EQ(heightAfter(2), 3);
+    mole->Play();
+    EXPECT_NEAR(heightAfter(0.5f), 2, 1e-3);
+    mole->SetActive(false);
+    mole->SetActive(true);
+    EXPECT_NEAR(heightAfter(0.25f), 2.5, 1e-3);
 }
 
 }  // namespace
