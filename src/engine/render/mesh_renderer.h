@@ -57,12 +57,13 @@ public:
     Ref<SceneObject> GetModelRoot() const { return modelRoot; }
     /// Null unless the mesh is skinned.
     const Skeleton* GetSkeleton() const;
-    /// Goes up when the renderer is switched on, moved or given another look.
+    /// Goes up when the renderer is switched on, moved, or given another layer or look.
     int GetRevision() const { return revision; }
 
 private:
     friend class ModelPlacer;
 
+    /// It refers to assets only, so a copy takes it as it is.
     struct Slot {
         std::string name;
         Ref<Material> material;
@@ -71,10 +72,6 @@ private:
         std::optional<Vec2> uvOffset;
         std::optional<Color> flashColor;
         std::map<SurfaceFloat, float> floats;
-    };
-    /// Everything in it refers to assets only, so a copy takes it as it is.
-    struct Slots {
-        std::vector<Slot> list;
     };
 
     void OnEnable() override;
@@ -88,7 +85,7 @@ private:
     /// The object whose `model` key made this.
     Ref<SceneObject> modelRoot;
     /// It grows to fit the mesh.
-    mutable Slots slots;
+    mutable std::vector<Slot> slots;
     int revision = 0;
 };
 

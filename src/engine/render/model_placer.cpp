@@ -85,10 +85,10 @@ private:
         if (node.skin >= 0) {
             for (const int joint : model.skins[node.skin].jointNodes) renderer.bones.push_back(objects[joint]);
         }
-        renderer.slots.list.clear();
+        renderer.slots.clear();
         for (const MeshPart& part : mesh.parts) {
             Material* material = part.material < 0 ? nullptr : materials[part.material].get();
-            renderer.slots.list.push_back({.name = material ? material->address : "", .material = material});
+            renderer.slots.push_back({.name = material ? material->address : "", .material = material});
         }
     }
 
