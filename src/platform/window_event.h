@@ -17,8 +17,8 @@ NAMED_ENUM(Key, None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T
            Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0, Enter, Escape, Backspace, Tab, Space, Right,
            Left, Down, Up, Delete, Shift, Control);
 
-/// The finger that the mouse's left button plays. Real fingers count up from 0.
-inline constexpr int kMouseFinger = -1;
+/// The finger that the mouse's left button plays. Real fingers count up from 0, and game code takes -1 for none.
+inline constexpr int kMouseFinger = 1 << 30;
 
 /// A finger came down, moved, or left. Pixels count from the bottom-left corner, y up.
 struct TouchEvent {

@@ -11,6 +11,7 @@ namespace fennick {
 void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Order(kEngineOrder);
     schema.Copied(&MeshRenderer::mesh);
+    schema.Copied(&MeshRenderer::model);
     schema.Copied(&MeshRenderer::bones);
     schema.Copied(&MeshRenderer::shapeWeights);
     schema.Copied(&MeshRenderer::skeleton);
@@ -31,16 +32,16 @@ int MeshRenderer::GetSlotCount() const { return mesh ? static_cast<int>(mesh->pa
 
 const MeshRenderer::Slot& MeshRenderer::GetSlot(int slot) const {
     if (slot < 0 || slot >= GetSlotCount()) throw Error("{} has no material slot {}", GetDebugName(), slot);
-    slots.list.resize(GetSlotCount());
-    return slots.list[slot];
+    slots.resize(GetSlotCount());
+    return slots[slot];
 }
 
 std::span<MeshRenderer::Slot> MeshRenderer::ChangeSlots(int slot) {
     ++revision;
-    slots.list.resize(GetSlotCount());
-    if (slot == kAllSlots) return slots.list;
+    slots.resize(GetSlotCount());
+    if (slot == kAllSlots) return slots;
     GetSlot(slot);
-    return {&slots.list[slot], 1};
+    return {&slots[slot], 1};
 }
 
 void MeshRenderer::SetMaterial(const Ref<Material>& material, int slot) {
@@ -109,7 +110,7 @@ void MeshRenderer::OnEnable() {
 void MeshRenderer::OnDisable() { SystemOf<RenderSystem>().meshes.Remove(this); }
 
 void MeshRenderer::OnObjectChanged(ObjectChange change) {
-    if (change == ObjectChange::Pose) ++revision;
+    if (change == ObjectChange::Pose || change == ObjectChange::Layer) ++revision;
 }
 
 }  // namespace fennick

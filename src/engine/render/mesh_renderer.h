@@ -9,6 +9,7 @@
 
 namespace fennick {
 
+class Model;
 struct Mesh;
 struct Skeleton;
 
@@ -21,6 +22,8 @@ public:
     static void Describe(Schema<MeshRenderer>& schema);
 
     Ref<Mesh> mesh;
+    /// Where the `model` key took the mesh from.
+    Ref<const Model> model;
     /// A skinned mesh follows these rather than its own object.
     std::vector<Ref<SceneObject>> bones;
     /// One for each of the mesh's blend shapes, from 0 to 1.
@@ -51,14 +54,16 @@ public:
     /// Whether it is in the view of any camera, behind a wall or not. It does not depend on frames being drawn.
     bool IsVisible() const;
 
+    Ref<SceneObject> GetModelRoot() const { return modelRoot; }
     /// Null unless the mesh is skinned.
     const Skeleton* GetSkeleton() const;
-    /// Goes up when the renderer is switched on, moved or given another look.
+    /// Goes up when the renderer is switched on, moved, or given another layer or look.
     int GetRevision() const { return revision; }
 
 private:
     friend class ModelPlacer;
 
+    /// It refers to assets only, so a copy takes it as it is.
     struct Slot {
         std::string name;
         Ref<Material> material;
@@ -67,10 +72,6 @@ private:
         std::optional<Vec2> uvOffset;
         std::optional<Color> flashColor;
         std::map<SurfaceFloat, float> floats;
-    };
-    /// Everything in it refers to assets only, so a copy takes it as it is.
-    struct Slots {
-        std::vector<Slot> list;
     };
 
     void OnEnable() override;
@@ -84,7 +85,7 @@ private:
     /// The object whose `model` key made this.
     Ref<SceneObject> modelRoot;
     /// It grows to fit the mesh.
-    mutable Slots slots;
+    mutable std::vector<Slot> slots;
     int revision = 0;
 };
 

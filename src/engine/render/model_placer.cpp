@@ -78,16 +78,17 @@ private:
         const ModelNode& node = model.nodes[nodeIndex];
         Mesh& mesh = *model.meshes[node.mesh];
         renderer.mesh = mesh;
+        renderer.model = model;
         renderer.shapeWeights = mesh.defaultShapeWeights;
         renderer.skeleton = skeletons[nodeIndex].get();
         renderer.bones.clear();
         if (node.skin >= 0) {
             for (const int joint : model.skins[node.skin].jointNodes) renderer.bones.push_back(objects[joint]);
         }
-        renderer.slots.list.clear();
+        renderer.slots.clear();
         for (const MeshPart& part : mesh.parts) {
             Material* material = part.material < 0 ? nullptr : materials[part.material].get();
-            renderer.slots.list.push_back({.name = material ? material->address : "", .material = material});
+            renderer.slots.push_back({.name = material ? material->address : "", .material = material});
         }
     }
 

@@ -13,6 +13,10 @@ void RenderSystem::OnPhase(Phase phase) {
     stats = drawer->Draw();
 }
 
+std::optional<float> RenderSystem::FindDrawnGround(Vec3 from, float reach, const SceneObject& ignored) const {
+    return drawer ? drawer->GetInstances().FindGround(from, reach, ignored) : std::nullopt;
+}
+
 FrameStats GetFrameStats() { return SystemOf<RenderSystem>().stats; }
 
 }  // namespace fennick

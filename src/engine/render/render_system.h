@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "base/math.h"
 #include "engine/render/frame_stats.h"
 #include "engine/scene/system.h"
 
@@ -13,7 +15,11 @@ class Camera;
 class FlatMesh;
 class FlatRenderer;
 class FrameDrawer;
+class Lighting;
 class MeshRenderer;
+class Outline;
+class SceneObject;
+class SeeThroughPass;
 
 /// The running components of one type, in the order that they were switched on.
 template <class T>
@@ -42,9 +48,15 @@ public:
     RenderSystem();
     ~RenderSystem() override;
 
+    /// While a frame is being drawn: the height of the first solid mesh below a point, outside `ignored`.
+    std::optional<float> FindDrawnGround(Vec3 from, float reach, const SceneObject& ignored) const;
+
     Roster<Camera> cameras;
     Roster<MeshRenderer> meshes;
     Roster<FlatRenderer> flats;
+    Roster<Lighting> lightings;
+    Roster<Outline> outlines;
+    Roster<SeeThroughPass> seeThroughPasses;
     Overlay overlay;
     FrameStats stats;
 

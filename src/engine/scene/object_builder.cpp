@@ -70,8 +70,8 @@ void ObjectBuilder::BuildTemplate(const std::string& address, Ref<SceneObject>& 
 
 void ObjectBuilder::AddObjects(Scene& scene, SceneObject* parent, const ContentNode& list) {
     for (const ContentNode& description : list.AsList()) {
-        const ContentNode* source = description.Find("template");
-        if (!source) source = description.Find("model");
+        const ContentNode* source = description.Find("model");
+        if (!source) source = description.Find("template");
         for (const Vec3& offset : ReadRepeatOffsets(description.Find("repeat"))) {
             SceneObject& object = SceneObject::Make(source ? LastPartOf(source->AsText()) : "Object", scene, parent);
             Apply(object, description);

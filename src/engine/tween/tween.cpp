@@ -86,7 +86,7 @@ bool Tween::IsAlive() const {
 
 bool Tween::IsPlaying() const {
     const auto live = state.lock();
-    return IsAlive() && !live->paused && !live->finished;
+    return IsAlive() && !live->paused && (live->backwards || !live->finished);
 }
 
 Tween Tween::Pause() const {
@@ -94,7 +94,11 @@ Tween Tween::Pause() const {
 }
 
 Tween Tween::Play() const {
-    return Apply([](TweenState& tween) { tween.paused = false; });
+    return Apply([](TweenState& tween) { tween.paused = tween.backwards = false; });
+}
+
+Tween Tween::PlayBackwards() const {
+    return Play().Apply([](TweenState& tween) { tween.backwards = true; });
 }
 
 void Tween::Rewind() const {

@@ -55,6 +55,8 @@ public:
     bool IsPlaying() const;
     Tween Pause() const;
     Tween Play() const;
+    /// Runs back to the start, without calls, and pauses there.
+    Tween PlayBackwards() const;
     /// Back to the start values, paused.
     void Rewind() const;
     void Restart() const;

@@ -18,6 +18,12 @@ void TweenState::AddStep(float startSeconds, std::shared_ptr<TweenState> tween) 
     steps.insert(place, {startSeconds, std::move(tween)});
 }
 
+void TweenState::Advance(float seconds) {
+    if (!backwards) return Seek(std::max(time, 0.f) + seconds);
+    Seek(std::max(std::min(time, GetTotalSeconds()) - seconds, kBeforeStart));
+    paused = time <= 0;
+}
+
 void TweenState::Begin() {
     begun = true;
     if (starter) {

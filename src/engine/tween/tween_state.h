@@ -24,7 +24,7 @@ public:
     bool IsAlive() const { return !killed && target.IsAlive(); }
     /// With the delay and every loop.
     float GetTotalSeconds() const;
-    void Advance(float seconds) { Seek(std::max(time, 0.f) + seconds); }
+    void Advance(float seconds);
     /// Shows the tween as it is at this time. Calls run only on the way forward.
     void Seek(float newTime);
     void Rewind() { Seek(kBeforeStart); }
@@ -42,6 +42,7 @@ public:
     bool reusable = false;
     bool inChain = false;
     bool paused = false;
+    bool backwards = false;
     bool finished = false;
     bool killed = false;
     std::vector<Step> steps;

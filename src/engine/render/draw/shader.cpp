@@ -10,7 +10,7 @@ constexpr std::array kUniformNames{"toClip", "normalToWorld", "color", "flash",
                                    "glow",   "uvTransform",   "light", "swell"};
 static_assert(kUniformNames.size() == static_cast<size_t>(Uniform::Count));
 
-// `VertexLighter` does what the LIT branch does, for what is batched. The two must agree.
+// `LightVertex` does what the LIT branch does, for what is batched. The two must agree.
 constexpr const char* kVertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 vertexColor;

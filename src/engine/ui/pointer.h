@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/window_event.h"
+
+namespace fennick {
+
+/// A finger on a control. Positions are pixels from the bottom-left corner.
+struct Pointer {
+    /// Never negative. The mouse and each key are fingers of their own.
+    int finger = 0;
+    Vec2 position;
+    /// Where it came down.
+    Vec2 start;
+    /// How far it has moved in this frame.
+    Vec2 delta;
+};
+
+/// Makes a component's element a control: touches on its rectangle come here, and go no further.
+class PointerListener {
+public:
+    virtual void OnPointerDown(const Pointer&) {}
+    virtual void OnPointerDrag(const Pointer&) {}
+    /// Follows every down, wherever and however the touch ends, even if the object has been hidden meanwhile.
+    virtual void OnPointerUp(const Pointer&) {}
+    /// After the up, when the finger was lifted on the control.
+    virtual void OnPointerClick(const Pointer&) {}
+
+    /// Whether it keeps a finger that starts to slide, and takes such fingers over from the controls inside it.
+    virtual bool TakesDrags() const { return false; }
+    /// True for a bare area, which a finger from elsewhere can cross without being over the interface.
+    virtual bool IsBareArea() const { return false; }
+    /// The key that touches this control, while a finger could.
+    virtual Key GetKey() const { return Key::None; }
+
+protected:
+    ~PointerListener() = default;
+};
+
+}  // namespace fennick
