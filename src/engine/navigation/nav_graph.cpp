@@ -33,6 +33,7 @@ struct StraightWalk {
     }
 
     bool IsFree() const { return fraction >= 1; }
+    bool EndsOn(dtPolyRef polygon) const { return IsFree() && !polygons.empty() && polygons.back() == polygon; }
 
     float fraction = 0;
     std::vector<dtPolyRef> polygons = std::vector<dtPolyRef>(NavGraph::kLongestPath);
@@ -109,10 +110,14 @@ std::optional<Vec3> NavGraph::CastRay(const NavPlace& from, Vec3 to, NavAreas ar
     return walk.polygons.empty() ? from.point : OnFloor(walk.polygons.back(), Lerp(from.point, to, walk.fraction));
 }
 
+bool NavGraph::IsInStraightReach(const NavPlace& from, const NavPlace& to, NavAreas areas) const {
+    return StraightWalk(query, from, to.point, areas).EndsOn(to.polygon);
+}
+
 std::vector<dtPolyRef> NavGraph::FindPolygons(const NavPlace& from, const NavPlace& to, NavAreas areas) const {
     // The search measures between the middles of edges, so even across an open room it may not go straight.
     StraightWalk walk(query, from, to.point, areas);
-    if (walk.IsFree() && !walk.polygons.empty() && walk.polygons.back() == to.polygon) return std::move(walk.polygons);
+    if (walk.EndsOn(to.polygon)) return std::move(walk.polygons);
 
     const dtQueryFilter filter = FilterFor(areas);
     std::vector<dtPolyRef> polygons(kLongestPath);

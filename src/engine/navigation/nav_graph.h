@@ -32,6 +32,7 @@ public:
     NavPlace GetClosestOn(dtPolyRef polygon, Vec3 point) const;
     std::optional<NavPlace> FindNearest(Vec3 point, float maxDistance, NavAreas areas) const;
     std::optional<Vec3> CastRay(const NavPlace& from, Vec3 to, NavAreas areas) const;
+    bool IsInStraightReach(const NavPlace& from, const NavPlace& to, NavAreas areas) const;
     /// The polygons to cross, from the first to the last or else to the nearest that can be reached.
     std::vector<dtPolyRef> FindPolygons(const NavPlace& from, const NavPlace& to, NavAreas areas) const;
 

@@ -36,7 +36,7 @@ void NavRoute::MoveTo(Vec3 point) {
     position = graph->OnFloor(corridor.getFirstPoly(), {reached[0], position.y, reached[2]});
     cornersAreStale = true;
     // With nowhere to go, the corridor would only grow into a trail back to where it started.
-    if (goalPolygon == 0) corridor.reset(corridor.getFirstPoly(), &position.x);
+    if (!goal) corridor.reset(corridor.getFirstPoly(), &position.x);
 }
 
 void NavRoute::SetDestination(Vec3 point) { planIsStale |= std::exchange(destination, point) != point; }
@@ -48,24 +48,41 @@ void NavRoute::ClearDestination() {
 
 void NavRoute::ForgetPlan() {
     corridor.reset(corridor.getFirstPoly(), &position.x);
-    goalPolygon = 0;
+    goal.reset();
     planIsStale = cornersAreStale = true;
 }
 
 void NavRoute::Plan() {
     if (!std::exchange(planIsStale, false) || !destination) return;
-    const std::optional<NavPlace> goal = graph->FindNearest(*destination, kInfinity, areas);
-    if (!goal) return ClearDestination();
+    const std::optional<NavPlace> newGoal = graph->FindNearest(*destination, kInfinity, areas);
+    if (!newGoal) return ClearDestination();
 
-    // A chaser's goal creeps along, and while it stays over one polygon the search need not be made again.
-    std::vector<dtPolyRef> polygons(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
-    if (std::exchange(goalPolygon, goal->polygon) != goal->polygon) {
-        polygons = graph->FindPolygons({corridor.getFirstPoly(), position}, *goal, areas);
+    std::vector<dtPolyRef> polygons;
+    if (AdaptPlan(*newGoal)) {
+        polygons.assign(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
+    } else {
+        polygons = graph->FindPolygons({corridor.getFirstPoly(), position}, *newGoal, areas);
+        searchedGoal = newGoal->point;
     }
+    goal = newGoal;
     reachesGoal = polygons.back() == goal->polygon;
     const Vec3 end = reachesGoal ? goal->point : graph->GetClosestOn(polygons.back(), goal->point).point;
     corridor.setCorridor(&end.x, polygons.data(), static_cast<int>(polygons.size()));
     cornersAreStale = true;
+}
+
+/// A chaser's goal creeps along. Until it has gone far enough to make another way the better one, no search is needed.
+bool NavRoute::AdaptPlan(const NavPlace& newGoal) {
+    constexpr float kLongestDriftPerDistance = 0.25f;
+    if (!goal) return false;
+    if (newGoal.polygon == goal->polygon) return true;
+    if (distance(newGoal.point, searchedGoal) > kLongestDriftPerDistance * distance(newGoal.point, position) ||
+        !graph->IsInStraightReach(*goal, newGoal, areas)) {
+        return false;
+    }
+    if (!reachesGoal) return true;
+    corridor.moveTargetPosition(&newGoal.point.x, &graph->GetQuery(), &filter);
+    return corridor.getLastPoly() == newGoal.polygon;
 }
 
 NavPathStatus NavRoute::GetStatus() {

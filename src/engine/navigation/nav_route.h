@@ -44,6 +44,7 @@ public:
 
 private:
     void Plan();
+    bool AdaptPlan(const NavPlace& newGoal);
     void ForgetPlan();
 
     Ref<NavGraph> graph;
@@ -57,8 +58,10 @@ private:
 
     std::optional<Vec3> destination;
     bool planIsStale = false;
-    /// The polygon that the corridor was planned for, reached or not.
-    dtPolyRef goalPolygon = 0;
+    /// The place that the corridor was planned for, reached or not.
+    std::optional<NavPlace> goal;
+    /// Where the goal was at the last search.
+    Vec3 searchedGoal;
     bool reachesGoal = false;
 
     std::vector<Vec3> corners;

@@ -149,6 +149,21 @@ TEST_F(Walking, EveryTripBetweenRandomPointsArrives) {
     }
 }
 
+TEST_F(Walking, AChasersPathKeepsUpWithAMovingGoal) {
+    const Ref<NavAgent> runner = AddAgent(kGallery);
+    const Ref<NavAgent> chaser = AddAgent({15, 0, -15});
+    chaser->speed = 2;
+    runner->SetDestination({-15, 0, -15});
+    for (; runner->GetRemainingDistance() > 0; RunFrames()) {
+        chaser->SetDestination(runner->GetPosition());
+        const std::vector<Vec3> fresh = FindPath(chaser->GetPosition(), runner->GetPosition()).corners;
+        float shortest = 0;
+        for (size_t i = 1; i < fresh.size(); ++i) shortest += length(Flat(fresh[i] - fresh[i - 1]));
+        ASSERT_EQ(chaser->GetPathStatus(), NavPathStatus::Complete);
+        ASSERT_NEAR(chaser->GetRemainingDistance() / shortest, 1, 0.15f);
+    }
+}
+
 TEST_F(Walking, AnObstacleCutsAPathShortUntilItGoes) {
     const Ref<NavAgent> agent = AddAgent(kFrontRoom);
     agent->SetDestination({-10, 0, 5});
