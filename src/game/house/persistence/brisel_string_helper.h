@@ -1,7 +1,23 @@
 #pragma once
 
+#include "engine/animation/animator_key.h"
+
 /// The names that several of the house's systems share.
 namespace fennick::BriselStringHelper {
+
+inline const AnimatorKey ANIM_PARAM_ISDAMAGE{"isDamage"};
+inline const AnimatorKey ANIM_PARAM_ISMOVING{"isMoving"};
+inline const AnimatorKey ANIM_PARAM_ISIDLE{"isIdle"};
+inline const AnimatorKey ANIM_PARAM_ISACCIDENT{"isAccident"};
+inline const AnimatorKey ANIM_PRAM_ACCIDENT_FACTOR{"accidentFactor"};
+inline const AnimatorKey ANIM_PARAM_ISATTACK{"isAttack"};
+inline const AnimatorKey ANIM_PARAM_ISDANCE{"isDance"};
+inline const AnimatorKey ANIM_PARAM_DANCEFACTOR{"danceFactor"};
+inline const AnimatorKey ANIM_PARAM_DANCEOFFSET{"danceOffset"};
+inline const AnimatorKey ANIM_PARAM_EFFECTFACTOR{"effectFactor"};
+inline const AnimatorKey ANIM_PARAM_ISEFFECT{"isEffect"};
+inline const AnimatorKey ANIM_PARAM_ISEMOJI{"isEmoji"};
+inline const AnimatorKey ANIM_PARAM_EMOJIFACTOR{"emojiFactor"};
 
 inline constexpr char TAG_HUMAN[] = "Human";
 inline constexpr char TAG_PLAYER[] = "Player";
