@@ -235,7 +235,8 @@ TEST_F(Services, RevenueIsReportedEveryThirdFifthAndTenthAdAcrossRestarts) {
         CloseAdEarly(*this);
         for (const JournalEntry& event : Phone().analytics.journal.GetRecent()) {
             if (!event.name.starts_with("ad_impression_threshold_")) continue;
-            reports.push_back(fmt::format("{}: {} {:.2f}", ad, event.name, std::get<double>(event.parameters[4].value)));
+            reports.push_back(
+                fmt::format("{}: {} {:.2f}", ad, event.name, std::get<double>(event.parameters[4].value)));
         }
         TakeEvents();
     }
@@ -250,7 +251,8 @@ TEST_F(Services, RemoteValuesShowOnlyOnceActivatedAndLastAcrossARestart) {
     using namespace ZephylRemoteConfig;
     const auto capping = [] { return GetIntConfig("config_capping_ads_pop_up", 60); };
     const auto runUntilLogged = [&](const char* line) { return RunUntil([&] { return CountLogged(line) > 0; }); };
-    Phone().remoteConfig.Publish({{"config_capping_ads_pop_up", "15"}, {"open", "true"}, {"junk", "abc"}, {"x", "1.5"}});
+    Phone().remoteConfig.Publish(
+        {{"config_capping_ads_pop_up", "15"}, {"open", "true"}, {"junk", "abc"}, {"x", "1.5"}});
     StartGame();
     ASSERT_TRUE(runUntilLogged("Fetch completed successfully!"));
     EXPECT_EQ(capping(), 60);
@@ -304,8 +306,8 @@ TEST_F(Services, EventsAreLostUntilAnalyticsIsReadyAndSomeAreSentOnlyOnce) {
     EXPECT_THAT(play(), IsEmpty());
     RunFrames(5);
     EXPECT_EQ(ParametersOf("last_login").at(0).value, EventParameter("", "366").value);
-    EXPECT_THAT(play(), ElementsAre("first_use_joystik", "collect_rain_bow_first_lvl_2", "collect_rain_bow_second_lvl_2",
-                                    "level_win_005"));
+    EXPECT_THAT(play(), ElementsAre("first_use_joystik", "collect_rain_bow_first_lvl_2",
+                                    "collect_rain_bow_second_lvl_2", "level_win_005"));
     EXPECT_THAT(play(), ElementsAre("level_win_005"));
 }
 

@@ -35,11 +35,15 @@ std::string TaskDoneKey(std::string_view id) { return fmt::format("TASK_ID_{}", 
 std::string TaskProgressKey(std::string_view id) { return fmt::format("TASK_PROGRESS_{}", id); }
 std::string EquippedKey(TypeCosmetic type) { return fmt::format("CURRENT_EQUIPPED_{}", type); }
 std::string UnlockKey(TypeCosmetic type, int index) { return fmt::format("{}_{}_UNLOCK", type, index); }
-std::string VideoCountKey(TypeCosmetic type, int index) { return fmt::format("NUMBER_WATCH_COSMETIC_{}{}", type, index); }
+std::string VideoCountKey(TypeCosmetic type, int index) {
+    return fmt::format("NUMBER_WATCH_COSMETIC_{}{}", type, index);
+}
 std::string VobbiKey(std::string_view id) { return fmt::format("VOBBI_{}_ACQUIRED", id); }
 std::string FirstTimeKey(std::string_view id) { return fmt::format("FIRST_TIME_{}", id); }
 std::string FoodStallKey(int index) { return fmt::format("{}{}", BriselStringHelper::TIME_REFRESH_FOOD_STALL, index); }
-std::string DigUpgradeKey(TypeDigUpgrade type) { return fmt::format("{}{}", BriselStringHelper::DIG_UPGRADE_LEVEL, type); }
+std::string DigUpgradeKey(TypeDigUpgrade type) {
+    return fmt::format("{}{}", BriselStringHelper::DIG_UPGRADE_LEVEL, type);
+}
 std::string OreKey(std::string_view id) { return fmt::format("ORE_{}_COLLECTED", id); }
 std::string ClickerKey(std::string_view id) { return fmt::format("G_CLICKER_{}_TIME_GET_REWARD", id); }
 std::string SafeKey(std::string_view id) { return fmt::format("SAFE_{}_OPENED", id); }
@@ -65,7 +69,10 @@ void SetCurrentTaskEndgameIndex(int index) { Preferences::SetInt(kEndgameTask, i
 int GetSideQuestsIndex() { return Preferences::GetInt(kSideQuests); }
 void SetSideQuestsIndex(int index) { Preferences::SetInt(kSideQuests, index); }
 bool IsTaskDone(std::string_view taskId) { return IsSet(TaskDoneKey(taskId)); }
-void SetTaskDone(std::string_view taskId) { SetFlag(TaskDoneKey(taskId)); Analytics::LogTaskCompleted(std::string(taskId)); }
+void SetTaskDone(std::string_view taskId) {
+    SetFlag(TaskDoneKey(taskId));
+    Analytics::LogTaskCompleted(std::string(taskId));
+}
 void SetTaskNotDone(std::string_view taskId) { SetFlag(TaskDoneKey(taskId), false); }
 int GetTaskProgress(std::string_view taskId) { return Preferences::GetInt(TaskProgressKey(taskId)); }
 void SetTaskProgress(std::string_view taskId, int progress) { Preferences::SetInt(TaskProgressKey(taskId), progress); }
@@ -73,7 +80,10 @@ void SetTaskProgress(std::string_view taskId, int progress) { Preferences::SetIn
 int GetKey() { return Preferences::GetInt(kKeys); }
 void SetKey(int key) { Preferences::SetInt(kKeys, key); }
 int GetCookie() { return Preferences::GetInt(kCookies); }
-void AddCookie(int amount) { const std::int64_t total = std::int64_t{GetCookie()} + amount; Preferences::SetInt(kCookies, static_cast<int>(std::clamp<std::int64_t>(total, 0, INT_MAX))); }
+void AddCookie(int amount) {
+    const std::int64_t total = std::int64_t{GetCookie()} + amount;
+    Preferences::SetInt(kCookies, static_cast<int>(std::clamp<std::int64_t>(total, 0, INT_MAX)));
+}
 bool GetAcquiredVobbi(std::string_view Id) { return IsSet(VobbiKey(Id)); }
 void SetAcquiredVobbi(std::string_view Id) { SetFlag(VobbiKey(Id)); }
 bool GetSafeOpen(std::string_view safeId) { return IsSet(SafeKey(safeId)); }
@@ -84,7 +94,9 @@ void SetEquipCosmetic(TypeCosmetic type, int index) { Preferences::SetInt(Equipp
 bool GetUnlockCosmetic(TypeCosmetic type, int index) { return IsSet(UnlockKey(type, index)); }
 void SetUnlockCosmetic(TypeCosmetic type, int index) { SetFlag(UnlockKey(type, index)); }
 int GetVideoCosmeticCount(TypeCosmetic type, int index) { return Preferences::GetInt(VideoCountKey(type, index)); }
-void SetVideoCosmeticCount(TypeCosmetic type, int index, int number) { Preferences::SetInt(VideoCountKey(type, index), number); }
+void SetVideoCosmeticCount(TypeCosmetic type, int index, int number) {
+    Preferences::SetInt(VideoCountKey(type, index), number);
+}
 
 float GetBatteryEnergy() { return Preferences::GetFloat(BriselStringHelper::CURRENT_BATTERY_ENERGY); }
 void SetBatteryEnergy(float energy) { Preferences::SetFloat(BriselStringHelper::CURRENT_BATTERY_ENERGY, energy); }

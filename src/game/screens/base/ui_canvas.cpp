@@ -14,7 +14,8 @@ void UICanvas::Describe(Schema<UICanvas>& schema) {
     schema.Field("ActionOpen", &UICanvas::ActionOpen);
     schema.Field("ActionClose", &UICanvas::ActionClose);
     schema.Field("isShow", &UICanvas::isShow);
-    schema.Operation("Show", +[](UICanvas& canvas, bool isShown) { canvas.Show(isShown, true); });
+    schema.Operation(
+        "Show", +[](UICanvas& canvas, bool isShown) { canvas.Show(isShown, true); });
     schema.Operation("OnBackPressed", &UICanvas::OnBackPressed);
 }
 

@@ -11,7 +11,8 @@ CONTENT_TYPE(UIImageFill);
 void UIImageFill::Describe(Schema<UIImageFill>& schema) {
     schema.Required("image", &UIImageFill::image);
     // Content passes both arguments as one: `with: [percent, seconds]`.
-    schema.Operation("SetValue", +[](UIImageFill& fill, Vec2 arguments) { fill.SetValue(arguments.x, arguments.y); });
+    schema.Operation(
+        "SetValue", +[](UIImageFill& fill, Vec2 arguments) { fill.SetValue(arguments.x, arguments.y); });
 }
 
 void UIImageFill::SetValue(float percent, float valueChangeTime) {

@@ -21,7 +21,8 @@ void AdCardPresenter::Describe(Schema<AdCardPresenter>& schema) {
     schema.Required("countdown", &AdCardPresenter::countdown);
     schema.Required("countdownRing", &AdCardPresenter::countdownRing);
     schema.Operation("Click", &AdCardPresenter::Click);
-    schema.Operation("Close", +[](AdCardPresenter&) { Ads().Close(); });
+    schema.Operation(
+        "Close", +[](AdCardPresenter&) { Ads().Close(); });
 }
 
 void AdCardPresenter::OnCreate() {

@@ -9,7 +9,8 @@ CONTENT_TYPE(ConsentFormPresenter);
 
 void ConsentFormPresenter::Describe(Schema<ConsentFormPresenter>& schema) {
     schema.Required("form", &ConsentFormPresenter::form);
-    schema.Operation("Answer", +[](ConsentFormPresenter&, bool agreed) { StandIns::Current().consent.Answer(agreed); });
+    schema.Operation(
+        "Answer", +[](ConsentFormPresenter&, bool agreed) { StandIns::Current().consent.Answer(agreed); });
 }
 
 void ConsentFormPresenter::OnCreate() {
