@@ -148,15 +148,15 @@ void TestPlayer::Send(Finger finger, TouchPhase phase) {
 }
 
 void TestPlayer::PushJoystick(Vec2 direction) {
+    const Ref<Joystick> joystick = Joystick::GetInstance();
+    if (!joystick) throw Error("there is no joystick");
     // When the game has reset the stick, a person lifts the thumb and puts it down again.
-    if (joystickFinger && !(Joystick::Instance && Joystick::Instance->IsHeld())) ReleaseJoystick();
+    if (!joystick->IsHeld()) ReleaseJoystick();
     if (!joystickFinger) {
-        if (!game.RunUntil([] { return bool(Joystick::Instance); }, patienceSeconds))
-            throw Error("there is no joystick");
-        joystickCenter = WaitToReach(Joystick::Instance->Object().GetPath());
+        joystickCenter = WaitToReach(joystick->Object().GetPath());
         joystickFinger = PressAt(joystickCenter);
     }
-    const Vec2 wanted = joystickCenter + direction * Joystick::Instance->reach * Screens::GetPixelsPerUnit();
+    const Vec2 wanted = joystickCenter + direction * joystick->reach * Screens::GetPixelsPerUnit();
     Move(*joystickFinger, wanted - fingers.at(*joystickFinger));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/joystick.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/screens.h"
 
@@ -27,10 +28,11 @@ void Joystick::Describe(Schema<Joystick>& schema) {
     schema.Required("knob", &Joystick::knob);
     schema.Field("reach", &Joystick::reach);
     schema.Operation("Reset", &Joystick::Reset);
-    // One that starts hidden can be read and reset all the same.
-    schema.AfterLoad([](Joystick& joystick) {
-        if (!Instance) Instance = joystick;
-    });
+}
+
+Ref<Joystick> Joystick::GetInstance() {
+    if (!current) current = Scenes::Find<Joystick>(Search::IncludeHidden);
+    return current;
 }
 
 void Joystick::Reset() {

@@ -10,8 +10,8 @@ class Joystick : public Widget, public PointerListener {
 public:
     static void Describe(Schema<Joystick>& schema);
 
-    /// The one that was last shown.
-    static inline Ref<Joystick> Instance;
+    /// The one that was last shown, or else one that is still hidden. Empty when no scene has one.
+    static Ref<Joystick> GetInstance();
 
     /// Right and up, no longer than 1.
     Vec2 GetInput() const { return input; }
@@ -23,7 +23,7 @@ public:
     float reach = 80;
 
 private:
-    void OnEnable() override { Instance = this; }
+    void OnEnable() override { current = this; }
     void OnDisable() override { Reset(); }
     void OnFrame() override;
     void OnPointerDown(const Pointer& pointer) override;
@@ -33,6 +33,8 @@ private:
     bool IsBareArea() const override { return true; }
     void Affect(Appearance& look) const override;
     void Push(Vec2 newInput);
+
+    static inline Ref<Joystick> current;
 
     Ref<Element> base;
     /// A child of the base.

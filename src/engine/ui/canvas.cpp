@@ -20,7 +20,8 @@ Rect Canvas::Place(Element* parent) {
     const Vec2 half = Screens::GetSize() / 2.f;
     const float scale = Screens::GetPixelsPerUnit();
     Object().SetPose({half, 0}, kNoRotation);
-    Object().SetLocalScale(Vec3(scale));
+    const Ref<SceneObject> above = Object().GetParent();
+    Object().SetLocalScale(scale / (above ? above->GetWorldScale() : kOne));
     return {-half / scale, half / scale};
 }
 

@@ -90,6 +90,14 @@ void Element::PutInSlot(Vec2 center) {
     MoveTo(point);
 }
 
+void Element::OnEnable() {
+    // What is above has been laid out already, on being shown or in the last frame.
+    Element* parent = FindParent();
+    Follow(parent);
+    if (parent) parent->Arrange();
+    Arrange();
+}
+
 void Element::OnObjectChanged(ObjectChange change) {
     if (change == ObjectChange::Parent) Follow(FindParent());
 }

@@ -38,7 +38,7 @@ public:
     void PutInSlot(Vec2 center);
 
 protected:
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
     /// Moves the object to where it belongs, and returns its rectangle.
     virtual Rect Place(Element* parent);
 

@@ -15,7 +15,7 @@ constexpr float kWorldGlyphPixels = 48;
 constexpr float kStrikeHeight = 0.3f;
 constexpr float kStrikeThickness = 0.1f;
 /// The outline is painted once more, lower by this much of its width, so that the letters stand on it.
-constexpr float kOutlineDrop = 0.55f;
+constexpr float kOutlineDrop = 0.4f;
 
 /// Paints letters from glyphs of the size at which they appear, and on whole pixels while they stand still.
 class LetterPainter {
@@ -46,9 +46,9 @@ public:
                      glyph.uv, color);
     }
 
-    void Strike(const SetLetter& letter, Color color, float grow = 0) const {
+    void Strike(const SetLetter& letter, Color color) const {
         const Vec2 start = origin + letter.pen + Vec2(0, kStrikeHeight * letter.size);
-        const Vec2 half(0, (kStrikeThickness + grow) * letter.size / 2);
+        const Vec2 half(0, kStrikeThickness * letter.size / 2);
         if (letter.struck) painter.Fill({start - half, start + half + Vec2(letter.advance, 0)}, color);
     }
 
@@ -143,10 +143,7 @@ void Text::Paint(Painter& painter) {
         }
     }
     for (const SetLetter& letter : block.letters) letters.Paint(letter, colorOf(letter));
-    for (const SetLetter& letter : block.letters) {
-        letters.Strike(letter, edge, outlineWidth);
-        letters.Strike(letter, colorOf(letter));
-    }
+    for (const SetLetter& letter : block.letters) letters.Strike(letter, colorOf(letter));
 }
 
 }  // namespace fennick

@@ -31,7 +31,7 @@ public:
     /// No outline while it is clear.
     Color outline = kClear;
     /// A fraction of the font size.
-    float outlineWidth = 0.11f;
+    float outlineWidth = 0.125f;
 
 private:
     /// All that the block depends on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,24 @@ template <class T>
 std::vector<T> GetRandom(std::vector<T> list, int amount) {
     while (std::ssize(list) > std::max(amount, 0)) list.erase(list.begin() + Random::Index(list.size()));
     return list;
+}
+
+/// Removes a random element and returns it. Raises an error for an empty list.
+template <class T>
+T TakeRandom(std::vector<T>& list) {
+    const int index = Random::Index(list.size());
+    T taken = std::move(list.at(index));
+    list.erase(list.begin() + index);
+    return taken;
+}
+
+/// Takes a random index from a deck, which is first refilled with 0 to `count` - 1 if it has run out.
+inline int DealIndex(std::vector<int>& deck, size_t count) {
+    if (deck.empty()) {
+        deck.resize(count);
+        std::iota(deck.begin(), deck.end(), 0);
+    }
+    return TakeRandom(deck);
 }
 
 }  // namespace fennick::ListUlti
