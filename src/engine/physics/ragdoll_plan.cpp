@@ -105,7 +105,8 @@ Collider& FitCollider(const Limb& limb) {
 void ApplyRagdollKey(SceneObject& object, const ContentNode& value) {
     if (value.IsMap()) value.AllowOnly({"plan", "kinematic"});
     const ContentNode* kinematic = value.IsMap() ? value.Find("kinematic") : nullptr;
-    ReadValue<Ref<RagdollPlan>>(value.IsMap() ? value["plan"] : value)->Apply(object, !kinematic || kinematic->AsBool());
+    ReadValue<Ref<RagdollPlan>>(value.IsMap() ? value["plan"] : value)
+        ->Apply(object, !kinematic || kinematic->AsBool());
 }
 
 // Keys are applied in alphabetical order, so the model is there first.

@@ -8,7 +8,8 @@
 namespace fennick {
 
 /// A wide floor with its top at y 0, to go before a scene's other objects.
-inline const std::string kFloorYaml = "- {name: Floor, layer: Floor, BoxCollider: {size: [200, 1, 200], center: [0, -0.5, 0]}}\n";
+inline const std::string kFloorYaml =
+    "- {name: Floor, layer: Floor, BoxCollider: {size: [200, 1, 200], center: [0, -0.5, 0]}}\n";
 
 MATCHER_P2(IsAbout, wanted, tolerance, "") {
     *result_listener << fmt::format("is {} {} {}", arg.x, arg.y, arg.z);
@@ -34,7 +35,9 @@ private:
         onBegin();
     }
     void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionEnd(const Collision& collision) override { heard.push_back("left " + collision.collider->Object().name); }
+    void OnCollisionEnd(const Collision& collision) override {
+        heard.push_back("left " + collision.collider->Object().name);
+    }
     void OnTriggerBegin(Collider& other) override {
         heard.push_back("in " + other.Object().name);
         onBegin();

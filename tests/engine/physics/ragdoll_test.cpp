@@ -16,7 +16,8 @@ public:
   CapsuleCollider: {{height: 4, center: [0, 2, 0]}}
   children: [{{model: characters/{}, ragdoll: ragdolls/{}}}]
 - {{name: Paw}}
-)", model, plan));
+)",
+                                          model, plan));
         figure = Spawn(ObjectAt("Original"));
         figure->SetActive(true);
         limbs = figure->GetChild(0).FindAllInChildren<RigidBody>();
@@ -33,10 +34,12 @@ public:
 
     void ExpectToSettleInOnePiece() {
         float fastest = 0;
-        EXPECT_TRUE(RunUntil([&] {
-            for (const Ref<RigidBody>& limb : limbs) fastest = std::max(fastest, length(limb->GetVelocity()));
-            return std::ranges::all_of(limbs, [](const Ref<RigidBody>& limb) { return limb->IsSleeping(); });
-        }, 6));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const Ref<RigidBody>& limb : limbs) fastest = std::max(fastest, length(limb->GetVelocity()));
+                return std::ranges::all_of(limbs, [](const Ref<RigidBody>& limb) { return limb->IsSleeping(); });
+            },
+            6));
         EXPECT_LT(fastest, 20);
         for (size_t i = 0; i < limbs.size(); ++i) {
             const Bounds bounds = limbs[i]->Find<Collider>()->GetBounds();

@@ -14,7 +14,9 @@ const std::string kCatYaml = R"(
 
 /// Sets the body's level velocity in every step, as the player's controls do.
 void Drive(ContactProbe& probe, Vec3 velocity) {
-    probe.onStep = [body = probe.Find<RigidBody>(), velocity] { body->SetVelocity(velocity + kUp * body->GetVelocity().y); };
+    probe.onStep = [body = probe.Find<RigidBody>(), velocity] {
+        body->SetVelocity(velocity + kUp * body->GetVelocity().y);
+    };
 }
 
 TEST_F(Bodies, EveryShapeFallsRestsAndSleepsUntilItsSupportGoes) {
@@ -40,8 +42,10 @@ TEST_F(Bodies, EveryShapeFallsRestsAndSleepsUntilItsSupportGoes) {
 
 TEST_F(Bodies, ForcesActByTheirMode) {
     LoadYaml("- {name: Crate, RigidBody: {mass: 4, gravity: false}, BoxCollider: {}}");
-    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f}, {ForceMode::Acceleration, 2},
-                                                 {ForceMode::Impulse, 25}, {ForceMode::VelocityChange, 100}};
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
+                                                 {ForceMode::Acceleration, 2},
+                                                 {ForceMode::Impulse, 25},
+                                                 {ForceMode::VelocityChange, 100}};
     for (const auto& [mode, speed] : cases) {
         const Ref<RigidBody> body = Spawn(At<RigidBody>("Crate"), {.position = kUp * speed * 10.f});
         body->AddForce(kRight * 100.f, mode);
@@ -87,7 +91,8 @@ TEST_F(Bodies, AWalkerCrossesSeamsAndSlidesAlongWallsAtFullSpeed) {
 }
 
 TEST_F(Bodies, AWalkerClimbsARampAndStandsStillOnIt) {
-    LoadYaml(kFloorYaml + kCatYaml + "- {at: [0, 0, 2], turn: [-32, 0, 0], BoxCollider: {size: [4, 1, 30], center: [0, -0.5, 15]}}");
+    LoadYaml(kFloorYaml + kCatYaml +
+             "- {at: [0, 0, 2], turn: [-32, 0, 0], BoxCollider: {size: [4, 1, 30], center: [0, -0.5, 15]}}");
     ContactProbe& cat = Watch("Cat");
     Drive(cat, kForward * 6.f);
     RunSeconds(2);
@@ -167,10 +172,23 @@ TEST_F(Bodies, ABodyBelowAnotherIsSimulatedByItself) {
     EXPECT_THAT(ObjectAt("Tray/Cup")->GetPosition(), IsAbout(Vec3(0, 0.5f, 5), 0.02f));
 }
 
+TEST_F(Bodies, AHingeSwingsToItsLimitAndNoFurther) {
+    LoadYaml(R"(
+- {name: Frame, at: [0, 6, 0], RigidBody: {kinematic: true}, BoxCollider: {}}
+- {name: Flap, at: [0, 6, 1], RigidBody: {}, BoxCollider: {size: [1, 0.2, 2]},
+   Joint: {connected: Frame, anchor: [0, 0, -1], bend: [0, 40]}}
+)");
+    At<RigidBody>("Flap")->AddForce(kRight * 2.f, ForceMode::Impulse);
+    RunSeconds(3);
+    EXPECT_LT(Angle(ObjectAt("Flap")->GetRotation(), Euler(40, 0, 0)), 1);
+    EXPECT_THAT(ObjectAt("Flap")->PointToWorld(-kForward), IsAbout(kUp * 6.f, 0.02f));
+}
+
 TEST_F(Bodies, TheSameStartGivesTheSameHeap) {
     const auto pileUp = [&] {
-        LoadYaml(kFloorYaml + "- {name: Heap, children: [{at: [0, 1, 0], turn: [20, 30, 10], RigidBody: {}, BoxCollider: {},"
-                              " repeat: {count: [3, 10, 3], step: 1.5}}]}");
+        LoadYaml(kFloorYaml +
+                 "- {name: Heap, children: [{at: [0, 1, 0], turn: [20, 30, 10], RigidBody: {}, BoxCollider: {},"
+                 " repeat: {count: [3, 10, 3], step: 1.5}}]}");
         RunSeconds(2);
         std::vector<Vec3> positions;
         for (const Ref<SceneObject>& box : ObjectAt("Heap")->GetChildren()) positions.push_back(box->GetPosition());

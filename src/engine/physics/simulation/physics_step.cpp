@@ -131,11 +131,12 @@ float PhysicsWorld::FindFreeSeconds(BodyState& body, float seconds) {
             const float speed = length(closing);
             if (speed * seconds < own->coreRadius / 2) return;
             const auto hit = Sweep(core, ToBullet(start, kNoRotation), closing / speed, speed * seconds, other.solid,
-                                   Touched::IfInTheWay);
-            if (!hit || (hit->distance == 0 && other.IsDynamic())) return;
-            free = std::min(free, hit->distance / speed);
-            // That contact has had its turn, and only set the body spinning about one end.
-            if (hit->distance == 0) {
+                                   Touched::Always);
+            if (!hit || dot(hit->normal, closing) >= 0) return;
+            if (hit->distance > 0) {
+                free = std::min(free, hit->distance / speed);
+            } else if (!other.IsDynamic()) {
+                // That contact has had its turn, and only set the body spinning about one end.
                 body.rigid.setLinearVelocity(ToBullet(ProjectOnPlane(body.body.GetVelocity(), hit->normal)));
             }
         });
