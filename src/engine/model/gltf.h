@@ -19,6 +19,9 @@ const T& Item(const std::vector<T>& list, int index, const char* kind) {
 inline Vec3 Mirrored(Vec3 v) { return {-v.x, v.y, v.z}; }
 inline Quat Mirrored(Quat q) { return {q.w, q.x, -q.y, -q.z}; }
 
+/// A cut-out is blended too, because discarding pixels is slow.
+inline bool IsBlended(const tinygltf::Material& material) { return material.alphaMode != "OPAQUE"; }
+
 /// How many numbers each element of the accessor has.
 int GetWidth(const File& file, int accessor);
 /// All of an accessor's numbers, with strides, sparse entries and normalisation resolved.

@@ -94,12 +94,16 @@ MeshPart ImportPart(const File& file, const tinygltf::Primitive& source) {
     for (Vec3& normal : part.normals) normal = LengthSquared(normal) > 0 ? glm::normalize(normal) : kUp;
 
     int uvSet = 0;
+    bool opaque = true;
     if (source.material >= 0) {
-        uvSet = Item(file.materials, source.material, "material").pbrMetallicRoughness.baseColorTexture.texCoord;
+        const tinygltf::Material& material = Item(file.materials, source.material, "material");
+        opaque = !IsBlended(material);
+        uvSet = material.pbrMetallicRoughness.baseColorTexture.texCoord;
         part.material = source.material;
     }
     part.uvs = ReadAttribute<Vec2>(file, source.attributes, fmt::format("TEXCOORD_{}", uvSet), count);
     part.colors = ReadColors(file, source.attributes, count);
+    for (Vec4& color : part.colors) color.a = opaque ? 1 : color.a;
     ReadSkinning(file, source.attributes, part);
 
     for (const Attributes& target : source.targets) {

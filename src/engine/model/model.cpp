@@ -24,10 +24,13 @@ Gltf::File ParseFile(std::string_view bytes) {
     parser.SetImageLoader(&KeepEncoded, nullptr);
     // A model stands alone: it cannot make the game read other files.
     parser.SetFsCallbacks({});
+    // The library lets the binary chunk claim as many bytes too many as its header has.
+    constexpr size_t kChunkHeaderSize = 8;
+    std::vector<unsigned char> padded(bytes.begin(), bytes.end());
+    padded.resize(bytes.size() + kChunkHeaderSize);
     Gltf::File file;
     std::string error, warning;
-    if (!parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<unsigned>(bytes.size()))) {
+    if (!parser.LoadBinaryFromMemory(&file, &error, &warning, padded.data(), static_cast<unsigned>(bytes.size()))) {
         throw Error("not a valid .glb file: {}", Trim(error));
     }
     for (const std::string& extension : file.extensionsRequired) {
@@ -147,7 +150,7 @@ ModelMaterial ImportMaterial(const Gltf::File& file, const tinygltf::Material& s
     const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
     ModelMaterial material{.name = source.name,
                            .baseColor = ReadProperty(surface.baseColorFactor, Vec4(1)),
-                           .blended = source.alphaMode == "BLEND" || source.alphaMode == "MASK",
+                           .blended = Gltf::IsBlended(source),
                            .twoSided = source.doubleSided};
     if (!material.blended) material.baseColor.a = 1;
 

@@ -7,7 +7,7 @@ namespace fennick {
 class RigidBody;
 
 /// Pins the body beside it to another, and limits how it turns from its rest pose: with one range it is a hinge, with
-/// three a shoulder. The two bodies do not collide. While either is kinematic, the other dangles from it freely.
+/// three a shoulder. The two bodies do not collide. A ragdoll dangles freely from a limb that is kinematic.
 class Joint : public Component {
 public:
     static void Describe(Schema<Joint>& schema);

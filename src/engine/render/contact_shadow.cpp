@@ -55,15 +55,19 @@ void ContactShadow::OnCreate() {
 
     center = Object().PointToLocal(bounds.GetCenter());
     standingHeight = bounds.GetExtents().y;
-    if (radius <= 0) radius = kFit * (bounds.GetSize().x + bounds.GetSize().z) / 2;
+    const float scale = GetScale();
+    if (radius <= 0 && scale > 0) radius = kFit * (bounds.GetSize().x + bounds.GetSize().z) / 2 / scale;
 }
+
+float ContactShadow::GetScale() const { return length(Vec3(Object().GetWorldMatrix()[0])); }
 
 Vec3 ContactShadow::GetCasterPosition() const { return Object().GetDrawMatrix() * Vec4(center, 1); }
 
 std::optional<Bounds> ContactShadow::GetPaintBounds() const {
     const Vec3 from = GetCasterPosition();
     const float drop = probedFrom == from && groundHeight ? from.y - *groundHeight : standingHeight + kReach;
-    return Bounds{from - Vec3(radius, drop, radius), from + Vec3(radius, 0, radius)};
+    const Vec3 spread = Flat(kOne) * radius * GetScale();
+    return Bounds{from - spread + kDown * drop, from + spread};
 }
 
 void ContactShadow::Paint(FlatMesh& mesh, const Viewpoint&) {
@@ -76,7 +80,8 @@ void ContactShadow::Paint(FlatMesh& mesh, const Viewpoint&) {
     }
     if (!groundHeight) return;
     const float nearness = 1 - Clamp01((from.y - standingHeight - *groundHeight) / kReach);
-    PaintBlob(mesh, {from.x, *groundHeight + kLift, from.z}, radius, kShade.WithAlpha(strength * nearness));
+    PaintBlob(mesh, {from.x, *groundHeight + kLift, from.z}, radius * GetScale(),
+              kShade.WithAlpha(strength * nearness));
 }
 
 }  // namespace fennick

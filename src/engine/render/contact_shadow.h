@@ -16,7 +16,7 @@ public:
     void Paint(FlatMesh& mesh, const Viewpoint& view) override;
     std::optional<Bounds> GetPaintBounds() const override;
 
-    /// At 0 it is fitted to the meshes at and below the object.
+    /// It scales with the object. At 0 it is fitted to the meshes at and below the object.
     float radius = 0;
     /// How dark its middle is, from 0 to 1.
     float strength = 0.35f;
@@ -24,6 +24,7 @@ public:
 private:
     void OnCreate() override;
 
+    float GetScale() const;
     Vec3 GetCasterPosition() const;
 
     std::vector<Ref<MeshRenderer>> casters;

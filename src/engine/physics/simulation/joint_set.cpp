@@ -19,7 +19,8 @@ void Configure(btGeneric6DofSpring2Constraint& constraint, const JointSet::Link&
     constexpr float kMostOverturn = 0.25f;  // radians
     constexpr float kPinCorrection = 0.5f;  // of the gap, in each step
     const Joint& joint = *link.joint;
-    const bool dangles = !link.own->IsDynamic() || !link.other->IsDynamic();
+    // A held limb cannot be wrenched round, so its ranges would hold the whole figure out stiffly.
+    const bool dangles = link.own->body.figure && (!link.own->IsDynamic() || !link.other->IsDynamic());
     const Vec2 ranges[] = {joint.bend, joint.twist, joint.swing};
     for (int axis = 0; axis < 3; ++axis) {
         SetEasedLimit(constraint, axis, {}, constraint.getRelativePivotPosition(axis), kMostStretch);

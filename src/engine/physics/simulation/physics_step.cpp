@@ -116,7 +116,7 @@ void PhysicsWorld::MoveBodies(float seconds) {
 
 /// A fast body stops short, keeping its speed, where a ball inside it would strike something. The next step then finds
 /// an ordinary contact.
-float PhysicsWorld::FindFreeSeconds(const BodyState& body, float seconds) {
+float PhysicsWorld::FindFreeSeconds(BodyState& body, float seconds) {
     constexpr float kCoreShare = 0.7f;
     const Vec3 velocity = FromBullet(body.rigid.getLinearVelocity());
     const float reach = length(velocity) * seconds;
@@ -131,8 +131,14 @@ float PhysicsWorld::FindFreeSeconds(const BodyState& body, float seconds) {
             const float speed = length(closing);
             if (speed * seconds < own->coreRadius / 2) return;
             const auto hit = Sweep(core, ToBullet(start, kNoRotation), closing / speed, speed * seconds, other.solid,
-                                   Touched::IfInTheWay);
-            if (hit && hit->distance > 0) free = std::min(free, hit->distance / speed);
+                                   Touched::Always);
+            if (!hit || dot(hit->normal, closing) >= 0) return;
+            if (hit->distance > 0) {
+                free = std::min(free, hit->distance / speed);
+            } else if (!other.IsDynamic()) {
+                // That contact has had its turn, and only set the body spinning about one end.
+                body.rigid.setLinearVelocity(ToBullet(ProjectOnPlane(body.body.GetVelocity(), hit->normal)));
+            }
         });
     }
     return free;

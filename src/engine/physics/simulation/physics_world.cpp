@@ -110,6 +110,7 @@ void PhysicsWorld::CatchUp(BodyState& body, Mover mover) {
             // An object tells of its next move only once its pose has been read.
             body.body.Object().GetWorldMatrix();
         } else {
+            // A rider may also have turned itself, or only just have got on.
             body.isCarried =
                 body.isCarried || !body.isPlaced || body.body.Object().GetLocalPosition() == body.localPosition;
             body.ReadObject();

@@ -48,7 +48,7 @@ private:
     void PutRestingToSleep(float seconds);
     void Solve(float seconds);
     void MoveBodies(float seconds);
-    float FindFreeSeconds(const BodyState& body, float seconds);
+    float FindFreeSeconds(BodyState& body, float seconds);
 
     std::vector<ColliderState*> notedColliders;
     std::vector<BodyState*> notedBodies;

@@ -167,6 +167,7 @@ void FrameDrawer::DrawFlats(const View& view, bool seeThrough) {
     flatMesh.Clear();
     for (const Waiting& next : queue) {
         flatMesh.SetBlend(FlatBlend::Alpha);
+        flatMesh.SetClip(std::nullopt);
         Guarded(next.renderer->GetLifeline(), [&] { next.renderer->Paint(flatMesh, view.eye); });
     }
     Begin({.depthTest = GLenum(seeThrough ? GL_ALWAYS : GL_LEQUAL)});
