@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/screens/base/ui_canvas.h"
+
+namespace fennick {
+
+class Image;
+
+/// The bar that runs while a gun is reloaded, and closes itself when it is full.
+class ReloadGun : public UICanvas {
+public:
+    static void Describe(Schema<ReloadGun>& schema);
+
+    void Init();
+
+private:
+    void OnFrame() override;
+    Sequence CursorTweening(float duration);
+    void ShowProgress(float progress);
+
+    Ref<Image> cursor;
+    Ref<Image> progressImage;
+    Ref<SceneObject> leftSpot, rightSpot;
+    float value = 0;
+};
+
+}  // namespace fennick
