@@ -100,16 +100,16 @@ def pose(holder, clip, fraction):
         raise SystemExit(f"{holder.name} has no clip {clip}")
 
 
-def render(camera, width, height, name):
+def render(camera, width, height, file, samples=4):
     scene = bpy.context.scene
     scene.camera = camera
     scene.render.engine = "CYCLES"
     scene.render.resolution_x, scene.render.resolution_y = width, height
-    scene.cycles.samples, scene.cycles.max_bounces, scene.cycles.transparent_max_bounces = 4, 0, 32
+    scene.cycles.samples, scene.cycles.max_bounces, scene.cycles.transparent_max_bounces = samples, 0, 32
     scene.cycles.use_denoising, scene.cycles.filter_width = False, 1.0
     scene.view_settings.view_transform = "Standard"
     scene.world.node_tree.nodes["Background"].inputs[0].default_value = (*BACKDROP, 1)
-    scene.render.filepath = str(ROOT / "build" / f"{name}.png")
+    scene.render.filepath = str(file)
     bpy.ops.render.render(write_still=True)
     print(scene.render.filepath)
 
@@ -173,4 +173,5 @@ def main(arguments):
     lens = bpy.data.cameras.new("Camera")
     lens.type, lens.ortho_scale = "ORTHO", max(columns, rows)
     cell = min(options.width // columns, 800)
-    render(add("Camera", lens, (columns / 2, -20, -rows / 2)), cell * columns, cell * rows, options.out)
+    file = ROOT / "build" / f"{options.out}.png"
+    render(add("Camera", lens, (columns / 2, -20, -rows / 2)), cell * columns, cell * rows, file)

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "platform/services/local/stand_ins.h"
+#include "support/hearing.h"
 #include "support/start_up.h"
 
 // A namespace of its own lets the suite share its name with the platform's `Services`.
@@ -68,6 +69,7 @@ TEST_F(Services, AWatchedAdPaysOnceWhileTheGameStandsStill) {
     Screenshot("services_rewarded_ad");
     player.CheckLayout();
     player.Tap("Yum!");
+    EXPECT_FALSE(Listen(*this, 0.1f).IsSilent());
     EXPECT_EQ(Time::GetGameTime(), gameTime);
     EXPECT_EQ(rewards, 0);
 
@@ -125,7 +127,9 @@ TEST_F(Services, WithNoAdOrNoNetworkADialogSaysSo) {
     ASSERT_TRUE(player.WaitToSee("No Video!"));
     player.CheckLayout();
     Screenshot("services_no_video");
+    RunSeconds(1);
     player.Tap("OK");
+    EXPECT_FALSE(Listen(*this, 0.1f).IsSilent());
     EXPECT_FALSE(player.Sees("No Video!"));
 
     MorvaneAdManager::ShowInterstitialTeaBreak("inter_tea_break");

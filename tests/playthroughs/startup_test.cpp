@@ -9,6 +9,7 @@
 #include "platform/preference_store.h"
 #include "platform/preferences.h"
 #include "platform/services/local/stand_ins.h"
+#include "support/hearing.h"
 #include "support/start_up.h"
 
 namespace fennick {
@@ -58,6 +59,7 @@ TEST_F(Startup, AColdStartGoesThroughConsentAndTheSplashToTheFirstScene) {
 TEST_F(Startup, ARefusalIsRememberedAndPlayGoesOn) {
     StartGame();
     player.Tap("No thanks");
+    EXPECT_FALSE(Listen(*this, 0.1f).IsSilent());
     WaitOutSplash(*this);
 
     Restart();

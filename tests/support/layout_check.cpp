@@ -5,6 +5,8 @@
 #include "engine/ui/screens.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/services/stand_ins/banner_presenter.h"
+#include "platform/services/local/local_ad_mediation.h"
 
 namespace fennick {
 namespace {
@@ -22,6 +24,13 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 Rect GetScreen() { return {{}, Screens::GetSize()}; }
+
+/// The place that content/templates/services/banner.yaml takes.
+Rect GetBannerPlace() {
+    const Vec2 size = LocalAdMediation::kBannerSize * Screens::GetPixelsPerUnit();
+    const Vec2 corner((Screens::GetSize().x - size.x) / 2, 0);
+    return {corner, corner + size};
+}
 
 /// A control that is aimed at, unlike a backdrop or an area to slide on.
 bool IsTarget(const ShownElement& item) {
@@ -65,6 +74,10 @@ std::vector<std::string> ListLayoutFaults() {
         const bool scrolls = object.GetParent() && object.GetParent()->FindInParents<Mask>();
         if (essential && !scrolls && !Holds(GetScreen(), *essential)) report("is off the screen");
         if (const Ref<Text> text = object.Find<Text>(); text && !text->Fits()) report("has no room for its text");
+        if (essential && (IsTarget(item) || object.Find<Text>()) && !object.FindInParents<BannerPresenter>() &&
+            Overlap(essential->Intersection(item.GetVisibleRect()), GetBannerPlace())) {
+            report("is under the ad banner");
+        }
         if (!IsTarget(item) || !IsInPlay(shown, item)) continue;
 
         const Vec2 size = item.element->GetScreenRect().GetSize();

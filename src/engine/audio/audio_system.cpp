@@ -11,6 +11,11 @@ bool Loops(const Voice& voice) { return !voice.oneShot && voice.source->loop; }
 
 float RateOf(const Voice& voice) { return voice.source ? std::max(voice.source->playbackRate, 0.f) : 1; }
 
+bool IsWaiting(const Voice& voice) {
+    const Platform& platform = Platform::Current();
+    return voice.paused || platform.IsMinimised() || (platform.IsSuspended() && !voice.overAd);
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem() {
@@ -23,21 +28,21 @@ AudioSystem::AudioSystem() {
 AudioSystem::~AudioSystem() { voices.clear(); }
 
 void AudioSystem::Start(Voice voice) {
+    voice.overAd = Platform::Current().IsSuspended() && !Platform::Current().IsMinimised();
     if (voice.clip) voices.push_back(std::move(voice));
 }
 
 void AudioSystem::OnPhase(Phase phase) {
     if (phase != Phase::Audio) return;
-    const Platform& platform = Platform::Current();
-    const float seconds = platform.GetClock().GetDelta();
-    if (!platform.IsSuspended()) Advance(seconds);
+    const float seconds = Platform::Current().GetClock().GetDelta();
+    Advance(seconds);
     UpdateDevice();
     if (device) device->Record(seconds);
 }
 
 void AudioSystem::Advance(float seconds) {
     for (Voice& voice : voices) {
-        if (voice.paused || !std::exchange(voice.begun, true)) continue;
+        if (IsWaiting(voice) || !std::exchange(voice.begun, true)) continue;
         voice.seconds += seconds * RateOf(voice);
         if (Loops(voice)) voice.seconds = std::fmod(voice.seconds, voice.clip->GetLength());
     }
@@ -57,7 +62,7 @@ ChannelSettings AudioSystem::GetSettings(const Voice& voice) {
     ChannelSettings settings{.gain = voice.volume,
                              .rate = RateOf(voice),
                              .loop = Loops(voice),
-                             .paused = voice.paused || Platform::Current().IsSuspended(),
+                             .paused = IsWaiting(voice),
                              .nearDistance = AudioSource::kDefaultNearDistance,
                              .farDistance = AudioSource::kDefaultFarDistance};
     AudioBus bus = AudioBus::Effects;

@@ -21,6 +21,8 @@ struct Voice {
     bool paused = false;
     /// False in the frame that started it, whose time had passed before it began.
     bool begun = false;
+    /// Started under an ad, so it is the ad's own and does not wait with the game's.
+    bool overAd = false;
     double seconds = 0;
     std::unique_ptr<SoundChannel> channel;
 };

@@ -123,8 +123,8 @@ std::vector<int> ImportNodes(const Gltf::File& file, Model& model) {
     return indices;
 }
 
-Skin ImportSkin(const Gltf::File& file, const tinygltf::Skin& source, const std::vector<int>& nodeIndices) {
-    Skin skin;
+ModelSkin ImportSkin(const Gltf::File& file, const tinygltf::Skin& source, const std::vector<int>& nodeIndices) {
+    ModelSkin skin;
     for (const int joint : source.joints) skin.jointNodes.push_back(Item(nodeIndices, joint, "node"));
     if (source.inverseBindMatrices >= 0) {
         skin.inverseBindMatrices = Gltf::Read<Mat4>(file, source.inverseBindMatrices);

@@ -62,7 +62,7 @@ struct ModelNode {
 };
 
 /// The bones that a part's `joints` count through. There is one matrix for each.
-struct Skin {
+struct ModelSkin {
     std::vector<int> jointNodes;
     std::vector<Mat4> inverseBindMatrices;
 };
@@ -96,7 +96,7 @@ public:
 
     std::vector<ModelNode> nodes;
     std::vector<std::unique_ptr<Mesh>> meshes;
-    std::vector<Skin> skins;
+    std::vector<ModelSkin> skins;
     std::vector<ModelClip> clips;
     std::vector<ModelMaterial> materials;
     /// PNG or JPEG files, not yet decoded.

@@ -2,7 +2,7 @@
 
 namespace fennick {
 
-Skeleton::Skeleton(const Mesh& mesh, const Skin& skin)
+Skeleton::Skeleton(const Mesh& mesh, const ModelSkin& skin)
     : mesh(mesh), inverseBindMatrices(skin.inverseBindMatrices), boneBounds(skin.jointNodes.size()) {
     for (const MeshPart& part : mesh.parts) {
         for (size_t i = 0; i < part.joints.size(); ++i) {

@@ -8,7 +8,7 @@ namespace fennick {
 
 /// How one mesh hangs on its bones.
 struct Skeleton : Tracked {
-    Skeleton(const Mesh& mesh, const Skin& skin);
+    Skeleton(const Mesh& mesh, const ModelSkin& skin);
 
     const Mesh& mesh;
     const std::vector<Mat4>& inverseBindMatrices;

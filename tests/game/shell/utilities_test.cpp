@@ -1,5 +1,7 @@
+#include "engine/effects/line.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/spawn.h"
+#include "game/shell/utilities/ext_debug.h"
 #include "game/shell/utilities/helper.h"
 #include "game/shell/utilities/list_ulti.h"
 #include "game/shell/utilities/vector_ulti.h"
@@ -68,6 +70,19 @@ TEST_F(Utilities, AShortfallOfWeightGoesToTheFirstItemAlsoInACopy) {
     EXPECT_NEAR(counts["fish"], 1400, 80);
     EXPECT_NEAR(counts["yarn"], 600, 80);
     EXPECT_EQ(counts["sock"], 0);
+}
+
+TEST_F(Utilities, ABoxCastIsDrawnFromStartToEndAndSoonGoes) {
+    ExtDebug::DrawBoxCastBox({{0, 5, 0}, {1, 2, 3}, Euler(0, 90, 0)}, kForward * 2.f, 10, kWhite);
+    Bounds drawn;
+    const std::vector<Ref<Line>> lines = Scenes::FindAll<Line>();
+    for (const Ref<Line>& line : lines) {
+        for (const Vec3& point : line->points) drawn.Include(point);
+    }
+    EXPECT_EQ(lines.size(), 12 + 12 + 8);
+    EXPECT_LT(distance(drawn.min, Vec3(-3, 3, -1)) + distance(drawn.max, Vec3(3, 7, 11)), 1e-4);
+    RunFrames(2);
+    EXPECT_FALSE(lines.front());
 }
 
 }  // namespace

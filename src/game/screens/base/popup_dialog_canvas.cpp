@@ -3,6 +3,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/shell/sound/sound_manager.h"
 
 namespace fennick {
 
@@ -30,6 +31,7 @@ void PopupDialogCanvas::Hide() {
     if (IsDestroyed()) return;
     SetActive(false);
     isShow = false;
+    SoundManager::GetInstance()->PlaySoundButton();
 }
 
 }  // namespace fennick

@@ -4,6 +4,7 @@
 #include "game/data/name_generator.h"
 #include "game/data/shop/data_lucky_wheel.h"
 #include "game/data/shop/data_rewards.h"
+#include "game/data/shop/data_texture.h"
 #include "game/data/shop/data_texture_skin.h"
 #include "game/shell/records/record_json.h"
 #include "game/shell/utilities/helper.h"
@@ -44,6 +45,7 @@ std::string BonusKey(std::string_view bonusId) { return fmt::format("bonus_{}", 
 CONTENT_TYPE(PlayerDataManager);
 
 void PlayerDataManager::Describe(Schema<PlayerDataManager>& schema) {
+    schema.Field("DataTexture", &PlayerDataManager::dataTexture);
     schema.Field("DataRewardEndGame", &PlayerDataManager::dataRewardEndGame);
     schema.Field("DataLuckyWheel", &PlayerDataManager::dataLuckyWheel);
     schema.Field("DataRewardLeaderBoard", &PlayerDataManager::dataRewardLeaderBoard);

@@ -33,7 +33,7 @@ struct AdOutcome {
 /// Ads without a network. A presenter draws `GetCard` and the visible views, and reports `Close`.
 class LocalAdMediation : public AdMediationService, public StandIn {
 public:
-    /// The corner that every layout keeps free, on a screen of 1280 by 720.
+    /// The room that every layout keeps free, on a screen of 1280 by 720.
     static constexpr Vec2 kBannerSize{320, 50};
 
     explicit LocalAdMediation(Platform& platform);
