@@ -58,12 +58,12 @@ public:
 
     PlatformOptions options;
     std::unique_ptr<Platform> platform;
+    std::unique_ptr<Engine> engine;
     std::vector<std::string> log;
 
 private:
     void Stop();
 
-    std::unique_ptr<Engine> engine;
     std::vector<std::string>* expectedFaults = nullptr;
     LogSink previousSink;
     int sceneCount = 0;

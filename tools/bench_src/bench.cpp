@@ -1,0 +1,100 @@
+#include "bench.h"
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+
+#include "draw_yardstick.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/frame_stats.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/spawn.h"
+#include "physics_yardstick.h"
+
+namespace fennick {
+namespace {
+
+/// The milliseconds that each of several runs of some work took.
+class Timings {
+public:
+    Timings(int runs, const Bench::Action& work, const Bench::Action& prepare = {}) {
+        for (int i = 0; i < runs; ++i) {
+            if (prepare) prepare();
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+    }
+
+    double GetPercentile(int percent) const { return times[(times.size() - 1) * percent / 100]; }
+    double GetMedian() const { return GetPercentile(50); }
+
+private:
+    std::vector<double> times;
+};
+
+}  // namespace
+
+Bench::Bench() {
+    physicsMs = Timings(300, MakePhysicsYardstick()).GetMedian();
+    drawMs = Timings(100, MakeDrawYardstick()).GetMedian();
+    fmt::print("P_ms {:.3f} -\nD_ms {:.3f} -\n", physicsMs, drawMs);
+}
+
+void Bench::Report(const std::string& name, double value, double limit) {
+    fmt::print("{} {:g} {:g}\n", name, std::round(value * 1000) / 1000, std::round(limit * 1000) / 1000);
+    std::fflush(stdout);
+    overBudget |= value > limit;
+}
+
+void Bench::RunDrawnFrame() {
+    engine->RunFrame(true);
+    glFinish();
+}
+
+void Bench::MeasureSimulation(const std::string& name, int frames, const Action& act, double slack) {
+    const Timings timings(
+        frames, [this] { RunFrames(); }, act);
+    Report(name + "_simulation_median_ms", timings.GetMedian(), 2 * physicsMs * slack);
+    Report(name + "_simulation_p99_ms", timings.GetPercentile(99), 5 * physicsMs * slack);
+}
+
+void Bench::MeasureFrames(const std::string& name, int frames, const Action& act) {
+    FrameStats most;
+    const auto runFrame = [&] {
+        RunDrawnFrame();
+        most = {std::max(most.draws, GetFrameStats().draws), std::max(most.triangles, GetFrameStats().triangles)};
+    };
+    const Timings timings(frames, runFrame, act);
+    Report(name + "_frame_median_ms", timings.GetMedian(), 1.5 * drawMs);
+    Report(name + "_frame_p99_ms", timings.GetPercentile(99), 3 * drawMs);
+    Report(name + "_draws", most.draws, 150);
+    Report(name + "_triangles", most.triangles, 60000);
+}
+
+void Bench::MeasureWait(const std::string& name, double limitInD, const Action& work) {
+    const Timings timings(1, [&] {
+        work();
+        RunDrawnFrame();
+    });
+    Report(name + "_ms", timings.GetMedian(), limitInD * drawMs);
+}
+
+void Bench::MultiplyProps() {
+    constexpr int kPerRow = 30;
+    constexpr float kSpacing = 3;
+    const Vec3 corner(500, 0, 500);
+    LoadYaml("[{at: [500, -0.5, 500], static: true, layer: Floor, BoxCollider: {size: [400, 1, 400]}}]");
+    int made = 0;
+    for (const Ref<RigidBody>& prop : Scenes::FindAll<RigidBody>()) {
+        if (prop->IsKinematic() || prop->IsWalker() || prop->figure) continue;
+        for (int copy = 0; copy < 9; ++copy, ++made) {
+            Spawn(prop, {.position = corner + Vec3(made % kPerRow, 0.05f, made / kPerRow) * kSpacing});
+        }
+    }
+    RunSeconds(8);
+}
+
+}  // namespace fennick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/player.h"
+
+namespace fennick {
+
+/// Times the shipped game against two yardsticks of the same machine: P for simulation and D for drawing.
+class Bench : public PlayTest {
+public:
+    /// What a player does before each measured frame; it is not timed.
+    using Action = std::function<void()>;
+
+    Bench();
+
+    /// Frames that are not drawn. `slack` multiplies the limits.
+    void MeasureSimulation(const std::string& name, int frames, const Action& act = {}, double slack = 1);
+    /// Whole frames, and their draws and triangles.
+    void MeasureFrames(const std::string& name, int frames, const Action& act = {});
+    /// The time of `work` and of the first drawn frame after it, against a limit in D.
+    void MeasureWait(const std::string& name, double limitInD, const Action& work);
+    /// Adds nine resting copies of every loose prop in the world, on a floor of their own out of sight.
+    void MultiplyProps();
+    void Report(const std::string& name, double value, double limit);
+
+    bool overBudget = false;
+
+private:
+    void TestBody() override {}
+    void RunDrawnFrame();
+
+    double physicsMs = 0;
+    double drawMs = 0;
+};
+
+void BenchStartup(Bench& bench);
+void BenchPlayroom(Bench& bench);
+
+}  // namespace fennick

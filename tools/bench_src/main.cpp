@@ -1,0 +1,55 @@
+#include <sys/resource.h>
+
+#include "base/error.h"
+#include "bench.h"
+
+namespace fennick {
+namespace {
+
+constexpr double kMegabyte = 1e6;
+
+constexpr std::pair<std::string_view, void (*)(Bench&)> kScenes[] = {
+    {"startup", BenchStartup},
+    {"playroom", BenchPlayroom},
+};
+
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
+}
+
+double FolderMegabytes(const std::filesystem::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
+bool Measure(const std::vector<std::string_view>& chosen) {
+    for (const std::string_view name : chosen) {
+        if (std::ranges::none_of(kScenes, [name](const auto& scene) { return scene.first == name; })) {
+            throw Error("there is no scene '{}' to measure", name);
+        }
+    }
+    Bench bench;
+    for (const auto& [name, measure] : kScenes) {
+        if (chosen.empty() || std::ranges::count(chosen, name) > 0) measure(bench);
+    }
+    bench.Report("peak_memory_mb", PeakMemoryMegabytes(), 250);
+    bench.Report("content_mb", FolderMegabytes(bench.options.contentFolder), 30);
+    return !bench.overBudget && !Bench::HasFailure();
+}
+
+}  // namespace
+}  // namespace fennick
+
+int main(int argc, char** argv) {
+    try {
+        return fennick::Measure({argv + 1, argv + argc}) ? 0 : 1;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
