@@ -5,6 +5,7 @@
 #include "engine/ui/screens.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/services/stand_ins/ad_card_presenter.h"
 #include "game/services/stand_ins/banner_presenter.h"
 #include "platform/services/local/local_ad_mediation.h"
 
@@ -28,8 +29,11 @@ Rect GetScreen() { return {{}, Screens::GetSize()}; }
 /// The place that content/templates/services/banner.yaml takes.
 Rect GetBannerPlace() {
     const Vec2 size = LocalAdMediation::kBannerSize * Screens::GetPixelsPerUnit();
-    const Vec2 corner((Screens::GetSize().x - size.x) / 2, 0);
-    return {corner, corner + size};
+    return {Screens::GetSize() - size, Screens::GetSize()};
+}
+
+bool IsPartOfAnAd(const SceneObject& object) {
+    return object.FindInParents<BannerPresenter>() || object.FindInParents<AdCardPresenter>();
 }
 
 /// A control that is aimed at, unlike a backdrop or an area to slide on.
@@ -74,7 +78,7 @@ std::vector<std::string> ListLayoutFaults() {
         const bool scrolls = object.GetParent() && object.GetParent()->FindInParents<Mask>();
         if (essential && !scrolls && !Holds(GetScreen(), *essential)) report("is off the screen");
         if (const Ref<Text> text = object.Find<Text>(); text && !text->Fits()) report("has no room for its text");
-        if (essential && (IsTarget(item) || object.Find<Text>()) && !object.FindInParents<BannerPresenter>() &&
+        if (essential && (IsTarget(item) || object.Find<Text>()) && !IsPartOfAnAd(object) &&
             Overlap(essential->Intersection(item.GetVisibleRect()), GetBannerPlace())) {
             report("is under the ad banner");
         }

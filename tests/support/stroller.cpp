@@ -47,7 +47,7 @@ void Stroller::OnCollisionBegin(const Collision& collision) {
     animator->SetEnabled(false);
     for (const Ref<RigidBody>& limb : animator->Object().FindAllInChildren<RigidBody>()) {
         limb->SetKinematic(false);
-        limb->AddExplosion(4, collision.point, 4, ForceMode::VelocityChange);
+        limb->AddExplosion(7, collision.point - kUp, 5, ForceMode::VelocityChange);
     }
 }
 
