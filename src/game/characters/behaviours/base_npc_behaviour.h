@@ -20,11 +20,21 @@ public:
     void SetMovingState(bool isMoving);
 
 protected:
+    /// A frozen character keeps its right to move, but must not use it.
+    bool IsFreeToMove() const;
     Vec3 GetOwnPosition() const;
     void SetRunning(bool isRunning) const;
     void CollectPickups() const;
     /// Lets the weapon, if there is one, attack by its own rules.
     void UpdateWeapon() const;
+};
+
+/// Stays where it is, and takes the pickups in reach.
+class IdleBehaviour : public BaseNPCBehaviour {
+public:
+    using BaseNPCBehaviour::BaseNPCBehaviour;
+
+    void TickFrame() override { CollectPickups(); }
 };
 
 }  // namespace fennick

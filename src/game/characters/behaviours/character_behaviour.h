@@ -28,12 +28,6 @@ public:
 
     /// Takes the first transition that holds and returns the node entered, or else this one.
     CharacterBehaviour& GetNextBehaviour();
-
-    /// Appends a transition from this node to `end`.
-    template <class Kind, class End, class... Args>
-    void AddTransition(End& end, Args... args) {
-        transitions.push_back(std::make_unique<Kind>(*this, end, std::move(args)...));
-    }
 };
 
 }  // namespace fennick

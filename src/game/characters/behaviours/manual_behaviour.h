@@ -25,6 +25,7 @@ public:
     float CalculateSafetyDegree() const;
 
 private:
+    void UpdateSafety();
     void UpdateDisguise();
     void ForgetDisguise();
 

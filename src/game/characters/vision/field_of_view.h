@@ -4,6 +4,7 @@
 
 #include "base/math.h"
 #include "base/ref.h"
+#include "engine/scene/layers.h"
 
 namespace fennick {
 
@@ -40,6 +41,7 @@ public:
     bool IsInRangeIgnoreDistance(Vec3 a, float size) const;
 
 private:
+    void FindWhatIsAtHand();
     void HandleObstructed(const Ref<SceneObject>& object);
     static bool CheckCharacter(const Ref<SceneObject>& object);
     void AddTarget(const Ref<SceneObject>& object);
@@ -49,6 +51,8 @@ private:
     Ref<Character> character;
     Ref<MeshRenderer> meshFilter;
     std::vector<Ref<SceneObject>> handledObjects;
+    LayerMask wallsAndDoors;
+    int defaultLayer;
 };
 
 }  // namespace fennick
