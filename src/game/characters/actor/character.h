@@ -55,6 +55,9 @@ public:
     float jumpHeight = 9;
     Ref<Animator> firstPersonAnimator;
     Ref<Animator> thirdPersonAnimator;
+    /// When given, these replace the animators' own.
+    Ref<AnimatorController> firstPersonAnimatorController;
+    Ref<AnimatorController> thirdPersonAnimatorController;
     /// The living body.
     Ref<SceneObject> aliveCharacter;
     Ref<RigidBody> rBody;
@@ -77,7 +80,7 @@ public:
     Ref<AudioClip> dieSound;
     Ref<AudioClip> stepSound;
 
-    /// Written by `SetRole`.
+    /// The template's, until `SetRole`.
     Role role{};
     Ref<RoleData> dataRole;
     float roleSpeed = 0;
@@ -166,17 +169,15 @@ private:
     void OnFrame() override;
     void OnPhysicsStep() override;
 
-    void CheckCaptureNeeds() const;
     void TickBehaviour();
     void SetAgentStopped(bool stopped);
     bool MayAttackInLevel() const;
+    void RestoreBody();
+    void StartLiving();
     void StopLiving();
     void DropWeaponModel();
-    void CleanUpWeapon();
     Sequence StayImmortal(float seconds);
 
-    Ref<AnimatorController> firstPersonAnimatorController;
-    Ref<AnimatorController> thirdPersonAnimatorController;
     Ref<SceneObject> overSpeedFX;
     Ref<NavAgent> navAgent;
     Ref<Health> health;

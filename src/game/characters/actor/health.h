@@ -31,6 +31,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+    /// Returns how much of the change fitted.
+    float Change(float amount);
 };
 
 }  // namespace fennick

@@ -21,6 +21,7 @@ public:
 private:
     void OnDisable() override;
     Sequence Splash();
+    void Finish();
     Sequence FadeDecal();
     void SetDecalAlpha(float alpha);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/color.h"
@@ -71,10 +72,20 @@ public:
     void GetUnfreezeFX();
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
 
+    /// Nothing brings back the body's own colour.
+    void Tint(std::optional<Color> tint);
+    void ShowBody(bool shown);
+    void Frost(float strength);
+
+    /// The first-person paws or arms, which wear the body's colour.
+    std::vector<Ref<MeshRenderer>> limbRenderers;
+    Ref<SceneObject> shadow;
     Ref<SceneObject> defaultHat;
     Ref<SceneObject> hatParentPosition;
+    std::optional<Color> ownColor;
 };
 
 }  // namespace fennick
