@@ -10,7 +10,7 @@
 #include "game/characters/actor/ragdoll_controller.h"
 #include "game/characters/actor/skill_anim_trigger.h"
 #include "game/characters/appearance/skin_changer.h"
-#include "@enum_uti.h"
+#include "game/data/roles/enum_uti.h"
 
 namespace fennick {
 namespace {
@@ -48,7 +48,7 @@ void CheckCaptor(const Character& adult) {
 
 void CheckCaptive(const Character& hider) {
     if (!hider.ragdollController || !hider.ragdollController->head) throw Error("a hider needs a ragdoll with a head");
-    if (hider.selfCollider->GetBounds().GetMax().y - hider.GetPosition().y <= kHighestCone) {
+    if (hider.selfCollider->GetBounds().max.y - hider.GetPosition().y <= kHighestCone) {
         throw Error("a body no taller than {} passes under the adults' cones", kHighestCone);
     }
 }

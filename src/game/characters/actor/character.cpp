@@ -19,12 +19,12 @@
 #include "game/characters/appearance/pet_controller.h"
 #include "game/characters/appearance/skin_changer.h"
 #include "@character_fsm.h"
-#include "@role_data.h"
-#include "@role.h"
-#include "@sound_manager.h"
+#include "game/data/roles/role_data.h"
+#include "game/data/roles/role.h"
+#include "game/shell/sound/sound_manager.h"
 #include "@collector.h"
-#include "@character_animator_hashed_key.h"
-#include "@nav_mesh_uti.h"
+#include "game/shell/utilities/character_animator_hashed_key.h"
+#include "game/shell/utilities/nav_mesh_uti.h"
 
 namespace fennick {
 
@@ -98,13 +98,13 @@ void Character::SetIsPlayer(bool value) {
 
 void Character::SetCanMove(bool value) {
     canMove = value;
-    if (!canMove) GetCharacterAnimator()->SetBool(KEY(Run), false);
+    if (!canMove) GetCharacterAnimator()->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Run), false);
     if (navAgent) navAgent->SetEnabled(canMove);
     if (navAgent && canMove) {
         SetAgentStopped(isFreeze);
         navAgent->drivesPosition = true;
         navAgent->Warp(GetPosition());
-    } else if (SoundManager::Exists()) {
+    } else if (SoundManager::HaveInstance()) {
         SoundManager::GetInstance()->StopFootStep();
     }
 }
@@ -165,7 +165,7 @@ Ref<NavAgent> Character::GetNavAgent() {
     navAgent->height = size.y;
     navAgent->avoidsOthers = false;
     navAgent->areas = NavAreas::All();
-    navAgent->agentType = NavAgentType::Find("Humanoid").value();
+    navAgent->agentType = NavMeshUti::GetNavMeshAgentID("Humanoid").value();
     return navAgent;
 }
 

@@ -13,20 +13,20 @@
 #include "game/characters/appearance/pet_controller.h"
 #include "game/characters/appearance/skin_changer.h"
 #include "game/shell/utilities/vector_ulti.h"
-#include "platform/platform.h"
+#include "game/shell/sound/vibration_uti.h"
 #include "@character_fsm.h"
-#include "@role_data.h"
-#include "@role.h"
-#include "@enum_uti.h"
-#include "@sound_manager.h"
+#include "game/data/roles/role_data.h"
+#include "game/data/roles/role.h"
+#include "game/data/roles/enum_uti.h"
+#include "game/shell/sound/sound_manager.h"
 #include "@collector.h"
-#include "@character_animator_hashed_key.h"
+#include "game/shell/utilities/character_animator_hashed_key.h"
 #include "@game_manager.h"
 #include "@level_manager.h"
-#include "@prefab_storage.h"
-#include "@event_broker.h"
-#include "@player_data_manager.h"
-#include "@stats.h"
+#include "game/shell/level/prefab_storage.h"
+#include "game/shell/events/event_broker.h"
+#include "game/shell/records/player_data_manager.h"
+#include "game/shell/records/stats.h"
 #include "@weapon.h"
 #include "@weapon_picker_manager.h"
 #include "@camera_controller.h"
@@ -34,9 +34,9 @@
 namespace fennick {
 namespace {
 
-float GetUpgradeValue(UpgradeType type) { return GameManager::Instance->stats.GetValue(type); }
+float GetUpgradeValue(Stats::Type type) { return GameManager::Instance->stats.GetValue(type); }
 
-void ShowAttackSpeed(Animator& animator) { animator.SetFloat("AtkSpeed", GetUpgradeValue(UpgradeType::AtkSpeed) + 1); }
+void ShowAttackSpeed(Animator& animator) { animator.SetFloat("AtkSpeed", GetUpgradeValue(Stats::Type::AtkSpeed) + 1); }
 
 Perspective PerspectiveInPlay(const Character& character) {
     return character.IsPlayer() ? Perspective::FirstPerson : Perspective::ThirdPerson;
@@ -46,7 +46,7 @@ float MaxHealthOf(const Character& character) {
     constexpr float kPlayerBaseHealth = 30;
     if (!character.IsPlayer()) return character.dataRole->maxHP;
     const float base = EnumUti::IsHuman(character.role) ? character.dataRole->maxHP : kPlayerBaseHealth;
-    return base + GetUpgradeValue(UpgradeType::HP);
+    return base + GetUpgradeValue(Stats::Type::HP);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void Character::DoRoleAction() {
 void Character::Attack() {
     isAttacking = true;
     timeAttack = Time::GetGameTime();
-    GetCharacterAnimator()->SetTrigger(KEY(Attack));
+    GetCharacterAnimator()->SetTrigger(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Attack));
     if (isPlayer) ShowAttackSpeed(*GetCharacterAnimator());
     if (EnumUti::IsHuman(role)) {
         SoundManager::GetInstance()->PlayWeaponSound(role, false, audioSource);
@@ -136,7 +136,7 @@ bool Character::Kill(const Ref<Character>& victim) {
     constexpr int kVibrationMilliseconds = 125;
     if (!victim->isAlive || !victim->canDie || victim == this) return false;
     if (isPlayer && PlayerDataManager::Instance->GetVibrateSetting()) {
-        const auto vibrate = [] { Platform::Get().device.Vibrate(kVibrationMilliseconds); };
+        const auto vibrate = [] { VibrationUti::Vibrate(kVibrationMilliseconds); };
         CallAfter(this, kVibrationDelayRealSeconds, vibrate, TimeBase::Real);
     }
     OnKill.Raise(this, victim);
@@ -162,7 +162,7 @@ void Character::SoftDie(const Ref<Character>& /*killer*/) {
     constexpr int kSleepingLayer = 2;
     Unfreeze();
     StopLiving();
-    GetCharacterAnimator()->SetTrigger(KEY(Die));
+    GetCharacterAnimator()->SetTrigger(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Die));
     skinChanger->SetRenderersLayer(kSleepingLayer);
     EventBroker::GetInstance()->EmitCharacterUnprop(this);
     if (dieSound && EnumUti::IsPropTeam(role)) SoundManager::GetInstance()->PlayFxSound(dieSound, groanAudioSource);
@@ -227,7 +227,7 @@ void Character::Revive() {
     skinChanger->InitSkill();
     ShowAttackSpeed(*GetCharacterAnimator());
     StartLiving();
-    GetCharacterAnimator()->SetBool(KEY(Run), false);
+    GetCharacterAnimator()->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Run), false);
     OnRevive.Raise();
 }
 
@@ -266,7 +266,7 @@ void Character::Victory() {
     if (isPlayer) Log::Info("Player victory");
     SetPerspective(Perspective::ThirdPerson);
     thirdPersonAnimator->SetInt("VictoryValue", Random::Range(0, TotalVictoryValue));
-    thirdPersonAnimator->SetTrigger(KEY(Victory));
+    thirdPersonAnimator->SetTrigger(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Victory));
     characterWeaponManager->CleanUpCurrentWeapon();
     const Vec3 toCamera = Flat(GameManager::Instance->mainCamera->GetPosition() - GetPosition());
     Tweens::Rotate(Object(), LookRotation(toCamera), kTurnSeconds);
@@ -274,13 +274,13 @@ void Character::Victory() {
 
 void Character::Lose() {
     SetPerspective(Perspective::ThirdPerson);
-    thirdPersonAnimator->SetTrigger(KEY(Lose));
+    thirdPersonAnimator->SetTrigger(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Lose));
     characterWeaponManager->CleanUpCurrentWeapon();
 }
 
 void Character::OnLevelEnd(LevelResult /*levelResult*/) {
     if (!isPlayer || !isAlive) return;
-    GetCharacterAnimator()->SetBool(KEY(Run), false);
+    GetCharacterAnimator()->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Run), false);
     SetAgentStopped(true);
     SetCanKill(false);
 }

@@ -1,7 +1,7 @@
 #include "game/characters/actor/character_property.h"
 
 #include "engine/scene/schema.h"
-#include "@role.h"
+#include "game/data/roles/role.h"
 
 namespace fennick {
 

@@ -3,9 +3,9 @@
 #include "engine/scene/schema.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/appearance/skin_changer.h"
-#include "@role.h"
+#include "game/data/roles/role.h"
 #include "@weapon.h"
-#include "@event_broker.h"
+#include "game/shell/events/event_broker.h"
 
 namespace fennick {
 

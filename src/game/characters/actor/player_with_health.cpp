@@ -1,7 +1,7 @@
 #include "game/characters/actor/player_with_health.h"
 
 #include "engine/scene/schema.h"
-#include "@particle_system.h"
+#include "engine/effects/particle_effect.h"
 #include "@cooldown_sprite.h"
 
 namespace fennick {

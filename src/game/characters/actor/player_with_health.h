@@ -5,7 +5,7 @@
 namespace fennick {
 
 class CooldownSprite;
-class ParticleSystem;
+class ParticleEffect;
 
 /// A character that survives several kills, and shows on a bar how many are left.
 class PlayerWithHealth : public Character {
@@ -25,7 +25,7 @@ public:
     bool Die(const Ref<Character>& killer) override;
 
 private:
-    Ref<ParticleSystem> bloodSplashFX;
+    Ref<ParticleEffect> bloodSplashFX;
     int currentHealth = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "game/characters/actor/ragdoll_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/schema.h"
 
@@ -14,8 +13,8 @@ constexpr int kSettledLayer = 2;
 void SetLoose(RigidBody& bone, bool loose, int layer) {
     bone.Object().SetLayer(layer);
     bone.SetKinematic(!loose);
-    // Bones that collided while animated would shove their own character about, at a cost in every step.
-    for (const Ref<Collider>& collider : bone.Object().FindAll<Collider>()) collider->SetEnabled(loose);
+    // Bones that collided while animated would shove props and each other about, at a cost in every step.
+    bone.SetDetectCollisions(loose);
 }
 
 }  // namespace

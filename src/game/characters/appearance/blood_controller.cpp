@@ -2,9 +2,9 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/scene/schema.h"
-#include "@particle_system.h"
-#include "@sprite_renderer.h"
-#include "@simple_pool.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/effects/sprite.h"
+#include "game/shell/pools/simple_pool.h"
 #include "@game_manager.h"
 
 namespace fennick {
@@ -66,7 +66,7 @@ Sequence BloodController::FadeDecal() {
 }
 
 void BloodController::SetDecalAlpha(float alpha) {
-    for (const Ref<SpriteRenderer>& image : images) image->color = {1, 1, 1, Clamp01(alpha)};
+    for (const Ref<Sprite>& image : images) image->color = {1, 1, 1, Clamp01(alpha)};
 }
 
 // A parent that is hidden stops the splash, which would then never go back to its pool.

@@ -6,8 +6,8 @@
 
 namespace fennick {
 
-class ParticleSystem;
-class SpriteRenderer;
+class ParticleEffect;
+class Sprite;
 
 /// The pooled effect of a hit: a burst of stars, then a mark on the floor that fades.
 class BloodController : public Component {
@@ -25,9 +25,9 @@ private:
     Sequence FadeDecal();
     void SetDecalAlpha(float alpha);
 
-    Ref<ParticleSystem> bloodSplashFX;
+    Ref<ParticleEffect> bloodSplashFX;
     Ref<SceneObject> decal;
-    std::vector<Ref<SpriteRenderer>> images;
+    std::vector<Ref<Sprite>> images;
     bool isSplashing = false;
 };
 

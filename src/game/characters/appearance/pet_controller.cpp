@@ -7,7 +7,7 @@
 #include "engine/scene/schema.h"
 #include "game/characters/actor/character.h"
 #include "game/shell/utilities/vector_ulti.h"
-#include "@character_animator_hashed_key.h"
+#include "game/shell/utilities/character_animator_hashed_key.h"
 
 namespace fennick {
 namespace {
@@ -31,7 +31,7 @@ void PetController::Init(const Ref<Character>& player) {
     // The spot behind the owner may well be inside a wall.
     const Vec3 behind = owner->GetPosition() + GetOffsetPositionTowardOwner();
     agent->Warp(Navigation::FindNearestPoint(behind, radiusBehindOwner).value_or(behind));
-    animator->SetTrigger(KEY(Action));
+    animator->SetTrigger(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Action));
 }
 
 float PetController::GetSpeed() const { return std::max(owner->GetSpeed(), speed); }
@@ -57,7 +57,7 @@ void PetController::OnFrame() {
     agent->speed = std::min(GetSpeed() * lag, kTopSpeed);
 
     const Vec3 next = agent->GetNextPosition();
-    animator->SetBool(KEY(Run), DistanceSquared(next, GetPosition()) >= kLeastSquaredStep);
+    animator->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Run), DistanceSquared(next, GetPosition()) >= kLeastSquaredStep);
     RotateFacing(next - GetPosition());
     Object().SetPosition(next);
 }

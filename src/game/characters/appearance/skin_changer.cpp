@@ -7,16 +7,16 @@
 #include "engine/scene/spawn.h"
 #include "engine/tween/tweens.h"
 #include "game/characters/actor/character.h"
-#include "@character_animator_hashed_key.h"
-#include "@role_data.h"
-#include "@role.h"
+#include "game/shell/utilities/character_animator_hashed_key.h"
+#include "game/data/roles/role_data.h"
+#include "game/data/roles/role.h"
 #include "@game_manager.h"
 #include "@level_manager.h"
 #include "@rules_manager.h"
-#include "@prefab_storage.h"
-#include "@event_broker.h"
-#include "@player_data_manager.h"
-#include "@data_texture_skin.h"
+#include "game/shell/level/prefab_storage.h"
+#include "game/shell/events/event_broker.h"
+#include "game/shell/records/player_data_manager.h"
+#include "game/data/shop/data_texture_skin.h"
 #include "@weapon_user.h"
 #include "@preset_positioner.h"
 
@@ -51,7 +51,6 @@ void SkinChanger::Describe(Schema<SkinChanger>& schema) {
     schema.Field("character", &SkinChanger::character);
     schema.Required("bodyRenderers", &SkinChanger::bodyRenderers);
     schema.Field("limbRenderers", &SkinChanger::limbRenderers);
-    schema.Field("shadow", &SkinChanger::shadow);
     schema.Field("accessories", &SkinChanger::accessories);
     schema.Field("defaultHat", &SkinChanger::defaultHat);
     schema.Field("hatParentPosition", &SkinChanger::hatParentPosition);
@@ -91,7 +90,6 @@ void SkinChanger::ShowAllRenderers(bool forced) {
 
 void SkinChanger::ShowBody(bool shown) {
     for (const Ref<MeshRenderer>& renderer : bodyRenderers) renderer->SetActive(shown);
-    if (shadow) shadow->SetActive(shown);
     if (hatParentPosition) hatParentPosition->SetActive(shown);
     if (defaultHat) defaultHat->SetActive(shown && !meshHat);
 }
@@ -103,7 +101,6 @@ void SkinChanger::ChangeAccessory(int accessory) {
 void SkinChanger::ChangeSkin(int id) {
     const DataTextureSkin::SkinTexture& record = GetSkinRecord(id);
     skin = id;
-    ChangeSkin(record.studentTexture);
     Tint(record.tint);
     ChangeAccessory(static_cast<int>(record.accessory));
 }
@@ -157,7 +154,7 @@ void SkinChanger::InitSkill() {
     if (!character) return;
     const std::vector<Skill>& skills = character->dataRole->skill;
     skill = skills.empty() ? Skill::NotSet : skills[Random::Index(skills.size())];
-    character->GetCharacterAnimator()->SetInt(KEY(Skill), static_cast<int>(skill));
+    character->GetCharacterAnimator()->SetInt(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Skill), static_cast<int>(skill));
 }
 
 void SkinChanger::ChangeWeapon(Role role) {
@@ -189,7 +186,7 @@ void SkinChanger::DisableAllWeapon() {
 }
 
 void SkinChanger::GetDamageFX() {
-    constexpr Color kBlush{1, 0.3f, 0.3f, 1};
+    constexpr Color kBlush{1, 0.3f, 0.3f};
     const float strength = Random::Range(0.3f, 0.6f);
     for (const Ref<MeshRenderer>& renderer : bodyRenderers) {
         renderer->SetFlashColor(kBlush);
@@ -199,12 +196,16 @@ void SkinChanger::GetDamageFX() {
     }
 }
 
-void SkinChanger::GetFreezeFX() { Frost(1); }
+void SkinChanger::GetFreezeFX() {
+    // Any thicker and the face is lost.
+    constexpr float kFrost = 0.65f;
+    Frost(kFrost);
+}
 
 void SkinChanger::GetUnfreezeFX() { Frost(0); }
 
 void SkinChanger::Frost(float strength) {
-    constexpr Color kIce{0.62f, 0.88f, 1, 0.7f};
+    constexpr Color kIce{0.62f, 0.88f, 1};
     for (const Ref<MeshRenderer>& renderer : bodyRenderers) {
         Tweens::Kill(renderer);
         renderer->SetFlashColor(kIce);

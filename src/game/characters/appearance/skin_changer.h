@@ -82,7 +82,6 @@ private:
 
     /// The first-person paws or arms, which wear the body's colour.
     std::vector<Ref<MeshRenderer>> limbRenderers;
-    Ref<SceneObject> shadow;
     Ref<SceneObject> defaultHat;
     Ref<SceneObject> hatParentPosition;
     std::optional<Color> ownColor;
