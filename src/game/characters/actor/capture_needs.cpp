@@ -10,7 +10,9 @@
 #include "game/characters/actor/ragdoll_controller.h"
 #include "game/characters/actor/skill_anim_trigger.h"
 #include "game/characters/appearance/skin_changer.h"
+#include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/enum_uti.h"
+#include "@weapon_user.h"
 
 namespace fennick {
 namespace {
@@ -65,6 +67,15 @@ void CheckCaptureNeeds(const Character& character) {
     }
     if (EnumUti::IsAdult(character.role)) CheckCaptor(character);
     if (EnumUti::IsPropTeam(character.role)) CheckCaptive(character);
+}
+
+void CheckCaptureRecord(Role role, const RoleData& record) {
+    if (!EnumUti::IsAdult(role)) return;
+    if (!dynamic_cast<const ConeFOVData*>(&record)) throw Error("the record of {} must be a ConeFOVData", role);
+    const auto canBeHeld = [](const Ref<WeaponUser>& model) { return model && model->presetPositioner; };
+    if (record.weaponUsers.empty() || !std::ranges::all_of(record.weaponUsers, canBeHeld)) {
+        throw Error("{} cannot attack without weapon models, each with a PresetPositioner", role);
+    }
 }
 
 }  // namespace fennick

@@ -18,11 +18,11 @@
 #include "game/characters/appearance/perspective_camera.h"
 #include "game/characters/appearance/pet_controller.h"
 #include "game/characters/appearance/skin_changer.h"
-#include "@character_fsm.h"
+#include "game/characters/behaviours/character_fsm.h"
 #include "game/data/roles/role_data.h"
 #include "game/data/roles/role.h"
 #include "game/shell/sound/sound_manager.h"
-#include "@collector.h"
+#include "game/world/collectibles/collector.h"
 #include "game/shell/utilities/character_animator_hashed_key.h"
 #include "game/shell/utilities/nav_mesh_uti.h"
 
@@ -60,7 +60,7 @@ Character::~Character() = default;
 
 // A character takes its role in the frame that spawns it, so nothing here can wait for the first frame.
 void Character::OnCreate() {
-    collector = std::make_unique<Collector>(*this);
+    collector = std::make_unique<Collector>(this);
     characterWeaponManager = Find<CharacterWeaponManager>();
     if (thirdPersonAnimatorController) thirdPersonAnimator->SetController(thirdPersonAnimatorController);
     if (firstPersonAnimatorController) firstPersonAnimator->SetController(firstPersonAnimatorController);
@@ -84,11 +84,11 @@ void Character::OnFrame() {
 }
 
 void Character::OnPhysicsStep() {
-    if (const auto machine = characterFSM) machine->FixedUpdate();
+    if (const auto machine = characterFSM) machine->TickPhysics();
 }
 
 void Character::TickBehaviour() {
-    if (const auto machine = characterFSM) machine->Update();
+    if (const auto machine = characterFSM) machine->TickFrame();
 }
 
 void Character::SetIsPlayer(bool value) {
@@ -208,7 +208,7 @@ void Character::CalculateRoleSpeed() { roleSpeed = dataRole->speed; }
 void Character::SetGrandma(const Ref<Room>& room) {
     parentRoom = room;
     role = Role::Grandma;
-    if (!characterFSM) characterFSM = std::make_shared<CharacterFSM>(*this);
+    if (!characterFSM) characterFSM = std::make_shared<CharacterFSM>(this);
 }
 
 CONTENT_TYPE(Character);

@@ -14,15 +14,15 @@
 #include "game/characters/appearance/skin_changer.h"
 #include "game/shell/utilities/vector_ulti.h"
 #include "game/shell/sound/vibration_uti.h"
-#include "@character_fsm.h"
+#include "game/characters/behaviours/character_fsm.h"
 #include "game/data/roles/role_data.h"
 #include "game/data/roles/role.h"
 #include "game/data/roles/enum_uti.h"
 #include "game/shell/sound/sound_manager.h"
-#include "@collector.h"
+#include "game/world/collectibles/collector.h"
 #include "game/shell/utilities/character_animator_hashed_key.h"
-#include "@game_manager.h"
-#include "@level_manager.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/level/level_manager.h"
 #include "game/shell/level/prefab_storage.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/records/player_data_manager.h"
@@ -34,7 +34,7 @@
 namespace fennick {
 namespace {
 
-float GetUpgradeValue(Stats::Type type) { return GameManager::Instance->stats.GetValue(type); }
+float GetUpgradeValue(Stats::Type type) { return GameManager::stats->GetValue(type); }
 
 void ShowAttackSpeed(Animator& animator) { animator.SetFloat("AtkSpeed", GetUpgradeValue(Stats::Type::AtkSpeed) + 1); }
 
@@ -60,7 +60,7 @@ void Character::SetRole(Role newRole) {
     CalculateRoleSpeed();
     GetHealth()->maxHealth = MaxHealthOf(*this);
     ShakeFOV();
-    if (role != oldRole || !characterFSM) characterFSM = std::make_shared<CharacterFSM>(*this);
+    if (role != oldRole || !characterFSM) characterFSM = std::make_shared<CharacterFSM>(this);
     OnRoleChanged.Raise(this, role);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/effects/particle_effect.h"
-#include "@cooldown_sprite.h"
+#include "game/shell/components/cooldown_sprite.h"
 
 namespace fennick {
 

@@ -5,7 +5,7 @@
 #include "engine/effects/particle_effect.h"
 #include "engine/effects/sprite.h"
 #include "game/shell/pools/simple_pool.h"
-#include "@game_manager.h"
+#include "game/shell/flow/game_manager.h"
 
 namespace fennick {
 namespace {

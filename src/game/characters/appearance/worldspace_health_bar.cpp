@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/actor/health.h"
-#include "@level_manager.h"
-#include "@rules_manager.h"
+#include "game/shell/level/level_manager.h"
+#include "game/shell/rules/rules_manager.h"
 
 namespace fennick {
 
