@@ -12,7 +12,7 @@
 #include "game/characters/appearance/skin_changer.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/enum_uti.h"
-#include "@weapon_user.h"
+#include "game/weapons/models/weapon_user.h"
 
 namespace fennick {
 namespace {

@@ -19,12 +19,12 @@
 #include "game/characters/appearance/pet_controller.h"
 #include "game/characters/appearance/skin_changer.h"
 #include "game/characters/behaviours/character_fsm.h"
-#include "game/data/roles/role_data.h"
 #include "game/data/roles/role.h"
+#include "game/data/roles/role_data.h"
 #include "game/shell/sound/sound_manager.h"
-#include "game/world/collectibles/collector.h"
 #include "game/shell/utilities/character_animator_hashed_key.h"
 #include "game/shell/utilities/nav_mesh_uti.h"
+#include "game/world/collectibles/collector.h"
 
 namespace fennick {
 
@@ -98,7 +98,8 @@ void Character::SetIsPlayer(bool value) {
 
 void Character::SetCanMove(bool value) {
     canMove = value;
-    if (!canMove) GetCharacterAnimator()->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Run), false);
+    if (!canMove)
+        GetCharacterAnimator()->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Run), false);
     if (navAgent) navAgent->SetEnabled(canMove);
     if (navAgent && canMove) {
         SetAgentStopped(isFreeze);

@@ -4,8 +4,8 @@
 #include "game/characters/actor/character.h"
 #include "game/characters/appearance/skin_changer.h"
 #include "game/data/roles/role.h"
-#include "@weapon.h"
 #include "game/shell/events/event_broker.h"
+#include "game/weapons/arms/weapon.h"
 
 namespace fennick {
 

@@ -1,7 +1,7 @@
 #include "game/characters/actor/player_with_health.h"
 
-#include "engine/scene/schema.h"
 #include "engine/effects/particle_effect.h"
+#include "engine/scene/schema.h"
 #include "game/shell/components/cooldown_sprite.h"
 
 namespace fennick {

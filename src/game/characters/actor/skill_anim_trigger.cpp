@@ -4,7 +4,7 @@
 #include "game/characters/actor/character.h"
 #include "game/characters/actor/character_weapon_manager.h"
 #include "game/characters/appearance/skin_changer.h"
-#include "@capture_weapon.h"
+#include "game/weapons/arms/capture_weapon.h"
 
 namespace fennick {
 

@@ -1,11 +1,11 @@
 #include "game/characters/appearance/blood_controller.h"
 
-#include "engine/navigation/navigation.h"
-#include "engine/scene/schema.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/effects/sprite.h"
-#include "game/shell/pools/simple_pool.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/schema.h"
 #include "game/shell/flow/game_manager.h"
+#include "game/shell/pools/simple_pool.h"
 
 namespace fennick {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/schema.h"
 #include "game/characters/actor/character.h"
-#include "game/shell/utilities/vector_ulti.h"
 #include "game/shell/utilities/character_animator_hashed_key.h"
+#include "game/shell/utilities/vector_ulti.h"
 
 namespace fennick {
 namespace {
@@ -57,7 +57,8 @@ void PetController::OnFrame() {
     agent->speed = std::min(GetSpeed() * lag, kTopSpeed);
 
     const Vec3 next = agent->GetNextPosition();
-    animator->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Run), DistanceSquared(next, GetPosition()) >= kLeastSquaredStep);
+    animator->SetBool(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Run),
+                      DistanceSquared(next, GetPosition()) >= kLeastSquaredStep);
     RotateFacing(next - GetPosition());
     Object().SetPosition(next);
 }

@@ -7,18 +7,18 @@
 #include "engine/scene/spawn.h"
 #include "engine/tween/tweens.h"
 #include "game/characters/actor/character.h"
-#include "game/shell/utilities/character_animator_hashed_key.h"
-#include "game/data/roles/role_data.h"
+#include "game/characters/camera/preset_positioner.h"
 #include "game/data/roles/role.h"
+#include "game/data/roles/role_data.h"
+#include "game/data/shop/data_texture_skin.h"
+#include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
-#include "game/shell/rules/rules_manager.h"
 #include "game/shell/level/prefab_storage.h"
-#include "game/shell/events/event_broker.h"
 #include "game/shell/records/player_data_manager.h"
-#include "game/data/shop/data_texture_skin.h"
-#include "@weapon_user.h"
-#include "@preset_positioner.h"
+#include "game/shell/rules/rules_manager.h"
+#include "game/shell/utilities/character_animator_hashed_key.h"
+#include "game/weapons/models/weapon_user.h"
 
 namespace fennick {
 namespace {
@@ -128,7 +128,8 @@ void SkinChanger::Tint(std::optional<Color> tint) {
 void SkinChanger::ChangeHat(int id) {
     if (meshHat) std::exchange(meshHat, nullptr)->Object().Destroy();
     if (!hatParentPosition) return;
-    if (id >= 0) meshHat = Spawn(PrefabStorage::Instance->Hats.at(id), {.parent = hatParentPosition})->Find<MeshRenderer>();
+    if (id >= 0)
+        meshHat = Spawn(PrefabStorage::Instance->Hats.at(id), {.parent = hatParentPosition})->Find<MeshRenderer>();
     if (defaultHat) defaultHat->SetActive(id < 0);
 }
 
@@ -154,7 +155,8 @@ void SkinChanger::InitSkill() {
     if (!character) return;
     const std::vector<Skill>& skills = character->dataRole->skill;
     skill = skills.empty() ? Skill::NotSet : skills[Random::Index(skills.size())];
-    character->GetCharacterAnimator()->SetInt(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Skill), static_cast<int>(skill));
+    character->GetCharacterAnimator()->SetInt(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Skill),
+                                              static_cast<int>(skill));
 }
 
 void SkinChanger::ChangeWeapon(Role role) {
