@@ -51,12 +51,13 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    void UpdateButtons(float distanceSquared);
+    void UpdateButtons(bool isInReach);
     void AnswerButtons(const Ref<Character>& player);
     Sequence SwingOpen(RayHit hit, Opener opener);
     Sequence SwingShut(Opener opener);
     Vec3 GetHidePosition() const;
     void Admit(const Ref<Character>& character);
+    static void Conceal(const Ref<Character>& character);
     void LandInside();
     void LandOutside();
 

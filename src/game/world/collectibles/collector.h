@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "engine/scene/layers.h"
 #include "game/world/collectibles/collectible_resource.h"
 
 namespace fennick {
@@ -44,6 +45,7 @@ private:
     Ref<Collectible> FindNearestCollectible() const;
 
     std::map<CollectibleResource, Stack> collectibles;
+    LayerMask collectibleLayerMask;
 };
 
 }  // namespace fennick

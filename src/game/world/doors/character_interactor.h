@@ -19,6 +19,7 @@ private:
     void OnFirstFrame() override;
 
     Ref<Character> character;
+    LayerMask layers;
 };
 
 }  // namespace fennick

@@ -5,6 +5,7 @@
 namespace fennick {
 
 class AudioClip;
+class Component;
 
 /// How a kind of door sounds.
 class DoorType : public DataAsset {
@@ -14,5 +15,10 @@ public:
     Ref<AudioClip> OpenSound;
     Ref<AudioClip> CloseSound;
 };
+
+/// Plays on the source beside the door.
+void PlayDoorSound(const Component& door, const Ref<AudioClip>& clip);
+/// Refuses content in which a door lacks its animation handler or its source.
+void CheckDoorParts(const Component& door);
 
 }  // namespace fennick

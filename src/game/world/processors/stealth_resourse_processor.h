@@ -18,7 +18,6 @@ private:
     /// Equips another when the last one is gone.
     StealthBox& GetStealthBox();
     void WatchMovement();
-    void StopWatchingMovement();
     void EnterStealth();
     void LeaveStealth();
     void Unequip();
@@ -28,6 +27,7 @@ private:
     Ref<StealthBox> stealthBox;
     JobHandle expiry;
     bool isEquipped = false;
+    bool isInStealthMode = false;
 };
 
 }  // namespace fennick

@@ -16,12 +16,14 @@ public:
     Sequence ChangeText();
 
 private:
+    enum class Winners { Hiders, Seekers };
+
     void OnFirstFrame() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
     void Instance_OnRevive();
-    void EndLevel(bool hidersWin);
+    void EndLevel(Winners winners);
 
     Ref<Text> timerTxt;
 };

@@ -25,6 +25,9 @@ public:
     bool isCountDown = false;
 
 protected:
+    static constexpr Color kGreen{0, 1, 0, 1};
+    static constexpr Color kRed{1, 0, 0, 1};
+
     void StartCountdown();
     /// A revived player gets all of the time back, or half of it if more than half was gone.
     void RefundTime();

@@ -1,0 +1,229 @@
+#include "game/world/closets/closet_controller.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/schema.h"
+#include "engine/tween/tweens.h"
+#include "game/characters/actor/character.h"
+#include "game/characters/appearance/skin_changer.h"
+#include "game/characters/camera/camera_controller.h"
+#include "game/characters/control/input_manager.h"
+#include "game/screens/base/touch_button.h"
+#include "game/screens/controls/player_controller.h"
+#include "game/shell/events/event_broker.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/level/level_manager.h"
+#include "game/shell/sound/sound_manager.h"
+#include "game/shell/utilities/helper.h"
+#include "game/world/disguise/disappear_effect.h"
+#include "game/world/doors/door_animation_handler.h"
+#include "game/world/doors/door_type.h"
+
+namespace fennick {
+namespace {
+
+constexpr float kReach = 5;
+constexpr float kSwingSeconds = 0.6f;
+constexpr float kBotOpenSeconds = 15;
+constexpr float kJumpHeight = 3;
+constexpr float kJumpSeconds = 0.5f;
+constexpr int kHideSound = 0;
+constexpr int kLeaveSound = 1;
+
+/// Where the camera stands from the player.
+struct View {
+    float height;
+    float distance;
+};
+constexpr View kHiddenView{2, 6.5f};
+constexpr View kFreeView{0, 5.5f};
+
+void SetView(View view) {
+    const Ref<CameraController> camera = GameManager::Instance->mainCamera;
+    camera->TargetHeight = view.height;
+    camera->cameraOffset = view.distance;
+}
+
+void HideButtons(const PlayerController& controls) {
+    controls.OpenButton->SetActive(false);
+    controls.CloseButton->SetActive(false);
+}
+
+}  // namespace
+
+CONTENT_TYPE(ClosetController);
+
+void ClosetController::Describe(Schema<ClosetController>& schema) {
+    schema.Required("typeData", &ClosetController::typeData);
+    schema.Field("hidePos", &ClosetController::hidePos);
+    schema.Field("OnInteract", &ClosetController::OnInteract);
+    schema.AfterLoad(&CheckDoorParts);
+}
+
+void ClosetController::OnFirstFrame() {
+    nearestPos = GetNearestPosition();
+    EventBroker::GetInstance()->OnShowEnemy.Add(this, &ClosetController::ReleaseContainCharacter);
+}
+
+Vec3 ClosetController::GetHidePosition() const { return hidePos ? hidePos->GetPosition() : GetPosition(); }
+
+Vec3 ClosetController::GetNearestPosition() const {
+    constexpr float kLowestUpstairsHeight = -1;
+    constexpr float kGroundSearchDistance = 100;
+    const NavAreas floor = NavAreas::Named(GetPosition().y >= kLowestUpstairsHeight ? "Floor2" : "Floor1");
+    return Navigation::FindNearestPoint(GetHidePosition(), kGroundSearchDistance, floor)
+        .value_or(GetHidePosition() + Object().GetForward());
+}
+
+void ClosetController::OnFrame() {
+    if (isCountDown) currentTime += Time::GetDelta();
+    const Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    if (!player) return;
+
+    UpdateButtons(DistanceSquared(GetPosition(), player->GetPosition()) < kReach * kReach);
+    if (currentTime >= kBotOpenSeconds) CloseDoor();
+    if (isInteracting) AnswerButtons(player);
+}
+
+void ClosetController::UpdateButtons(bool isInReach) {
+    const bool wasInReach = std::exchange(isInteracting, isInReach);
+    const Ref<PlayerController> controls = PlayerController::Instance;
+    // The buttons serve every closet, so one that is out of reach leaves them alone.
+    if (!controls || !(isInReach || wasInReach)) return;
+    if (!isInReach || IsLock) {
+        HideButtons(*controls);
+    } else {
+        (IsOpen ? controls->CloseButton : controls->OpenButton)->SetActive(true);
+    }
+}
+
+void ClosetController::AnswerButtons(const Ref<Character>& player) {
+    if (InputManager::GetCloseInputDown()) {
+        if (!IsOpen || IsLock || !SetContain(player)) return;
+        CloseDoor();
+        OnInteract.Raise();
+    } else if (InputManager::GetOpenInputDown()) {
+        OnInteract.Raise();
+        ReleaseContainCharacter();
+        OpenDoor({});
+    }
+}
+
+void ClosetController::OpenDoor(const RayHit& hit) {
+    if (!IsOpen && !IsLock && InputManager::GetOpenInputDown()) Run(SwingOpen(hit, Opener::Player));
+}
+
+void ClosetController::OpenDoorManual(const RayHit& hit) {
+    if (IsOpen || IsLock) return;
+    Run(SwingOpen(hit, Opener::Bot));
+    ReleaseContainCharacter();
+}
+
+void ClosetController::CloseDoor() {
+    if (IsOpen && !IsLock) Run(SwingShut(Opener::Player));
+}
+
+void ClosetController::CloseDoorManual() {
+    if (IsOpen && !IsLock) Run(SwingShut(Opener::Bot));
+}
+
+Sequence ClosetController::SwingOpen(RayHit hit, Opener opener) {
+    IsLock = true;
+    PlayDoorSound(*this, typeData->OpenSound);
+    Find<DoorAnimationHandler>()->OpenDoorAnimation(hit, kSwingSeconds);
+    co_await Seconds(kSwingSeconds);
+    IsOpen = true;
+    IsLock = false;
+    isCountDown = opener == Opener::Bot;
+    currentTime = 0;
+}
+
+Sequence ClosetController::SwingShut(Opener opener) {
+    IsLock = true;
+    PlayDoorSound(*this, opener == Opener::Bot ? typeData->OpenSound : typeData->CloseSound);
+    Find<DoorAnimationHandler>()->CloseDoorAnimation(kSwingSeconds);
+    co_await Seconds(kSwingSeconds);
+    IsOpen = false;
+    IsLock = false;
+    isCountDown = opener == Opener::Bot;
+    currentTime = 0;
+    Helper::SetLayerRecursively(Object(), Layers::Named("Closet"));
+}
+
+bool ClosetController::SetContain(const Ref<Character>& character) {
+    constexpr float kPuffHeight = 2;
+    if (IsContain) return false;
+    Admit(character);
+    PlayDisappearEffect(character->GetPosition() + kUp * kPuffHeight);
+    jump = Tweens::Jump(character->Object(), GetHidePosition(), kJumpHeight, 1, kJumpSeconds);
+    jump.OnComplete(this, [this] { LandInside(); });
+    Conceal(character);
+    return true;
+}
+
+bool ClosetController::SetContainManual(const Ref<Character>& character) {
+    if (IsContain) return false;
+    Admit(character);
+    character->Object().SetPosition(GetHidePosition());
+    Conceal(character);
+    return true;
+}
+
+void ClosetController::Admit(const Ref<Character>& character) {
+    IsContain = true;
+    containCharacter = character;
+    character->SetCanMove(false);
+    character->SetCanDie(false);
+}
+
+void ClosetController::Conceal(const Ref<Character>& character) {
+    EventBroker::GetInstance()->EmitCharacterUnprop(character);
+    character->skinChanger->HideAllRenderers();
+    SoundManager::GetInstance()->PlayClosetSound(kHideSound, character->audioSource);
+    EventBroker::GetInstance()->EmitCharacterInCloset(character);
+}
+
+void ClosetController::LandInside() {
+    SetView(kHiddenView);
+    containCharacter->rBody->SetKinematic(true);
+    // The player may look round; the body stays put.
+    if (containCharacter->IsPlayer()) containCharacter->SetCanMove(true);
+}
+
+void ClosetController::ReleaseContainCharacter() {
+    if (!IsContain || isLeaving) return;
+    const Ref<Character> character = containCharacter;
+    if (!character) {
+        IsContain = false;
+        return;
+    }
+
+    isLeaving = true;
+    if (character->IsPlayer()) SetView(kFreeView);
+    character->skinChanger->ShowAllRenderers(false);
+    PlayDisappearEffect(character->GetPosition());
+    EventBroker::GetInstance()->EmitCharacterUnprop(character);
+    character->SetCanMove(false);
+    SoundManager::GetInstance()->PlayClosetSound(kLeaveSound, character->audioSource);
+    jump.Kill();
+    jump = Tweens::Jump(character->Object(), nearestPos, kJumpHeight, 1, kJumpSeconds);
+    jump.OnComplete(this, [this] { LandOutside(); });
+}
+
+void ClosetController::LandOutside() {
+    EventBroker::GetInstance()->EmitCharacterOutCloset(containCharacter);
+    containCharacter->rBody->SetKinematic(false);
+    containCharacter->SetCanDie(true);
+    containCharacter->SetCanMove(true);
+    containCharacter = nullptr;
+    IsContain = false;
+    isLeaving = false;
+}
+
+Sequence ClosetController::ShowFXDisappear(float delay, Ref<Character> character) {
+    co_await Seconds(delay);
+    if (character) PlayDisappearEffect(character->GetPosition());
+}
+
+}  // namespace fennick
