@@ -68,8 +68,10 @@ float Collector::GetResource(CollectibleType type) {
 bool Collector::AddResource(const CollectibleResource& resource) {
     Stack& stack = GetProcessors(resource);
     if (IsFullStack(resource, stack)) {
-        if (stack.back()->IsAvailable() && Outlasts(*stack.back(), resource)) return false;
+        const bool hasExpired = !stack.back()->IsAvailable();
+        if (!hasExpired && Outlasts(*stack.back(), resource)) return false;
         PopAndClear(stack);
+        if (hasExpired) return false;
     }
     if (IsFullStack(resource, stack)) return false;
     stack.push_back(CollectibleResourceProcessorFactory::GetProcessor(resource, *this));

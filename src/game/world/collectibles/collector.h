@@ -28,7 +28,8 @@ public:
 
     /// How much of it is in effect. Asking also clears away what has expired.
     float GetResource(CollectibleType type);
-    /// Whether the effect started. On a full stack, it replaces the newest only if it would outlast that.
+    /// Whether the effect started. On a full stack, it replaces the newest only if it would outlast that;
+    /// if the newest has expired unnoticed, both are lost.
     bool AddResource(const CollectibleResource& resource);
     /// False when it was never added.
     bool RemoveResource(const CollectibleResource& resource);

@@ -50,7 +50,7 @@ LayoutSpawner::Spots CircleSpawner::FindSpots() {
         const float away = Random::Range(0.f, radius);
         const Vec3 point = Object().PointToWorld(VectorUlti::GetVectorFromAngle(Random::Range(0.f, 360.f)) * away);
         spots.push_back(Navigation::FindNearestPoint(point, kInfinity));
-        if (!spots.back()) Log::Info("{} {}", Object().name, FormatPoint(point));
+        if (!spots.back()) Log::Info("{} {}", Object().name, VectorUlti::ToText(point));
     }
     return spots;
 }
@@ -89,7 +89,7 @@ LayoutSpawner::Spots RectangleSpawner::FindSpots() {
     for (int i = 0; i < amount; ++i) {
         const Vec3 local{Random::Range(-half.x, half.x), 0, Random::Range(-half.z, half.z)};
         spots.push_back(Navigation::FindNearestPoint(Object().PointToWorld(local), kInfinity));
-        if (!spots.back()) Log::Info("{} {}", GetDebugName(), FormatPoint(GetPosition()));
+        if (!spots.back()) Log::Info("{} {}", GetDebugName(), VectorUlti::ToText(GetPosition()));
     }
     return spots;
 }

@@ -35,7 +35,7 @@ void KillQuest::Init() {
     const Ref<LevelManager> level = LevelManager::Instance;
     duration = level->GetGameTime();
     missionTxt->text =
-        EnumUti::IsAdult(level->playerRole) ? "Find and cradle all lively buddies!" : "Avoid all family members!";
+        EnumUti::IsAdult(level->player->role) ? "Find and cradle all lively buddies!" : "Avoid all family members!";
     countdownImage->fillAmount = 1;
     StartCountdown();
     EventBroker::GetInstance()->OnReviveLevel.Add(this, &KillQuest::Instance_OnRevive);
@@ -62,7 +62,7 @@ void KillQuest::CheckEndgame(int babyCount, int /*daddyCount*/) {
 
 void KillQuest::EndLevel(Winners winners) {
     const Ref<LevelManager> level = LevelManager::Instance;
-    const bool playerWins = EnumUti::IsPropTeam(level->playerRole) == (winners == Winners::Hiders);
+    const bool playerWins = EnumUti::IsPropTeam(level->player->role) == (winners == Winners::Hiders);
     level->EndGame(playerWins ? LevelResult::Win : LevelResult::Lose);
     if (level->Result == LevelResult::Win) CompleteQuest();
 }

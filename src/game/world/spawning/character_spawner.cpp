@@ -9,6 +9,7 @@
 #include "game/shell/level/characters_container.h"
 #include "game/shell/level/level_manager.h"
 #include "game/shell/utilities/logger.h"
+#include "game/shell/utilities/vector_ulti.h"
 
 namespace fennick {
 
@@ -33,7 +34,7 @@ void CharacterSpawner::SetUpCharacter(const Ref<Character>& character, Vec3 char
     character->BeginReTransform();
     const std::optional<Vec3> ground = Navigation::FindNearestPoint(characterPosition, kGroundSearchDistance);
     if (!ground) {
-        Logger::Log(fmt::format("{} {} {}", FormatPoint(Vec3(kInfinity)), FormatPoint(characterPosition),
+        Logger::Log(fmt::format("{} {} {}", VectorUlti::ToText(Vec3(kInfinity)), VectorUlti::ToText(characterPosition),
                                 character->Object().name));
     }
     character->Object().SetPose(ground.value_or(characterPosition), Euler(0, 180, 0));
