@@ -12,7 +12,8 @@ namespace fennick {
 
 Ref<Collectible> CollectibleContainer::GetCollectible(const Ref<CollectibleParameter>& parameter, bool isActive) {
     Ref<Collectible> collectible;
-    for (Stack& stack = GetStack(parameter); !collectible && !stack.empty(); stack.pop_back()) collectible = stack.back();
+    for (Stack& stack = GetStack(parameter); !collectible && !stack.empty(); stack.pop_back())
+        collectible = stack.back();
     if (!collectible) collectible = SpawnCollectible(parameter);
     collectible->SetActive(isActive);
     return collectible;

@@ -46,12 +46,16 @@ Ref<Collectible> Collector::FindNearestCollectible() const {
     constexpr float kBotReach = 1;
     constexpr int kMostConsidered = 10;
     const Vec3 position = character->GetPosition();
-    const float radius = character->selfCollider->GetBounds().GetSize().x + (character->IsPlayer() ? kPlayerReach : kBotReach);
+    const float radius =
+        character->selfCollider->GetBounds().GetSize().x + (character->IsPlayer() ? kPlayerReach : kBotReach);
 
     std::array<Ref<Collider>, kMostConsidered> buffer;
-    const auto found = std::span(buffer).first(Physics::OverlapSphere(position, radius, buffer, {collectibleLayerMask}));
+    const auto found =
+        std::span(buffer).first(Physics::OverlapSphere(position, radius, buffer, {collectibleLayerMask}));
     if (found.empty()) return nullptr;
-    const auto howFar = [&](const Ref<Collider>& collider) { return DistanceSquared(collider->GetPosition(), position); };
+    const auto howFar = [&](const Ref<Collider>& collider) {
+        return DistanceSquared(collider->GetPosition(), position);
+    };
     return (*std::ranges::min_element(found, {}, howFar))->Find<Collectible>();
 }
 
@@ -97,7 +101,9 @@ void Collector::Reset() {
     collectibles.clear();
 }
 
-bool Collector::IsFullStack(const CollectibleResource& resource) { return IsFullStack(resource, GetProcessors(resource)); }
+bool Collector::IsFullStack(const CollectibleResource& resource) {
+    return IsFullStack(resource, GetProcessors(resource));
+}
 
 bool Collector::IsFullStack(const CollectibleResource& resource, const Stack& stack) {
     return resource.maxStack > 0 && std::ssize(stack) >= resource.maxStack;

@@ -50,7 +50,8 @@ void RandomGrassBG::Plant(const Element& element, int x, int z) {
     const Ref<SceneObject> plant = Spawn(element.GetRandom(), {Object()});
     const Vec3 scatter{Random::Range(-kScatter, kScatter), 0, Random::Range(-kScatter, kScatter)};
     plant->SetLocalPosition(Flat(GetPosition()) + Vec3(x, -kDepth, z) + scatter);
-    plant->SetEuler({Random::Range(0.f, kMostLeanDegrees), Random::Range(0.f, 360.f), Random::Range(0.f, kMostLeanDegrees)});
+    plant->SetEuler(
+        {Random::Range(0.f, kMostLeanDegrees), Random::Range(0.f, 360.f), Random::Range(0.f, kMostLeanDegrees)});
     plant->SetLocalScale(Vec3(Random::Range(kSmallest, kLargest)));
 }
 

@@ -30,11 +30,14 @@ void CircleOutlineSpawner::OnCreate() {
         const float angle = startAngle + i * 360.f / amount;
         if (i > 0 && angle > maxAngle) break;
         const Vec3 point = GetPosition() + VectorUlti::GetVectorFromAngle(angle) * radius;
-        if (const auto ground = Navigation::FindNearestPoint(point, kGroundSearchDistance)) collectiblePositions.push_back(*ground);
+        if (const auto ground = Navigation::FindNearestPoint(point, kGroundSearchDistance))
+            collectiblePositions.push_back(*ground);
     }
 }
 
-LayoutSpawner::Spots CircleOutlineSpawner::FindSpots() { return {collectiblePositions.begin(), collectiblePositions.end()}; }
+LayoutSpawner::Spots CircleOutlineSpawner::FindSpots() {
+    return {collectiblePositions.begin(), collectiblePositions.end()};
+}
 
 std::string CircleOutlineSpawner::GetPickupName(int index) const { return fmt::format("{} {}", Object().name, index); }
 
@@ -71,7 +74,8 @@ void LineSpawner::OnCreate() {
     const Vec3 step = (endPoint->GetPosition() - start) / static_cast<float>(amount - 1);
     for (int i = 0; i < amount; ++i) {
         const Vec3 point = start + step * static_cast<float>(i);
-        if (const auto ground = Navigation::FindNearestPoint(point, length(step))) collectiblePositions.push_back(*ground);
+        if (const auto ground = Navigation::FindNearestPoint(point, length(step)))
+            collectiblePositions.push_back(*ground);
     }
 }
 

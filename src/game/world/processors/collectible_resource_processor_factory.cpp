@@ -6,7 +6,8 @@
 
 namespace fennick {
 
-std::unique_ptr<CollectibleResourceProcessor> CollectibleResourceProcessorFactory::GetProcessor(const CollectibleResource& resource, Collector& collector) {
+std::unique_ptr<CollectibleResourceProcessor> CollectibleResourceProcessorFactory::GetProcessor(
+    const CollectibleResource& resource, Collector& collector) {
     switch (resource.collectibleType) {
         case CollectibleType::Gold:
         case CollectibleType::Key:

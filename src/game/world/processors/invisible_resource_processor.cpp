@@ -49,7 +49,8 @@ void InvisibleResourceProcessor::TurnVisible() {
     for (const auto& [renderer, materials] : *OriginalMaterials) {
         if (renderer) Restore(*renderer, materials);
     }
-    skin.ChangeAccessory(static_cast<int>(GameManager::Instance->dataTextureSkin->skinTextures.at(skin.skin).accessory));
+    skin.ChangeAccessory(
+        static_cast<int>(GameManager::Instance->dataTextureSkin->skinTextures.at(skin.skin).accessory));
     CanTurnVisible = false;
     GetCharacter().SetCanDie(true);
 }

@@ -8,7 +8,8 @@ namespace fennick {
 ShieldProcessor::ShieldProcessor(const CollectibleResource& resource, Collector& collector)
     : CollectibleResourceProcessor(resource, collector) {
     SetShielded(true);
-    if (!resource.IsLasting()) delayedCall = Tweens::DelayedCall(this, resource.effectiveTime, [this] { SetShielded(false); });
+    if (!resource.IsLasting())
+        delayedCall = Tweens::DelayedCall(this, resource.effectiveTime, [this] { SetShielded(false); });
 }
 
 void ShieldProcessor::Clear() {

@@ -34,7 +34,8 @@ void StealthBox::Describe(Schema<StealthBox>& schema) {
 Ref<StealthBox> StealthBox::Equip(const Ref<Character>& character) {
     const SceneObject& wearer = character->Object();
     const Ref<StealthBox> box =
-        SimplePool::Spawn(PrefabStorage::Instance->StealthBox, wearer.GetPosition(), wearer.GetRotation())->Find<StealthBox>();
+        SimplePool::Spawn(PrefabStorage::Instance->StealthBox, wearer.GetPosition(), wearer.GetRotation())
+            ->Find<StealthBox>();
     box->Appear(character);
     return box;
 }
@@ -84,10 +85,9 @@ void StealthBox::Despawn() {
     // Counted from the user's floor, or downstairs it would fly through the ceiling.
     const float floor = User ? User->GetPosition().y : 0;
     Tweens::MoveY(Object(), floor + normalPosition.y + kRise, kRiseSeconds).SetEase(Ease::InBack);
-    Tweens::Scale(Object(), 0.f, kShrinkSeconds)
-        .SetDelay(kRiseSeconds)
-        .SetEase(Ease::OutBack)
-        .OnComplete(this, [this] { SimplePool::Despawn(Object()); });
+    Tweens::Scale(Object(), 0.f, kShrinkSeconds).SetDelay(kRiseSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] {
+        SimplePool::Despawn(Object());
+    });
 }
 
 void StealthBox::OnFrame() {

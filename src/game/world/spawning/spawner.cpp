@@ -39,7 +39,8 @@ std::optional<Vec3> GetRandomOnMap(const std::vector<Vec3>& positions) {
 
 bool CheckClustering(Vec3 point, const std::vector<Vec3>& positions) {
     constexpr float kSpacing = 14;
-    return std::ranges::any_of(positions, [&](Vec3 taken) { return DistanceSquared(taken, point) < kSpacing * kSpacing; });
+    return std::ranges::any_of(positions,
+                               [&](Vec3 taken) { return DistanceSquared(taken, point) < kSpacing * kSpacing; });
 }
 
 }  // namespace Spawner
