@@ -30,6 +30,8 @@ public:
     /// Empty on a preview.
     Ref<Character> character;
     std::vector<Ref<MeshRenderer>> bodyRenderers;
+    /// The first-person paws or arms, which wear the body's colour.
+    std::vector<Ref<MeshRenderer>> limbRenderers;
     /// Indexed by `AttachAccessory`.
     std::vector<Ref<SceneObject>> accessories;
     /// The first holds the weapon model.
@@ -80,8 +82,6 @@ private:
     void ShowBody(bool shown);
     void Frost(float strength);
 
-    /// The first-person paws or arms, which wear the body's colour.
-    std::vector<Ref<MeshRenderer>> limbRenderers;
     Ref<SceneObject> defaultHat;
     Ref<SceneObject> hatParentPosition;
     std::optional<Color> ownColor;

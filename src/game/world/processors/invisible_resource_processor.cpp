@@ -20,6 +20,7 @@ InvisibleResourceProcessor::InvisibleResourceProcessor(const CollectibleResource
     if (!OriginalMaterials) {
         OriginalMaterials = std::make_shared<MaterialTable>();
         for (const Ref<MeshRenderer>& renderer : GetCharacter().skinChanger->bodyRenderers) Record(renderer);
+        for (const Ref<MeshRenderer>& renderer : GetCharacter().skinChanger->limbRenderers) Record(renderer);
     }
     TurnInvisible();
     if (!resource.IsLasting()) timer = CallAfter(this, resource.effectiveTime, [this] { TurnVisible(); });
