@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "base/error.h"
 #include "base/log.h"
@@ -37,6 +38,16 @@ bool IsSoftwareRenderer() {
                                        [name](const char* mark) { return SDL_strstr(name, mark) != nullptr; });
 }
 
+/// A software rasteriser takes and frees megabytes in every frame. Left alone, the C library may hand them back to the
+/// system each time, and fetching them again can make a frame several times as long.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+#endif
+}
+
 }  // namespace
 
 GlSurface::Video::Video(Kind kind) {
@@ -58,6 +69,7 @@ GlSurface::GlSurface(PixelSize size, Kind kind)
     // Only a context can tell what the renderer is, so hardware opens a second time for its samples.
     bool opened = Open(size, 0);
     software = opened && IsSoftwareRenderer();
+    if (software) KeepFreedMemory();
     if (opened && !software) opened = Open(size, kHardwareSamples) || Open(size, 0);
     if (!opened) {
         Log::Debug("No GL context: {}", SDL_GetError());

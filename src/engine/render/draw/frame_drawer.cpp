@@ -65,7 +65,7 @@ std::vector<MeshInstance*> SelectLayers(const View& view, LayerMask layers) {
 }  // namespace
 
 FrameStats FrameDrawer::Draw() {
-    gpu.stats = {};
+    gpu.BeginFrame();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     instances.Update(scene.meshes, Light::From(Lighting::Current()));

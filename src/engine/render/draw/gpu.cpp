@@ -1,8 +1,17 @@
 #include "engine/render/draw/gpu.h"
 
 #include "engine/render/texture.h"
+#include "platform/platform.h"
+#include "platform/window.h"
 
 namespace fennick {
+namespace {
+
+/// A software rasteriser works on vertices in this thread, and fills pixels in others only once it is flushed. Flushing
+/// after this many triangles lets the two overlap.
+constexpr int kTrianglesBetweenFlushes = 12'000;
+
+}  // namespace
 
 void PlainVertex::FeedAttributes() {
     Feed(Attribute::Position, 3, GL_FLOAT, sizeof(PlainVertex), offsetof(PlainVertex, position));
@@ -10,7 +19,7 @@ void PlainVertex::FeedAttributes() {
     Feed(Attribute::Uv, 2, GL_FLOAT, sizeof(PlainVertex), offsetof(PlainVertex, uv));
 }
 
-Gpu::Gpu() {
+Gpu::Gpu() : software(Platform::Current().GetWindow().IsSoftwareRenderer()) {
     for (const Wrap wrap : {Wrap::Clamp, Wrap::Repeat}) {
         for (const bool mipmaps : {false, true}) {
             const GLuint sampler = GetSampler(wrap, mipmaps);
@@ -20,6 +29,11 @@ Gpu::Gpu() {
             glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         }
     }
+}
+
+void Gpu::BeginFrame() {
+    stats = {};
+    flushedTriangles = 0;
 }
 
 const Shader& Gpu::Use(Shading shading, const Texture* texture, Wrap wrap) {
@@ -38,6 +52,10 @@ void Gpu::DrawTriangles(size_t indexCount, size_t firstIndex) {
                    BufferOffset(firstIndex * sizeof(GLuint)));
     ++stats.draws;
     stats.triangles += static_cast<int>(indexCount / 3);
+    if (software && stats.triangles - flushedTriangles >= kTrianglesBetweenFlushes) {
+        glFlush();
+        flushedTriangles = stats.triangles;
+    }
 }
 
 }  // namespace fennick

@@ -35,6 +35,7 @@ class Gpu {
 public:
     Gpu();
 
+    void BeginFrame();
     /// Selects a shader, which is compiled on first use, and binds the texture if there is one.
     const Shader& Use(Shading shading, const Texture* texture = nullptr, Wrap wrap = Wrap::Repeat);
     /// From the 32-bit indices of the bound vertex array.
@@ -47,6 +48,8 @@ private:
 
     std::map<std::pair<Shading, bool>, Shader> shaders;
     GlSampler samplers[2][2];
+    const bool software;
+    int flushedTriangles = 0;
 };
 
 }  // namespace fennick

@@ -25,12 +25,13 @@ std::vector<MeshDrawer::Piece> MeshDrawer::Collect(Instances shown, bool blended
 
 void MeshDrawer::DrawOpaque(const View& view, Instances shown) {
     std::vector<Piece> pieces = Collect(shown, false);
-    // What moves comes first, as it stands in front of the room. Each batch follows at the place of its nearest piece.
-    const auto gather = [&](auto from, const Batch* batch) {
-        return std::stable_partition(from, pieces.end(),
-                                     [batch](const Piece& piece) { return piece.GetBatch() == batch; });
-    };
-    for (auto rest = gather(pieces.begin(), nullptr); rest != pieces.end();) rest = gather(rest, rest->GetBatch());
+    // The batches come first, in the order of their nearest pieces. They have most of the pixels, which can then be
+    // filled while the characters are being posed.
+    const auto loose = std::stable_partition(pieces.begin(), pieces.end(), std::mem_fn(&Piece::GetBatch));
+    for (auto rest = pieces.begin(); rest != loose;) {
+        const Batch* batch = rest->GetBatch();
+        rest = std::stable_partition(rest, loose, [batch](const Piece& piece) { return piece.GetBatch() == batch; });
+    }
     DrawInOrder(view, pieces);
 }
 
