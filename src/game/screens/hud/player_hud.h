@@ -31,7 +31,6 @@ private:
     Ref<SceneObject> gunMagazineSection;
     Ref<Image> gunLoadImg;
     Ref<Text> gunLoadTxt;
-    Ref<Character> player;
     Ref<Health> playerHealth;
 };
 

@@ -13,10 +13,11 @@ public:
 
 private:
     void OnFirstFrame() override { Run(Watch()); }
-    void OnDisable() override { Release(); }
+    void OnDestroy() override { Thaw(); }
     Sequence Watch();
     void Freeze();
     void Release();
+    void Thaw();
 
     /// Real seconds between checks.
     float interval = 10;

@@ -9,6 +9,7 @@ namespace fennick {
 class Button;
 class Image;
 class Texture;
+enum class ReviewError;
 
 /// Asks for a rating, and hands one of five stars on to the store.
 class PopupRateGame : public Singleton<PopupRateGame> {
@@ -26,7 +27,8 @@ public:
 
 private:
     void OnCreate() override;
-    Sequence RequestForReview();
+    void RequestForReview();
+    void EndReview(ReviewError error);
 
     Ref<Button> btnConfirm;
     Ref<Button> btnNoThanks;

@@ -1,0 +1,44 @@
+#include "game/screens/hud/reload_gun.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/image.h"
+#include "game/shell/sound/sound_manager.h"
+
+namespace fennick {
+
+CONTENT_TYPE(ReloadGun);
+
+void ReloadGun::Describe(Schema<ReloadGun>& schema) {
+    schema.Extends<UICanvas>();
+    schema.Required("cursor", &ReloadGun::cursor);
+    schema.Required("progressImage", &ReloadGun::progressImage);
+    schema.Required("leftSpot", &ReloadGun::leftSpot);
+    schema.Required("rightSpot", &ReloadGun::rightSpot);
+}
+
+void ReloadGun::Init() {
+    StopSequences();
+    Run(CursorTweening(1));
+}
+
+Sequence ReloadGun::CursorTweening(float duration) {
+    for (float time = 0; time < duration; time += Time::GetDelta()) {
+        ShowProgress(time / duration);
+        co_await NextFrame();
+    }
+    ShowProgress(1);
+}
+
+void ReloadGun::ShowProgress(float progress) {
+    value = progress;
+    cursor->Object().SetPosition(Lerp(leftSpot->GetPosition(), rightSpot->GetPosition(), value));
+    progressImage->Object().SetLocalScale({value, 1, 1});
+}
+
+void ReloadGun::OnFrame() {
+    if (value < 1) return;
+    SoundManager::GetInstance()->PlayGunReloadSound();
+    OnBackPressed();
+}
+
+}  // namespace fennick
