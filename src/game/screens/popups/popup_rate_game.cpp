@@ -1,5 +1,6 @@
 #include "game/screens/popups/popup_rate_game.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
