@@ -26,6 +26,8 @@ private:
     void OnEnable() override { ApplyHandPose(); }
 
     Sequence MoveTo(bool scope);
+    void SetLocalPose(Vec3 position, Quat rotation);
+    void SetScope(bool scope);
 
     Vec3 presetPosition = kZero;
     Quat presetRotation = kNoRotation;

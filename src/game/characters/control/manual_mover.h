@@ -44,6 +44,7 @@ public:
 private:
     void Look();
     Vec3 GetLookDirection() const;
+    float GetEyePitch() const;
     void Jump();
     bool IsTreading() const;
     void StartFootsteps();

@@ -16,6 +16,8 @@ public:
 
     static void Describe(Schema<RotationJoystick>& schema);
 
+    Event<> onLook;
+
     /// How far the finger has moved since the last call, in percent of the screen's width and height.
     Vec2 GetDelta();
     void UpdateDelta();

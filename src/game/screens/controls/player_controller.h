@@ -13,7 +13,7 @@ class TouchButton;
 enum class Role;
 
 /// The panel of action buttons. It decides which of them show; `InputManager` reads them.
-/// Only the jump button is in every scene that has the panel.
+/// Every scene has the jump and closet buttons; the other parts may be left out.
 class PlayerController : public Component {
 public:
     static inline Ref<PlayerController> Instance;
