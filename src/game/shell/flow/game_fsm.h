@@ -32,6 +32,7 @@ private:
     template <class Action>
     Ref<FSMState> AddStateWith(GameState id, GameManager& gameManager);
 
+    std::map<GameState, Ref<FSMState>> states;
     std::vector<std::unique_ptr<FSMAction>> builtInActions;
 };
 

@@ -68,7 +68,7 @@ public:
     /// From `LoadLevel` until the new level registers.
     bool IsLevelLoading = false;
 
-    /// Logs an error, and is empty, while no level is registered.
+    /// Empty while no level is registered.
     Ref<LevelManager> GetCurrentLevelManager() const;
     int GetCurrentLevel() const { return dataLevel->level; }
     GameState GetCurrentGameState() const;
@@ -110,6 +110,7 @@ private:
     int ChooseLevelNumber();
     int DrawLoopLevel();
     void OnLevelSceneLoaded(const std::string& address);
+    void GiveUpLoading(const std::string& address);
 
     SceneAddress houseFreeLevel;
     SceneAddress chaseLevel;

@@ -10,6 +10,9 @@ enum class Role;
 /// Hands out the chase levels' characters, made from the game manager's templates.
 class CharactersContainer {
 public:
+    /// `Baby` to `Pig`.
+    static constexpr int kRoleTemplateCount = 13;
+
     /// `playerPrefab` is only named in the log.
     explicit CharactersContainer(const Ref<Character>& playerPrefab);
 

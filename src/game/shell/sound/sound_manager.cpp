@@ -3,7 +3,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
+#include "game/characters/actor/character.h"
+#include "game/services/analytics/analytics.h"
 #include "game/shell/events/event_broker.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/level/level_manager.h"
 #include "game/shell/records/player_data_manager.h"
 #include "game/shell/sound/sound_data.h"
 #include "game/shell/utilities/list_ulti.h"
@@ -24,6 +28,11 @@ const T& At(const std::vector<T>& list, auto index) {
 void Switch(AudioSource& source, bool isOn) {
     source.volume = isOn ? 1 : 0;
     source.mute = !isOn;
+}
+
+Ref<AudioClip> GetDefaultFootStep(const SoundData& sounds) {
+    const Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    return player && player->role == Role::NextBot ? sounds.AudioFootStepZombie : sounds.AudioFootStepHuman;
 }
 
 [[noreturn]] void RefuseOutOfRange(NamedEnum auto value) { throw Error("soundEnum is out of range: {}", value); }
@@ -209,8 +218,9 @@ void SoundManager::PlayGroanSound(Clip deathClip, Source groanSource) {
 void SoundManager::PlayFootStep(Clip audioClip) {
     if (isPlayFootStep) return;
     isPlayFootStep = true;
-    fxSoundFootStep->clip = audioClip ? audioClip : soundData->AudioFootStepHuman;
+    fxSoundFootStep->clip = audioClip ? audioClip : GetDefaultFootStep(*soundData);
     fxSoundFootStep->Play();
+    if (GameManager::Instance) Analytics::LogFirstLogJoystick();
 }
 
 void SoundManager::StopFootStep() {
