@@ -1,12 +1,23 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/scene/assets.h"
-#include "game/household/rooms/d_room.h"
 
 namespace fennick {
+
+class D_Room;
+class Texture;
+
+/// A member of the family whom a level brings in.
+struct InfoHuman {
+    static void Describe(Schema<InfoHuman>& schema);
+
+    Ref<Texture> icon;
+    std::string name;
+};
 
 /// What the level-up popup shows for a level.
 struct InfoLevelReward {
