@@ -4,8 +4,8 @@
 
 #include "base/per_run.h"
 #include "engine/animation/animator.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/spawn.h"
 #include "game/characters/actor/character.h"
@@ -78,6 +78,9 @@ void CaptureWeapon::Capture(const Ref<Character>& victim) {
     SceneObject& eye = GetEye();
     victim->SetCanMove(false);
     victim->SetCanDie(false);
+    // A captive must neither fall nor shove its captor, and yet a crib must notice it.
+    victim->rBody->SetKinematic(true);
+    victim->selfCollider->SetTrigger(true);
     victim->Object().SetPose(eye.GetPosition() + eye.DirectionToWorld(kHold), LookRotation(-eye.GetRight()));
     character->GetCharacterAnimator()->SetInt("Skill", kCarryingSkill);
     victim->GetCharacterAnimator()->SetTrigger("Catch");
@@ -142,7 +145,7 @@ void CaptureWeapon::Craddle(Ref<Character> victim) {
     victim->Object().SetPose(floor + kSleeperOffset, Euler(0, 180, 0) * captor.GetRotation() * Euler(0, -90, 0));
     PutPillowUnder(victim, floor - captor.GetForward() * kPillowSetback);
 
-    SoundManager::GetInstance()->PlaySleepSound(victim->audioSource);
+    SoundManager::GetInstance()->PlaySleepSound(*victim);
     EventBroker::GetInstance()->EmitFinishCaptureEvent(character, victim);
 }
 

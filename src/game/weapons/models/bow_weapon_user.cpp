@@ -1,6 +1,6 @@
 #include "game/weapons/models/bow_weapon_user.h"
 
-#include "engine/render/effects/particle_effect.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/scene/schema.h"
 
 namespace fennick {

@@ -1,7 +1,6 @@
 #include "game/weapons/pickups/weapon_picker_areas.h"
 
 #include "base/random.h"
-#include "base/text.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/schema.h"
 #include "game/shell/utilities/logger.h"
@@ -26,7 +25,7 @@ std::optional<Vec3> WeaponPickerCircleSpawner::GetRandomPosition() const {
     const float reach = Random::Range(0.f, radius);
     const Vec3 source = Object().PointToWorld(reach * VectorUlti::ToVectorXZ(Random::InsideUnitCircle()));
     const std::optional<Vec3> point = Navigation::FindNearestPoint(source, radius);
-    if (!point) Logger::Log(Object().name + " " + ToString(source));
+    if (!point) Logger::Log(Object().name + " " + VectorUlti::ToText(source));
     return point;
 }
 
@@ -43,7 +42,7 @@ bool WeaponPickerRectangleSpawner::IsWithinRange(Vec3 position) const {
 std::optional<Vec3> WeaponPickerRectangleSpawner::GetRandomPosition() const {
     const Vec3 local{Random::Range(-size.x / 2, size.x / 2), 0, Random::Range(-size.z / 2, size.z / 2)};
     const std::optional<Vec3> point = Navigation::FindNearestPoint(Object().PointToWorld(local), length(size));
-    if (!point) Logger::Log(GetDebugName() + " failed to random position " + ToString(GetPosition()));
+    if (!point) Logger::Log(GetDebugName() + " failed to random position " + VectorUlti::ToText(GetPosition()));
     return point;
 }
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "base/text.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
 #include "game/shell/level/prefab_storage.h"
 #include "game/shell/utilities/logger.h"
+#include "game/shell/utilities/vector_ulti.h"
 #include "game/weapons/pickups/weapon_picker.h"
 
 namespace fennick {
@@ -38,7 +38,7 @@ Ref<WeaponPicker> WeaponPickerSpawner::CreateWeaponPicker(Vec3 position, Quat ro
     ResetSearchingUnoccupiedPosition();
     const std::optional<Vec3> spot = GetUnoccupiedPosition(position, PrefabStorage::Instance->weaponPicker->radius);
     if (spot) return WeaponPicker::Create(*spot, rotation);
-    Logger::Log("Cannot spawn at position " + ToString(position));
+    Logger::Log("Cannot spawn at position " + VectorUlti::ToText(position));
     return nullptr;
 }
 
@@ -62,7 +62,7 @@ std::optional<Vec3> WeaponPickerSpawner::GetUnoccupiedPosition(Vec3 position, fl
     for (const Ref<Collider>& obstacle : std::span(obstacles).first(count)) {
         if (!checkedColliders.insert(obstacle).second) continue;
         const float step = kStepInDiagonals * length(obstacle->GetBounds().GetSize());
-        for (const Vec3 direction : kNeighbours) {
+        for (const Vec3& direction : kNeighbours) {
             const Vec3 candidate = position + step * direction;
             if (std::ranges::count(checkedPositions, candidate) > 0) continue;
             checkedPositions.push_back(candidate);
