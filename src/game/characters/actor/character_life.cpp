@@ -249,6 +249,7 @@ void Character::RestoreBody() {
     audioSource->loop = false;
     rBody->SetKinematic(false);
     selfCollider->SetEnabled(true);
+    selfCollider->SetTrigger(false);
     aliveCharacter->SetActive(true);
     if (ragdollController) ragdollController->SetRagdollActive(false);
 }

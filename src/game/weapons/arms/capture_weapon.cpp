@@ -102,8 +102,9 @@ void CaptureWeapon::Capture(const Ref<Character>& victim) {
 }
 
 void CaptureWeapon::SpawnKissesFX(const Ref<Character>& victim) {
-    Spawn(PrefabStorage::Instance->KissesFX,
-          {.parent = victim->Object(), .position = victim->ragdollController->head->GetPosition(), .rotation = FacingUp()});
+    Spawn(PrefabStorage::Instance->KissesFX, {.parent = victim->Object(),
+                                              .position = victim->ragdollController->head->GetPosition(),
+                                              .rotation = FacingUp()});
 }
 
 void CaptureWeapon::Uncapture() {

@@ -18,8 +18,10 @@ void SpeedButton::Describe(Schema<SpeedButton>& schema) {
 
 void SpeedButton::BuffSpeed() {
     constexpr float kBuffSeconds = 30;
-    LevelManager::Instance->player->collector->AddResource(
-        {.collectibleType = CollectibleType::Speed, .amount = BUFF_SPEED, .effectiveTime = kBuffSeconds, .maxStack = 1});
+    LevelManager::Instance->player->collector->AddResource({.collectibleType = CollectibleType::Speed,
+                                                            .amount = BUFF_SPEED,
+                                                            .effectiveTime = kBuffSeconds,
+                                                            .maxStack = 1});
     SoundManager::GetInstance()->PlayBoosterSound(Booster::Speed);
     firstUse.MarkUsed();
     if (resetShowAd) LevelManager::Instance->ResetTimeShowAd();
