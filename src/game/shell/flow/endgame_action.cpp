@@ -44,7 +44,7 @@ void EndgameAction::OnEnter() {
     const LevelResult result = Level().Result;
     if (result == LevelResult::Win) Celebrate();
     ProcessWinLose(result == LevelResult::Win ? kWinGold : 0);
-    if (PlayerDataManager::Instance->GetVibrateSetting()) Platform::Current().device.Vibrate(kVibrationMilliseconds);
+    if (PlayerDataManager::Instance->GetVibrateSetting()) Platform::Current().GetDevice().Vibrate(kVibrationMilliseconds);
     if (result != LevelResult::NotDecided) SoundManager::GetInstance()->PlayFxSound(result);
 }
 
