@@ -220,7 +220,6 @@ void Character::Revive() {
     Object().SetParent(GameManager::Instance->Object().GetParent());
     Object().SetRotation(kNoRotation);
     RestoreBody();
-    GetCharacterAnimator()->SetTrigger("Revive");
     SetRole(LevelManager::Instance->playerRole);
     skinChanger->ChangeWeapon(role);
     SetPerspective(PerspectiveInPlay(*this));
@@ -252,6 +251,7 @@ void Character::RestoreBody() {
     selfCollider->SetTrigger(false);
     aliveCharacter->SetActive(true);
     if (ragdollController) ragdollController->SetRagdollActive(false);
+    GetCharacterAnimator()->SetTrigger("Revive");
 }
 
 void Character::StartLiving() {
