@@ -93,7 +93,7 @@ TEST_F(ChaseScreens, TheWinPaysOnceByWhereTheNeedleStops) {
     EXPECT_TRUE(player.Sees("SEEK!"));
     Play();
     Ui().ShowFXBoosterSpeed();
-    Admire("speed");
+    Admire("speed", 1.5f);
     EndRound(LevelResult::Win);
     Admire("win", 2);
     EXPECT_TRUE(player.Sees("You caught every pet!"));
@@ -199,6 +199,7 @@ TEST_F(ChaseScreens, TheOfflineNoticeReleasesOnlyItsOwnFreeze) {
     EXPECT_EQ(Time::GetScale(), 1);
 
     Play();
+    RunSeconds(1.5f);
     player.Tap("Hud/Pause");
     RunSeconds(11);
     EXPECT_EQ(Time::GetScale(), 0);
