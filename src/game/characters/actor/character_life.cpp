@@ -220,7 +220,6 @@ void Character::Revive() {
     Object().SetParent(GameManager::Instance->Object().GetParent());
     Object().SetRotation(kNoRotation);
     RestoreBody();
-    GetCharacterAnimator()->SetTrigger("Revive");
     SetRole(LevelManager::Instance->playerRole);
     skinChanger->ChangeWeapon(role);
     SetPerspective(PerspectiveInPlay(*this));
@@ -249,8 +248,10 @@ void Character::RestoreBody() {
     audioSource->loop = false;
     rBody->SetKinematic(false);
     selfCollider->SetEnabled(true);
+    selfCollider->SetTrigger(false);
     aliveCharacter->SetActive(true);
     if (ragdollController) ragdollController->SetRagdollActive(false);
+    GetCharacterAnimator()->SetTrigger("Revive");
 }
 
 void Character::StartLiving() {

@@ -15,6 +15,7 @@
 #include "game/shell/sound/sound_manager.h"
 #include "game/world/collectibles/collector.h"
 #include "game/world/quests/side_quest_manager.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 
 namespace fennick {
@@ -44,7 +45,8 @@ void EndgameAction::OnEnter() {
     const LevelResult result = Level().Result;
     if (result == LevelResult::Win) Celebrate();
     ProcessWinLose(result == LevelResult::Win ? kWinGold : 0);
-    if (PlayerDataManager::Instance->GetVibrateSetting()) Platform::Current().device.Vibrate(kVibrationMilliseconds);
+    if (PlayerDataManager::Instance->GetVibrateSetting())
+        Platform::Current().GetDevice().Vibrate(kVibrationMilliseconds);
     if (result != LevelResult::NotDecided) SoundManager::GetInstance()->PlayFxSound(result);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/input/joystick.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/spawn.h"
+#include "game/characters/actor/capture_needs.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/camera/camera_config.h"
 #include "game/characters/camera/camera_controller.h"
@@ -81,6 +82,8 @@ void GameManager::CheckContent() const {
     if (std::ssize(roleDatas) < CharactersContainer::kRoleTemplateCount) {
         throw Error("roleDatas needs a record for each role from Baby to Pig");
     }
+    for (int role = 0; role < std::ssize(roleDatas); ++role)
+        CheckCaptureRecord(static_cast<Role>(role), *roleDatas[role]);
 }
 
 void GameManager::OnCreate() {

@@ -64,6 +64,8 @@ void PreStartAction::OnUpdate() {
 
 void ReviveAction::OnEnter() {
     SoundManager::GetInstance()->PlayFxSound(SoundManager::GameSound::BGM);
+    // The end of the round hid all of the controls, the joystick among them.
+    Screens().CanvasController->SetActive(true);
     Screens().PlayerControllerCanvas->SetActive(true);
     Player().Revive();
     Level().Revive();

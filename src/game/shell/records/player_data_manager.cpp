@@ -48,6 +48,8 @@ std::string BonusKey(std::string_view bonusId) { return fmt::format("bonus_{}", 
 CONTENT_TYPE(PlayerDataManager);
 
 void PlayerDataManager::Describe(Schema<PlayerDataManager>& schema) {
+    // Ahead of the game manager, which reads the save as it is created.
+    schema.Order(-20);
     schema.Field("DataTexture", &PlayerDataManager::dataTexture);
     schema.Field("DataRewardEndGame", &PlayerDataManager::dataRewardEndGame);
     schema.Field("DataLuckyWheel", &PlayerDataManager::dataLuckyWheel);

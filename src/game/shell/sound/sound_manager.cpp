@@ -1,4 +1,5 @@
 #include "game/shell/sound/sound_manager.h"
+#include "game/characters/actor/character.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
@@ -179,9 +180,13 @@ void SoundManager::PlaySoundZombieTransformation(Source audioSource) {
 }
 void SoundManager::PlaySoundZombieDie(Source audioSource) { PlayFxSound(soundData->AudioZombieDie, audioSource); }
 
-void SoundManager::PlaySleepSound(Source source) {
-    source->loop = true;
-    PlayFxSound(soundData->SleepSound, source);
+void SoundManager::PlayObjectBrokenSound(Vec3 position) {
+    Audio::PlayAt(soundData->ObjectBroken, position, fxSound->volume);
+}
+
+void SoundManager::PlaySleepSound(const Character& sleeper) {
+    sleeper.audioSource->loop = true;
+    PlayFxSound(soundData->SleepSound, sleeper.audioSource);
 }
 
 void SoundManager::PlayDeadSound(bool isHuman, Source audioSource) {

@@ -31,10 +31,8 @@ private:
     void OnObjectBroken() override;
 
     SceneObject& GetEye() const;
-    void OnPutBabyToCrib();
-    void OnReviveLevel();
+    void UncaptureUnlessHolding();
 
-    JobHandle pendingKisses;
     JobHandle pendingSit;
 };
 

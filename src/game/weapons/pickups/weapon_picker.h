@@ -12,6 +12,8 @@ class WeaponUser;
 class WeaponPicker : public Component {
 public:
     static void Describe(Schema<WeaponPicker>& schema);
+    /// A new, empty pickup in the level's scene.
+    static Ref<WeaponPicker> Create(Vec3 position, Quat rotation);
 
     Event<Ref<WeaponPicker>> OnPickedUp;
     /// It has gone without being taken.

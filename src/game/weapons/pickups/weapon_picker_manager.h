@@ -49,6 +49,7 @@ private:
     void OnCreate() override { maxWeaponSpawner = std::ssize(weaponPickerSpawners); }
 
     void Forget(const Ref<WeaponPicker>& picker) { std::erase(weaponPickers, picker); }
+    void SpawnOrLog(Role role, LogLevel level);
     Sequence Respawn(Role role);
 
     /// The spawners before this index are believed to have room.
