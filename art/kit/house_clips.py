@@ -268,8 +268,8 @@ def baby_clips():
 def cat_clips():
     sit, crouch = FourLegs.sit, FourLegs.crouch
     curled = Pose(
-        Chest=(0, 22, 0),
-        Head=(10, 10, 20),
+        Chest=(0, 12, 0),
+        Head=(2, -10, 14),
         Head_move=(0, -0.12, 0.04),
         Arm=(-84, 0, 6),
         Leg=(-80, 0, 24),
@@ -293,12 +293,12 @@ def cat_clips():
         return keys(t, (0, curled), (0.2, crouch), (0.42, bow), (0.64, bow), (0.8, REST), (1, REST)) + shake
 
     def swat(t):
-        raised = sit + Pose(ArmR=(-125, -45, 0), Chest=(-6, -16, 0), Head=(0, 12, -8), Happy=1)
+        raised = sit + Pose(ArmR=(-135, -75, 0), ArmR_grow=(0.2, 0.3, 0.2), ArmR_move=(-0.08, 0.08, 0), Chest=(-6, -16, 0), Head=(0, 12, -8), Happy=1)
         through = sit + Pose(ArmR=(-85, 32, 0), ArmR_move=(0, 0, 0.1), Hips=10, Chest=(0, 20, 0), Laugh=1)
         return keys(t, (0, sit), (0.32, raised), (0.45, through), (0.65, through), (1, sit))
 
     def hello(t):
-        paw = Pose(ArmR=(-118, -42 + 18 * wave(t, 2), 0), ArmR_move=(-0.06, 0.06, 0.06), PawR=20 * wave(t, 2, 0.1))
+        paw = Pose(ArmR=(-125, -50 + 20 * wave(t, 2), 0), ArmR_move=(-0.08, 0.1, 0.06), ArmR_grow=(0.2, 0.3, 0.2))
         return sit + paw + swish(t, 1, 18) + Pose(Head=(0, 0, -10 + 3 * wave(t)), Happy=1)
 
     def groom(t):

@@ -31,7 +31,7 @@ def spoon():
 def broom():
     bristles = [(0, -1.85), (0.42, -1.85), (0.3, -1.4, RED), (0.26, -1.28, GOLD), (0, -1.15)]
     parts = [tube([(0, 0, 0.75), (0, 0, -1.3)], 0.05, WOOD, 6, "round"), lathe(bristles, GOLD, 10, scale=(1, 0.45, 1))]
-    return place(parts, rot=(-22, 14, 0))
+    return place(parts, rot=(-26, 14, 0), scale=(1, 1, 0.92))
 
 
 @tool("book", clips.BOOK_HELD)
@@ -71,12 +71,12 @@ def pouring_can():
 
 @tool("duster", clips.DUSTING)
 def duster():
-    feathers = [place(leaf(0.62, 0.26, (PINK, LILAC)[i % 2], 8, 40), rot=i * 51, at=(0, 0, 0.4)) for i in range(7)]
+    feathers = [place(leaf(0.62, 0.26, PINK, 8, 40), rot=i * 51, at=(0, 0, 0.4)) for i in range(7)]
     paint(feathers, lambda p, _: (PINK, LILAC)[sector(p, 6) % 2])
-    return place([tube([(0, 0, -0.2), (0, 0, 0.5)], 0.04, WALNUT), feathers], rot=(55, 0, 0))
+    return place([tube([(0, 0, -0.2), (0, 0, 0.5)], 0.04, WALNUT), feathers], rot=(45, 0, 0), scale=1.3)
 
 
 @tool("cup", clips.CUP_HELD)
 def cup():
     mug = [(0, -0.14), (0.13, -0.14), (0.18, 0.02, WHITE), (0.19, 0.1, CORAL), (0.19, 0.2), (0.16, 0.2, WALNUT), (0, 0.13)]
-    return lathe(mug, CORAL, 10, at=(0.12, 0, 0.05))
+    return lathe(mug, CORAL, 10, scale=1.2, at=(0.16, 0, 0.12))
