@@ -12,7 +12,7 @@ namespace fennick {
 namespace {
 
 /// The controls that both modes share, with no game behind them.
-class TouchControls : public PlayTest {
+class SharedControls : public PlayTest {
 public:
     void Show() {
         LoadYaml("[{name: Controls, template: screens/touch_controls}]");
@@ -32,7 +32,7 @@ public:
     }
 };
 
-TEST_F(TouchControls, ReadAsUntouchedWhereThereAreNone) {
+TEST_F(SharedControls, ReadAsUntouchedWhereThereAreNone) {
     EXPECT_EQ(InputManager::GetMoveInput(), Vec2(0));
     EXPECT_EQ(InputManager::GetLookInput(), Vec2(0));
     EXPECT_FALSE(InputManager::GetJumpInputDown());
@@ -41,7 +41,7 @@ TEST_F(TouchControls, ReadAsUntouchedWhereThereAreNone) {
     EXPECT_FALSE(InputManager::GetFireInput());
 }
 
-TEST_F(TouchControls, ThePadGivesOneFingersMovementToTheFirstWhoAsks) {
+TEST_F(SharedControls, ThePadGivesOneFingersMovementToTheFirstWhoAsks) {
     Show();
     const auto first = PressPad({700, 300});
     EXPECT_EQ(Slide(first, {128, 360}), Vec2(10, 50));
@@ -56,7 +56,7 @@ TEST_F(TouchControls, ThePadGivesOneFingersMovementToTheFirstWhoAsks) {
     EXPECT_EQ(Slide(PressPad({800, 500}), {64, 0}), Vec2(5, 0));
 }
 
-TEST_F(TouchControls, AFingerFromTheStickOrAButtonNeverTurnsTheView) {
+TEST_F(SharedControls, AFingerFromTheStickOrAButtonNeverTurnsTheView) {
     Show();
     const auto onStick = PressPad({600, 400});
     EXPECT_EQ(Slide(onStick, {200, 0}), Vec2(0));
