@@ -60,11 +60,12 @@ TEST_F(SharedControls, AFingerFromTheStickOrAButtonNeverTurnsTheView) {
     Show();
     const auto onStick = PressPad({600, 400});
     EXPECT_EQ(Slide(onStick, {200, 0}), Vec2(0));
+    int jumps = 0;
+    CallEvery(PlayerController::Instance, 0, 0.001f, [&] { jumps += InputManager::GetJumpInputDown(); });
     const auto onButton = player.Press("Jump");
-    EXPECT_TRUE(InputManager::GetJumpInputDown());
     EXPECT_EQ(InputManager::GetLookInput(), Vec2(0));
     EXPECT_EQ(Slide(onButton, {-300, 300}), Vec2(0));
-    EXPECT_FALSE(InputManager::GetJumpInputDown()) << "it is still held, but went down a frame ago";
+    EXPECT_EQ(jumps, 1) << "a button that is held goes down only once";
 }
 
 class PlayerMover : public YardTest {
