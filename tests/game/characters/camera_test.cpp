@@ -72,7 +72,7 @@ TEST_F(CameraRig, TheThirdPersonPointStaysInFrontOfWhatItsMaskHolds) {
     EventBroker::GetInstance()->EmitCharacterInCloset(GetOpponents().at(0));
     EXPECT_LT(Rig().GetCameraPosition(-kRight).x, 4);
     EventBroker::GetInstance()->EmitCharacterInCloset(Me());
-    EXPECT_NEAR(Rig().GetCameraPosition(-kRight).x, free, 0.01f);
+    EXPECT_NEAR(Rig().GetCameraPosition(-kRight).x, Eye().x + free, 0.01f);
 }
 
 class CameraAtTheEnd : public CameraRig, public testing::WithParamInterface<std::tuple<int, LevelResult>> {};

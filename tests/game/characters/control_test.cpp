@@ -121,8 +121,8 @@ TEST_F(PlayerMover, ThePitchStopsAtItsLimitsAndCostsNoSpeed) {
 }
 
 TEST_F(PlayerMover, JumpsOnlyFromTheGroundAndGetsOnToACounterByWayOfASeat) {
-    StartInYard(R"([{at: [0, 0.55, 5], layer: Furnitures, BoxCollider: {size: [4, 1.1, 4]}},
-                    {at: [0, 1.05, 17], layer: Furnitures, BoxCollider: {size: [4, 2.1, 20]}}])");
+    StartInYard(R"([{at: [0, 0.55, 8], layer: Furnitures, BoxCollider: {size: [4, 1.1, 10]}},
+                    {at: [0, 1.05, 23], layer: Furnitures, BoxCollider: {size: [4, 2.1, 20]}}])");
     player.Tap("Jump");
     RunSeconds(0.3f);
     player.Tap("Jump");

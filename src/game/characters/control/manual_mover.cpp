@@ -71,7 +71,7 @@ void ManualMover::Move() {
         transform->SetRotation(RotateTowards(transform->GetRotation(), LookRotation(Flat(walk)), maxDegrees));
     }
     rBody->SetVelocity({walk.x, rBody->GetVelocity().y, walk.z});
-    TurnSmoothly(*CamTransform, camDir, cameraRotateVel, kFirstPersonSmoothSeconds);
+    TurnRig(camDir, kFirstPersonSmoothSeconds);
 }
 
 Vec3 ManualMover::GetNextPosition() {
@@ -96,13 +96,19 @@ void ManualMover::RotateTPS() {
         rotationX = CamTransform->GetEuler().y;
     }
     Look();
-    TurnSmoothly(*CamTransform, GetLookDirection(), cameraRotateVel, kThirdPersonSmoothSeconds);
+    TurnRig(GetLookDirection(), kThirdPersonSmoothSeconds);
 }
 
 void ManualMover::RotateFPS() {
     Look();
     camDir = GetLookDirection();
     TurnSmoothly(*transform, Euler(0, rotationX, 0) * kForward, characterRotateVel, kFirstPersonSmoothSeconds);
+}
+
+void ManualMover::TurnRig(Vec3 forward, float smoothSeconds) {
+    // One who loses on time is still alive, and would turn the closing shot away from itself.
+    if (GetRig().state == CameraController::CameraState::ThirdPerson_MovingOut) return;
+    TurnSmoothly(*CamTransform, forward, cameraRotateVel, smoothSeconds);
 }
 
 void ManualMover::Look() {

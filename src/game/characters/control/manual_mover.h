@@ -43,6 +43,7 @@ public:
 
 private:
     void Look();
+    void TurnRig(Vec3 forward, float smoothSeconds);
     Vec3 GetLookDirection() const;
     float GetEyePitch() const;
     void Jump();
