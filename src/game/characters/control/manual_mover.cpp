@@ -106,8 +106,8 @@ void ManualMover::RotateFPS() {
 }
 
 void ManualMover::TurnRig(Vec3 forward, float smoothSeconds) {
-    // One who loses on time is still alive, and would turn the closing shot away from itself.
-    if (GetRig().state == CameraController::CameraState::ThirdPerson_MovingOut) return;
+    // The player can move just before the zoom-in and after a loss on time, and would spoil the aim of both shots.
+    if (GetRig().isTweening) return;
     TurnSmoothly(*CamTransform, forward, cameraRotateVel, smoothSeconds);
 }
 
@@ -175,10 +175,11 @@ bool ManualMover::IsTreading() const {
 }
 
 void ManualMover::StartFootsteps() {
-    if (footsteps.IsRunning() || !IsTreading() || !SoundManager::HaveInstance()) return;
+    if (!IsTreading() || !SoundManager::HaveInstance()) return;
     const Ref<SoundManager> hub = SoundManager::GetInstance();
+    // Asked for in every step, because any character that is halted stops the loop.
     hub->PlayFootStep(character->stepSound);
-    footsteps = hub->Run(StopFootstepsAfterWalk(*this));
+    if (!footsteps.IsRunning()) footsteps = hub->Run(StopFootstepsAfterWalk(*this));
 }
 
 // The hub runs this, because a character that is caught, paused or gone no longer steps its mover.
