@@ -144,6 +144,50 @@ TEST_F(ChaseRound, ASeekerLosesOnTimeAndTheNextLaunchOffersTheSameRound) {
     EXPECT_EQ(Me().role, Role::Daddy);
 }
 
+TEST_F(ChaseRound, AHiderFreezesTheAdultOutrunsItAndThenStandsBeforeItUnseen) {
+    StartPlaying(kFirstHiderRound);
+    const Ref<Character> adult = GetOpponents().at(0);
+    const auto inItsWay = [&] { return adult->GetPosition() + adult->Object().GetForward() * 3.f; };
+    player.Tap("Boosters/Freeze");
+    RunSeconds(0.5f);
+    const Vec3 frozenAt = adult->GetPosition();
+
+    player.Tap("Boosters/Speed");
+    const auto covered = [&, last = Me().GetPosition()]() mutable {
+        return distance(std::exchange(last, Me().GetPosition()), Me().GetPosition());
+    };
+    const auto isRacing = [&, covered]() mutable { return covered() > 1.5f * Me().roleSpeed * Time::GetDelta(); };
+    EXPECT_TRUE(Steer().Pursue(inItsWay, isRacing, 1, 3));
+    Screenshot("booster_speed");
+
+    Steer().WalkTo(inItsWay(), 1.5f, 12);
+    Steer().Face(frozenAt);
+    Screenshot("booster_freeze");
+    EXPECT_LT(distance(adult->GetPosition(), frozenAt), 0.01f);
+
+    player.Tap("Boosters/Invisible");
+    RunSeconds(0.5f);
+    Screenshot("booster_invisible");
+    WaitFor(
+        "the thaw", [&] { return !adult->isFreeze; }, 20);
+    EXPECT_FALSE(Steer().Pursue(inItsWay, IsOver, 0.7f, 12)) << "the adult caught an invisible player";
+    EXPECT_GT(distance(adult->GetPosition(), frozenAt), 1);
+}
+
+TEST_F(ChaseRound, ASeekersVisionDrivesThePetsOutOfTheClosets) {
+    // From the second level on, the pets hide.
+    SaveDisplayLevel(4);
+    StartPlaying(kFirstSeekerRound);
+    const auto& closets = Level().worldAPI->AllClosetsInMap;
+    const auto isHiding = [](const Ref<ClosetController>& closet) { return closet->IsContain && !closet->IsOpen; };
+    WaitFor(
+        "a pet to hide", [&] { return std::ranges::any_of(closets, isHiding); }, 60);
+    const Ref<Character> hidden = (*std::ranges::find_if(closets, isHiding))->containCharacter;
+    ASSERT_FALSE(hidden->CanDie());
+    player.Tap("Boosters/Vision");
+    EXPECT_TRUE(RunUntil([&] { return hidden->CanDie(); }, 2));
+}
+
 TEST_F(ChaseRound, PauseHoldsEveryoneAndHomeLeadsToACleanLevel) {
     StartPlaying(kFirstHiderRound);
     RunSeconds(3);
