@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "game/characters/actor/character.h"
 #include "game/data/roles/role.h"
 #include "game/house/mode/fennick_game_manager.h"
@@ -153,10 +154,7 @@ TEST_F(ChaseRound, AHiderFreezesTheAdultOutrunsItAndThenStandsBeforeItUnseen) {
     const Vec3 frozenAt = adult->GetPosition();
 
     player.Tap("Boosters/Speed");
-    const auto covered = [&, last = Me().GetPosition()]() mutable {
-        return distance(std::exchange(last, Me().GetPosition()), Me().GetPosition());
-    };
-    const auto isRacing = [&, covered]() mutable { return covered() > 1.5f * Me().roleSpeed * Time::GetDelta(); };
+    const auto isRacing = [] { return length(Flat(Me().rBody->GetVelocity())) > 1.5f * Me().roleSpeed; };
     EXPECT_TRUE(Steer().Pursue(inItsWay, isRacing, 1, 3));
     Screenshot("booster_speed");
 
