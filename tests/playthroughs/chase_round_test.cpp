@@ -174,8 +174,9 @@ TEST_F(ChaseRound, AHiderFreezesTheAdultOutrunsItAndThenStandsBeforeItUnseen) {
 
 TEST_F(ChaseRound, ASeekersVisionDrivesThePetsOutOfTheClosets) {
     // From the second level on, the pets hide.
+    constexpr int kRoundWithMostPets = 11;
     SaveDisplayLevel(4);
-    StartPlaying(kFirstSeekerRound);
+    StartPlaying(kRoundWithMostPets);
     const auto& closets = Level().worldAPI->AllClosetsInMap;
     const auto isHiding = [](const Ref<ClosetController>& closet) { return closet->IsContain && !closet->IsOpen; };
     WaitFor(

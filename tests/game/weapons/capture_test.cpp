@@ -79,6 +79,7 @@ TEST_F(Capturing, ThePlayerCatchesOneDogAtATimeCarriesItAndLaysItOnAPillow) {
     const Vec3 floor = *Navigation::FindNearestPoint(Me().GetPosition() + Me().Object().GetForward() * 1.75f, 10);
     EXPECT_LT(distance(dogs[0]->GetPosition(), floor + kUp), 0.2f);
     EXPECT_FALSE(dogs[0]->Object().GetParent());
+    EXPECT_EQ(dogs[0]->aliveCharacter->GetLocalPosition(), kZero);
     const Ref<PillowManager> pillow = Level().Object().FindInChildren<PillowManager>();
     EXPECT_EQ(pillow->owner, dogs[0]);
     EXPECT_NEAR(distance(pillow->GetPosition(), dogs[0]->GetPosition() - kUp), 0.2f, 0.01f);
@@ -140,7 +141,7 @@ TEST_F(Capturing, OnlyAVulnerableEnemyInTheConeIsATarget) {
     EXPECT_FALSE(Weapon::GetWeapon(dog));
     EXPECT_FALSE(weapon.CanKill(Me()));
 
-    dog->SetPosition(Me().GetPosition() - Me().Object().GetForward() * 2.5f);
+    dog->SetPosition(Me().GetPosition() - Me().Object().GetForward() * 3.5f);
     EXPECT_EQ(weapon.ShouldAIAttack(), AttackType::SHOULD_NOT_ATTACK);
     PutBefore(Me(), *dog);
     EXPECT_EQ(weapon.ShouldAIAttack(), AttackType::ATTACK_CHARACTER);
