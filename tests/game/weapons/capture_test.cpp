@@ -145,6 +145,9 @@ TEST_F(Capturing, OnlyAVulnerableEnemyInTheConeIsATarget) {
     EXPECT_EQ(weapon.ShouldAIAttack(), AttackType::SHOULD_NOT_ATTACK);
     PutBefore(Me(), *dog);
     EXPECT_EQ(weapon.ShouldAIAttack(), AttackType::ATTACK_CHARACTER);
+    dog->Object().MoveBy(kDown * 7.5f);
+    EXPECT_FALSE(weapon.CanKill(dog)) << "caught through the floor";
+    PutBefore(Me(), *dog);
     dog->SetCanDie(false);
     EXPECT_FALSE(weapon.CanKill(dog));
 
