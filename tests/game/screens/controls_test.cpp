@@ -61,6 +61,7 @@ TEST_F(ChaseControls, InAClosetTheWholeScreenLooksAndNothingWalks) {
     RunSeconds(0.5f);
     Screenshot("controls_closet");
     player.CheckLayout();
+    EXPECT_LT(Angle(Rig().Object().GetForward(), closet->Object().GetForward()), 1) << "one looks out";
     EXPECT_FALSE(player.CanTouch("Disguise"));
     const auto turnBySwipeOnTheLeft = [&] {
         const float before = Rig().Object().GetEuler().y;

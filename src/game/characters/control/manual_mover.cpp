@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/tween/tweens.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/appearance/perspective_camera.h"
 #include "game/characters/camera/camera_config.h"
@@ -125,6 +126,14 @@ float ManualMover::GetEyePitch() const { return Clamp180(-cameraTransform->GetLo
 void ManualMover::ApplyRotation() {
     rotationY = Clamp180(-CamTransform->GetEuler().x);
     rotationX = Clamp180(CamTransform->GetLocalEuler().y);
+}
+
+void ManualMover::TurnViewTo(Vec3 direction, float seconds) {
+    Tweens::Rotate(CamTransform, LookRotation(direction), seconds).SetEase(Ease::InOutSine).OnComplete(this, [this] {
+        ApplyRotation();
+        camDir = GetLookDirection();
+        cameraRotateVel = kZero;
+    });
 }
 
 float ManualMover::Clamp180(float target) {
