@@ -47,15 +47,13 @@ def walk(t):
     )
 
 
+def running_leg(t):
+    return Pose(UpperLegL=54 * wave(t) - 30, LowerLegL=58 + 48 * wave(t, 1, 0.22), FootL=12 * wave(t, 1, 0.05))
+
+
 def run(t):
     def left(t):
-        return Pose(
-            UpperLegL=54 * wave(t) - 30,
-            LowerLegL=58 + 48 * wave(t, 1, 0.22),
-            FootL=12 * wave(t, 1, 0.05),
-            UpperArmL=4 - 58 * wave(t),
-            LowerArmL=-78 - 18 * wave(t, 1, 0.08),
-        )
+        return running_leg(t) + Pose(UpperArmL=4 - 58 * wave(t), LowerArmL=-78 - 18 * wave(t, 1, 0.08))
 
     return stride(t, left) + Pose(
         Hips=(12, 9 * wave(t), 0),
@@ -191,6 +189,10 @@ def carry(t):
     return CRADLE + Pose(Chest=(0, 9 * wave(t), 3 * wave(t)), Head=(0, 0, 7 * wave(t, 1, 0.1)), Happy=1)
 
 
+def carry_run(t):
+    return CRADLE + stride(t, running_leg) + Pose(UpperLeg=10, hop=0.12 * pulse(t * 2 % 1, 0.1, 0.9), Happy=1)
+
+
 def put_down(t):
     low = SQUAT * 1.12 + Pose(Spine=18, Chest=12, UpperArm=(-76, -6, -24), LowerArm=-18, Hand=(0, 70, 0))
     return keys(t, (0, CRADLE), (0.45, low), (0.5, low), (0.64, low + Pose(UpperArm=(0, 18, 16))), (1, EASY))
@@ -217,4 +219,6 @@ def child_clips():
 
 
 def adult_clips():
-    return dict(Grab=(1, grab), Attack=(0.6, attack), Carry=(1.2, carry), Sit=(1.2, put_down))
+    return dict(
+        Grab=(1, grab), Attack=(0.6, attack), Carry=(1.2, carry), CarryRun=(0.6, carry_run), Sit=(1.2, put_down)
+    )
