@@ -16,7 +16,9 @@ def idle(t):
     return (
         squash(0.03 * wave(t, 2))
         + sway(t, 2, 12)
-        + Pose(Chest=(0, 14 * wave(t), 3 * wave(t, 2)), Arm=(0, 0, 6 * wave(t, 2)), Blink=min(1, 1.6 * pulse(t, 0.6, 0.7)))
+        + Pose(
+            Chest=(0, 14 * wave(t), 3 * wave(t, 2)), Arm=(0, 0, 6 * wave(t, 2)), Blink=min(1, 1.6 * pulse(t, 0.6, 0.7))
+        )
     )
 
 
@@ -26,7 +28,14 @@ def waddle(t):
 
 
 def can_can(t):
-    kicks = stride(t, lambda t: Pose(LegL=(-50 * pulse(t, 0, 0.5), 25, 0), LegL_move=(0, -0.04 * pulse(t, 0, 0.5), 0), ArmL=(0, 0, 55 + 45 * wave(t))))
+    kicks = stride(
+        t,
+        lambda t: Pose(
+            LegL=(-50 * pulse(t, 0, 0.5), 25, 0),
+            LegL_move=(0, -0.04 * pulse(t, 0, 0.5), 0),
+            ArmL=(0, 0, 55 + 45 * wave(t)),
+        ),
+    )
     bounce = squash(0.1 * wave(t, 2, -0.25)) + Pose(hop=0.16 * arc(t * 2 % 1, 0.1, 0.9))
     return kicks + bounce + sway(t, 2, 28) + Pose(Chest=(0, 0, 15 * wave(t)), Laugh=1)
 

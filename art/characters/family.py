@@ -315,7 +315,9 @@ def house_baby():
     child = infant()
     stains = (((0, 0.085), (180, 0.12)), ((75, 0.08), (-130, 0.09)), ((-70, 0.085), (128, 0.09)))
     for number, patches in enumerate(stains, 1):
-        spots = [Canvas(NAPPY, (0, 0.48, 0), (0, yaw, 0), 0.014).spot((0, 0), (r * 1.3, r), WHITE) for yaw, r in patches]
+        spots = [
+            Canvas(NAPPY, (0, 0.48, 0), (0, yaw, 0), 0.014).spot((0, 0), (r * 1.3, r), WHITE) for yaw, r in patches
+        ]
         child.add("Hips", spots, mesh=f"Nappy{number}")
     profile = [(0, -0.03), (0.04, 0), (0.06, 0.08), (0.125, 0.1), (0.125, 0.17), (0.115, 0.4), (0.08, 0.44), (0, 0.45)]
     bottle = spin(profile, PEACH, 10).bands((0.09, PINK), (0.18, WHITE), (0.3, SKY), (0.33, WHITE))

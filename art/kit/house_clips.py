@@ -144,13 +144,15 @@ def doze(t):
 
 def lying(t):
     return breath(t) + Pose(
-        Hips=-90, Head=(18, 14, 0), UpperArm=(-10, -30, -6), LowerArm=-62, Foot=20, Spine_grow=(0, 0, 0.03 * wave(t))
+        Hips=-90, Head=(18, 14, 0), UpperArm=(10, 0, 4), LowerArm=-16, Foot=20, Spine_grow=(0, 0, 0.03 * wave(t))
     )
 
 
 def stir(t):
-    return STIRRING + right_arm((7 * wave(t, 2), 11 * wave(t, 2, 0.25), 0), -12 * wave(t, 2)) + Pose(
-        Hips=(0, 4 * wave(t, 2), 0), Head=(0, 0, 5 * wave(t))
+    return (
+        STIRRING
+        + right_arm((7 * wave(t, 2), 11 * wave(t, 2, 0.25), 0), -12 * wave(t, 2))
+        + Pose(Hips=(0, 4 * wave(t, 2), 0), Head=(0, 0, 5 * wave(t)))
     )
 
 
@@ -167,8 +169,10 @@ def water(t):
 
 
 def dust(t):
-    return DUSTING + right_arm((0, 16 * wave(t, 2), 0), 0, (0, 0, 25 * wave(t, 2, 0.12))) + Pose(
-        Hips=(0, 7 * wave(t, 2), 0), Head=(0, 0, 5 * wave(t))
+    return (
+        DUSTING
+        + right_arm((0, 16 * wave(t, 2), 0), 0, (0, 0, 25 * wave(t, 2, 0.12)))
+        + Pose(Hips=(0, 7 * wave(t, 2), 0), Head=(0, 0, 5 * wave(t)))
     )
 
 
@@ -230,7 +234,9 @@ def baby_clips():
     sitting = Pose(UpperLeg=(-86, 24, 0), LowerLeg=6)
 
     def kick(t, cycles, degrees):
-        return Pose(UpperLegL=-degrees * pulse(t * cycles % 1, 0, 0.5), UpperLegR=-degrees * pulse(t * cycles % 1, 0.5, 1))
+        return Pose(
+            UpperLegL=-degrees * pulse(t * cycles % 1, 0, 0.5), UpperLegR=-degrees * pulse(t * cycles % 1, 0.5, 1)
+        )
 
     def sit(t):
         arms = Pose(UpperArm=(-35 + 12 * wave(t, 3), 0, 0), LowerArm=-25)
@@ -293,7 +299,14 @@ def cat_clips():
         return keys(t, (0, curled), (0.2, crouch), (0.42, bow), (0.64, bow), (0.8, REST), (1, REST)) + shake
 
     def swat(t):
-        raised = sit + Pose(ArmR=(-135, -75, 0), ArmR_grow=(0.2, 0.3, 0.2), ArmR_move=(-0.08, 0.08, 0), Chest=(-6, -16, 0), Head=(0, 12, -8), Happy=1)
+        raised = sit + Pose(
+            ArmR=(-135, -75, 0),
+            ArmR_grow=(0.2, 0.3, 0.2),
+            ArmR_move=(-0.08, 0.08, 0),
+            Chest=(-6, -16, 0),
+            Head=(0, 12, -8),
+            Happy=1,
+        )
         through = sit + Pose(ArmR=(-85, 32, 0), ArmR_move=(0, 0, 0.1), Hips=10, Chest=(0, 20, 0), Laugh=1)
         return keys(t, (0, sit), (0.32, raised), (0.45, through), (0.65, through), (1, sit))
 

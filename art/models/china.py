@@ -63,7 +63,14 @@ def jam_jar(sides):
 @breakable("lamp", 5)
 def lamp(sides):
     base = [(0, 0), (0.2, 0), (0.29, 0.18, WHITE), (0.29, 0.28, TEAL), (0.2, 0.45), (0.06, 0.56, GOLD), (0.05, 0.8)]
-    shade = [(0, 0.8, BUTTER), (0.44, 0.7, CORAL), (0.42, 0.77, BUTTER), (0.26, 1.14, CORAL), (0.24, 1.2, CREAM), (0, 1.15)]
+    shade = [
+        (0, 0.8, BUTTER),
+        (0.44, 0.7, CORAL),
+        (0.42, 0.77, BUTTER),
+        (0.26, 1.14, CORAL),
+        (0.24, 1.2, CREAM),
+        (0, 1.15),
+    ]
     return lathe(base, TEAL, sides), [lathe(shade, sides=sides)]
 
 
@@ -98,7 +105,9 @@ def photo_frame(_sides):
 
 @breakable("gnome", 5)
 def gnome(sides):
-    coat = lathe([(0, 0.06), (0.3, 0.06), (0.33, 0.22, COCOA), (0.32, 0.3, BLUE), (0.27, 0.5), (0.15, 0.66)], BLUE, sides)
+    coat = lathe(
+        [(0, 0.06), (0.3, 0.06), (0.33, 0.22, COCOA), (0.32, 0.3, BLUE), (0.27, 0.5), (0.15, 0.66)], BLUE, sides
+    )
     boots = mirror(blob((0.22, 0.34, 0.16), WALNUT, 6, 4, on=(0.14, -0.14, 0)))
     head = [
         blob(0.42, SKIN_LIGHT, 9, at=(0, 0, 0.76)),

@@ -24,19 +24,25 @@ def tool(name, pose):
 
 @tool("spoon", clips.STIRRING)
 def spoon():
-    return [tube([(0, 0.04, 0.3), (0, -0.1, -0.55)], 0.04, OAK, 6, "round"), blob((0.26, 0.1, 0.34), OAK, 8, at=(0, -0.12, -0.66))]
+    return [
+        tube([(0, 0.04, 0.3), (0, -0.1, -0.55)], 0.04, OAK, 6, "round"),
+        blob((0.26, 0.1, 0.34), OAK, 8, at=(0, -0.12, -0.66)),
+    ]
 
 
 @tool("broom", clips.SWEEPING)
 def broom():
     bristles = [(0, -1.85), (0.42, -1.85), (0.3, -1.4, RED), (0.26, -1.28, GOLD), (0, -1.15)]
-    parts = [tube([(0, 0, 0.75), (0, 0, -1.3)], 0.05, WOOD, 6, "round"), lathe(bristles, GOLD, 10, scale=(1, 0.45, 1))]
+    parts = [tube([(0, 0, 0.45), (0, 0, -1.3)], 0.05, WOOD, 6, "round"), lathe(bristles, GOLD, 10, scale=(1, 0.45, 1))]
     return place(parts, rot=(-26, 14, 0), scale=(1, 1, 0.92))
 
 
 @tool("book", clips.BOOK_HELD)
 def book():
-    half = [box((0.5, 0.04, 0.7), BERRY, round=0.015, at=(0.25, 0, 0)), box((0.45, 0.06, 0.63), WHITE, round=0, at=(0.235, 0.05, 0))]
+    half = [
+        box((0.5, 0.04, 0.7), BERRY, round=0.015, at=(0.25, 0, 0)),
+        box((0.45, 0.06, 0.63), WHITE, round=0, at=(0.235, 0.05, 0)),
+    ]
     half.append(sticker(rectangle(0.28, 0.12), GOLD, 0.26, -0.028, 0.14))
     return place(mirror(place(half, rot=18)), rot=(32, 0, 0), at=(0.24, -0.16, 0.16))
 
@@ -78,5 +84,13 @@ def duster():
 
 @tool("cup", clips.CUP_HELD)
 def cup():
-    mug = [(0, -0.14), (0.13, -0.14), (0.18, 0.02, WHITE), (0.19, 0.1, CORAL), (0.19, 0.2), (0.16, 0.2, WALNUT), (0, 0.13)]
+    mug = [
+        (0, -0.14),
+        (0.13, -0.14),
+        (0.18, 0.02, WHITE),
+        (0.19, 0.1, CORAL),
+        (0.19, 0.2),
+        (0.16, 0.2, WALNUT),
+        (0, 0.13),
+    ]
     return lathe(mug, CORAL, 10, scale=1.2, at=(0.16, 0, 0.12))

@@ -33,7 +33,9 @@ def sausage():
     path = [(x, y, 0.12) for x, y in arc(0.6, 55, 125, 6, (0, -0.53))]
     airbrush(tube(path, 0.12, BRICK.darker(0.15), 8, "round"), CORAL, lambda p: p.z * 4 - 0.4)
     mirror(cylinder(0.02, 0.1, BRICK, top=0.06, sides=5, rot=(0, 90, -35), at=(0.47, -0.13, 0.12)))
-    tube([(x, y + 0.04 * (-1) ** i, 0.24) for i, (x, y) in enumerate(arc(0.6, 62, 118, 8, (0, -0.53)))], 0.022, YELLOW, 4)
+    tube(
+        [(x, y + 0.04 * (-1) ** i, 0.24) for i, (x, y) in enumerate(arc(0.6, 62, 118, 8, (0, -0.53)))], 0.022, YELLOW, 4
+    )
 
 
 @food("cheese")
@@ -42,7 +44,10 @@ def cheese():
     paint(wedge, ORANGE, lambda _, n: n.x > 0.7)
     for x, y, radius in ((0.17, 0.08, 0.08), (-0.07, -0.02, 0.055), (0.22, -0.13, 0.045)):
         decal(circle(radius, 10), CRUST, at=(x, y, 0.368))
-    holes = [sticker(circle(r, 10), CRUST, x, -0.008, z) for x, z, r in ((0.18, 0.2, 0.06), (0.4, 0.13, 0.08), (0.6, 0.24, 0.06))]
+    holes = [
+        sticker(circle(r, 10), CRUST, x, -0.008, z)
+        for x, z, r in ((0.18, 0.2, 0.06), (0.4, 0.13, 0.08), (0.6, 0.24, 0.06))
+    ]
     mirror(place(holes, rot=-21.8, at=(-0.4, 0, 0)), "y")
 
 
@@ -50,7 +55,9 @@ def cheese():
 def cookie():
     lathe([(0, 0), (0.28, 0), (0.32, 0.05), (0.27, 0.11), (0, 0.14)], CRUST, 14, crease=180)
     for x, y in [*circle(0.19, 6), (0.01, -0.01)]:
-        blob((0.11, 0.085, 0.06), COCOA, 5, 3, rot=random.uniform(0, 180), at=(x + random.uniform(-0.03, 0.03), y, 0.125))
+        blob(
+            (0.11, 0.085, 0.06), COCOA, 5, 3, rot=random.uniform(0, 180), at=(x + random.uniform(-0.03, 0.03), y, 0.125)
+        )
 
 
 @food("doughnut")
@@ -70,7 +77,15 @@ def drumstick():
 
 @food("cake")
 def cake():
-    sponge = [(0, 0), (0.42, 0), (0.42, 0.12, CREAM), (0.43, 0.18, WALNUT), (0.42, 0.3, PINK), (0.45, 0.33), (0.42, 0.42)]
+    sponge = [
+        (0, 0),
+        (0.42, 0),
+        (0.42, 0.12, CREAM),
+        (0.43, 0.18, WALNUT),
+        (0.42, 0.3, PINK),
+        (0.45, 0.33),
+        (0.42, 0.42),
+    ]
     lathe([*sponge, (0, 0.44)], WALNUT, 14)
     radial(lathe([(0.06, 0), (0.075, 0.04), (0, 0.13)], WHITE, 6, crease=180, at=(0.3, 0, 0.42)), 8)
     cherry((0, 0, 0.51))

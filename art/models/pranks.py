@@ -34,7 +34,10 @@ def zapper():
 @prop("baby_bottle")
 def baby_bottle():
     glass = [(0, 0), (0.13, 0), (0.16, 0.04), (0.16, 0.2, SKY), (0.16, 0.26, WHITE), (0.16, 0.42), (0.13, 0.46, PINK)]
-    lathe([*glass, (0.17, 0.47), (0.17, 0.56), (0.1, 0.57, PEACH), (0.09, 0.62), (0.04, 0.67), (0.05, 0.73), (0, 0.77)], WHITE)
+    lathe(
+        [*glass, (0.17, 0.47), (0.17, 0.56), (0.1, 0.57, PEACH), (0.09, 0.62), (0.04, 0.67), (0.05, 0.73), (0, 0.77)],
+        WHITE,
+    )
 
 
 @prop("diaper")
@@ -68,7 +71,10 @@ def alarm_clock():
 @prop("rattle")
 def rattle():
     head = stripes(blob(0.34, sides=10, at=(0, 0, 0.25)), "z", (0.21, 0.29), SKY, YELLOW)
-    handle = [tube([(0, 0, -0.2), (0, 0, 0.1)], 0.04, CREAM), torus(0.09, 0.035, PINK, 10, 5, rot=SIDEWAYS, at=(0, 0, -0.28))]
+    handle = [
+        tube([(0, 0, -0.2), (0, 0, 0.1)], 0.04, CREAM),
+        torus(0.09, 0.035, PINK, 10, 5, rot=SIDEWAYS, at=(0, 0, -0.28)),
+    ]
     place([head, handle], rot=(0, 78, 0), on=(0, 0, 0))
 
 
@@ -81,7 +87,13 @@ def soap():
 
 @prop("toothbrush")
 def toothbrush():
-    tube([(-0.38, 0, 0.05), (-0.1, 0, 0.06), (0.14, 0, 0.05), (0.38, 0, 0.05)], [0.045, 0.055, 0.03, 0.05], LIME, 6, "round")
+    tube(
+        [(-0.38, 0, 0.05), (-0.1, 0, 0.06), (0.14, 0, 0.05), (0.38, 0, 0.05)],
+        [0.045, 0.055, 0.03, 0.05],
+        LIME,
+        6,
+        "round",
+    )
     box((0.2, 0.08, 0.1), WHITE, round=0.015, at=(0.29, 0, 0.13))
     tube([(0.21, 0, 0.2), (0.3, 0, 0.21), (0.37, 0, 0.23)], [0.04, 0.02], SKY, 6, "round")
 
@@ -109,7 +121,9 @@ def on_ball(shapes, lift=0.006):
 
 def patch(outline, colour, x, y, lift=0.008):
     middle = [sum(axis) / len(outline) for axis in zip(*outline)]
-    return on_ball(loft([[(*point, 0) for point in outline], [(*middle, 0.008)]], colour, caps=False, at=(x, y, 0)), lift)
+    return on_ball(
+        loft([[(*point, 0) for point in outline], [(*middle, 0.008)]], colour, caps=False, at=(x, y, 0)), lift
+    )
 
 
 def pen(points, colour=COCOA, width=0.016):

@@ -32,7 +32,10 @@ def roof():
         prism([(-2.4, 0), (2.4, 0), (2.4, 3.6), (0, 5.4), (-2.4, 3.6)], 9, CREAM, rot=FACING, crease=20),
         mirror(box((3.9, 9.8, 0.4), RED, round=0.12, rot=(0, 37, 0), at=(1.45, 0, 4.55))),
         sticker(circle(1.35, 14), WOOD, 0, -4.55, 2.7),
-        [sticker([(0, 0), *arc(0.95, a, a + 90, 4)], SKY, x, -4.62, 2.7 + z) for a, (x, z) in zip(range(0, 360, 90), rectangle(0.2, 0.2))],
+        [
+            sticker([(0, 0), *arc(0.95, a, a + 90, 4)], SKY, x, -4.62, 2.7 + z)
+            for a, (x, z) in zip(range(0, 360, 90), rectangle(0.2, 0.2))
+        ],
     ]
     radial([copy(dormer, at=(x, -10, 2)) for x in (-8, 8)], 2)
     remove(dormer)
@@ -67,7 +70,9 @@ def flower_bed():
     for i, x in enumerate(spread(7, -1.9, 1.9)):
         y, z = 0.3 * (-1) ** i, random.uniform(1, 1.5)
         tube([(x, y, 0.3), (x, y - 0.05, z)], 0.04, FOREST, 4, "open")
-        flower((PINK, YELLOW, WHITE, LILAC, RED)[i % 5], 0.36, rot=(50, 0, random.uniform(-30, 30)), at=(x, y - 0.08, z))
+        flower(
+            (PINK, YELLOW, WHITE, LILAC, RED)[i % 5], 0.36, rot=(50, 0, random.uniform(-30, 30)), at=(x, y - 0.08, z)
+        )
         for turn in (10, 190):
             place(leaf(0.65, 0.3, GREEN), rot=turn + i * 20, at=(x, y, 0.33))
 
