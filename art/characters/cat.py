@@ -2,6 +2,7 @@
 
 from kit.build import model
 from kit.face import LINE, Canvas
+from kit.house_clips import cat_clips
 from kit.organic import *
 from kit.palette import *
 from kit.pets import Animal, pointed_ear
@@ -111,4 +112,5 @@ def fennick():
     )
     head(cat)
     body(cat)
+    cat.animate(**cat_clips())
     cat.finish()

@@ -2,6 +2,7 @@
 
 from kit.build import model
 from kit.face import Canvas
+from kit.house_clips import baby_clips, household_clips
 from kit.organic import *
 from kit.palette import *
 from kit.people import SKULL, Person, hair_cap
@@ -82,6 +83,7 @@ def daddy():
     man.arms(0.175, 0.42, CLOTH, cuff=WHITE, hand=1.2)
     man.legs(0.28, 0.16, NAVY)
     man.shoes(WALNUT, CREAM, 1.12)
+    man.animate(**household_clips())
     man.finish()
 
 
@@ -129,6 +131,7 @@ def mommy():
     woman.arms(0.125, 0.3, CLOTH, cuff=WHITE, hand=0.95)
     woman.legs(0.18, 0.1, SKIN_LIGHT)
     woman.shoes(BERRY, CREAM, 0.85)
+    woman.animate(**household_clips())
     woman.finish()
 
 
@@ -158,6 +161,7 @@ def grandpa():
     man.arms(0.145, 0.92, CLOTH, cuff=DARK_CLOTH, hand=1.1)
     man.legs(0.24, 0.16, FOREST)
     man.shoes(BERRY, CREAM, 1.1)
+    man.animate(**household_clips())
     man.finish()
 
 
@@ -190,6 +194,7 @@ def grandma():
     woman.arms(0.15, 0.72, CLOTH, cuff=CREAM)
     woman.legs(0.18, 0.12, SAND)
     woman.shoes(PINK, CREAM, 0.9)
+    woman.animate(**household_clips())
     woman.finish()
 
 
@@ -267,11 +272,14 @@ def sister():
     girl.arms(0.115, 0.4, CLOTH, cuff=WHITE, hand=0.9)
     girl.legs(0.16, 0.11, WHITE, (0.46, PINK), (0.54, WHITE), (0.6, SKIN_LIGHT))
     girl.shoes(RED, WHITE, 0.9)
+    girl.animate(**household_clips())
     girl.finish()
 
 
-@model("characters/baby", occlusion=0)
-def baby():
+NAPPY = ball((0, 0.5, -0.02), (0.33, 0.22, 0.32))
+
+
+def infant():
     child = Person(YELLOW, SKIN_LIGHT, hips=(0.16, 0.48), shoulders=(0.26, 0.92), head=(1.42, 0.94), arm_length=0.44)
     child.face(BLUE, WOOD, nose=0.045, eyes=0.13, brow_weight=0.013, mouth=(-0.22, 0.11), teeth=False)
     curl = [
@@ -287,10 +295,32 @@ def baby():
     bib = ball((0, 0.95, 0.25), (0.19, 0.19, 0.25))
     child.dress(
         sculpt(trunk, SKIN_LIGHT, 200).bands((0.68, CLOTH)).paint(SKY, bib),
-        sculpt(ball((0, 0.5, -0.02), (0.33, 0.22, 0.32)).within(below(0.62), 0.03), WHITE, 130),
+        sculpt(NAPPY.within(below(0.62), 0.03), WHITE, 130),
         both(egg((0.2, 0.56, 0.23), (0.06, 0.035, 0.02), SKY, (0, 38, 0), 6)),
     )
     child.arms(0.085, 0.4, CLOTH, hand=0.5)
     child.legs(0.13, 0.085, SKIN_LIGHT)
     child.shoes(SKY, WHITE, 0.48)
+    return child
+
+
+@model("characters/baby", occlusion=0)
+def baby():
+    infant().finish(adult=False)
+
+
+@model("characters/house_baby", occlusion=0)
+def house_baby():
+    """The baby at home, with a bottle to show while it drinks and three sets of patches that the game soils."""
+    child = infant()
+    stains = (((0, 0.085), (180, 0.12)), ((75, 0.08), (-130, 0.09)), ((-70, 0.085), (128, 0.09)))
+    for number, patches in enumerate(stains, 1):
+        spots = [
+            Canvas(NAPPY, (0, 0.48, 0), (0, yaw, 0), 0.014).spot((0, 0), (r * 1.3, r), WHITE) for yaw, r in patches
+        ]
+        child.add("Hips", spots, mesh=f"Nappy{number}")
+    profile = [(0, -0.03), (0.04, 0), (0.06, 0.08), (0.125, 0.1), (0.125, 0.17), (0.115, 0.4), (0.08, 0.44), (0, 0.45)]
+    bottle = spin(profile, PEACH, 10).bands((0.09, PINK), (0.18, WHITE), (0.3, SKY), (0.33, WHITE))
+    child.wear(bottle.place((0, -0.25, 0.42), (122, 0, 0)), mesh="Bottle")
+    child.animate(**baby_clips())
     child.finish(adult=False)

@@ -1,4 +1,4 @@
-"""Draws the shop's icons from the exported hats, companions and cat, into content/images/shop/."""
+"""Draws icons from exported models: the shop's into content/images/shop/, and the tasks' into things/."""
 
 import re
 from math import radians
@@ -12,33 +12,47 @@ from .palette import srgb
 from .preview import add, light_like_the_game, load, pose, render
 
 PIXELS = 192
-TILT = Matrix.Rotation(radians(15), 4, "X")
+FURNITURE = ("tv", "sofa", "cat_bed", "crib", "fridge", "toilet", "bathtub", "cat_tree")
 TURN = Matrix.Rotation(radians(-30), 4, "Z")
 
 
-def draw(address, name, clip="", fur=None):
+def draw(address, name, clip="", fur=None, pitch=15):
+    tilt = Matrix.Rotation(radians(pitch), 4, "X")
     clear_scene()
     holder = load(address)
     pose(holder, clip, 0)
-    holder.matrix_world = TILT @ TURN
+    holder.matrix_world = tilt @ TURN
     for material in bpy.data.materials:
         if fur and material.name.startswith("Fur"):
             material["factor"] = [*srgb(fur), 1.0]
-        light_like_the_game(material, TILT.to_3x3())
+        light_like_the_game(material, tilt.to_3x3())
 
     low, high = bounds([part for part in holder.children_recursive if part.type == "MESH"])
     middle = (low + high) / 2
     lens = bpy.data.cameras.new("Camera")
     lens.type, lens.ortho_scale = "ORTHO", 1.06 * max(high.x - low.x, high.z - low.z)
     bpy.context.scene.render.film_transparent = True
-    file = ROOT / "content/images/shop" / f"{name}.png"
+    file = ROOT / "content/images" / f"{name}.png"
     render(add("Camera", lens, (middle.x, -20, middle.z)), PIXELS, PIXELS, file, samples=16)
 
 
-def main(_arguments):
+def draw_shop():
     for group, kind in (("hats", "hat"), ("companions", "pet")):
         for path in sorted((MODELS / group).glob("*.glb")):
-            draw(f"{group}/{path.stem}", f"{kind}_{path.stem}")
+            draw(f"{group}/{path.stem}", f"shop/{kind}_{path.stem}")
     tints = re.findall(r'tint: "#(\w+)"', (ROOT / "content/data/skins.yaml").read_text())
     for skin, fur in enumerate([None, *tints]):
-        draw("characters/cat", f"skin_{skin}", "Sit", fur)
+        draw("characters/cat", f"shop/skin_{skin}", "Sit", fur)
+
+
+def draw_things():
+    small = [path for group in ("creatures", "food", "props") for path in sorted((MODELS / group).glob("*.glb"))]
+    addresses = [f"{path.parent.name}/{path.stem}" for path in small if not path.stem.endswith("_pieces")]
+    for address in [*addresses, *(f"furniture/{name}" for name in FURNITURE), "home/door"]:
+        group, name = address.split("/")
+        draw(address, f"things/{name}", pitch=40 if group == "food" else 22)
+
+
+def main(_arguments):
+    draw_shop()
+    draw_things()

@@ -23,7 +23,7 @@ class Pose:
 
     `Pose(Head=(pitch, yaw, roll), Hips_move=(x, y, z), Hips_grow=(x, y, z), Happy=1, hop=0.3)`: a lone number is a
     pitch, a mood's weight or the height above the floor; a grow of 0.1 is a tenth larger. A paired bone named without
-    its side poses the left one and mirrors it to the right.
+    its side poses the left one and mirrors it to the right. `perch` is the height of the hips on a seat or a bed.
     """
 
     def __init__(self, **values):
@@ -120,8 +120,11 @@ class Figure:
 
     def anchor(self, name, bone, at, scale=1, upright_in=REST):
         """A node that rides on a bone, for the game to attach things to. Its axes are the model's in one pose."""
-        axes = self._motions(upright_in)[bone][:3, :3].T
-        self.anchors[name] = (bone, vec(at), axes * scale)
+        self.anchors[name] = (bone, vec(at), self.axes(bone, upright_in).T * scale)
+
+    def axes(self, bone, pose):
+        """How a pose turns a bone, with all that it hangs from."""
+        return self._motions(pose)[bone][:3, :3]
 
     def animate(self, **clips):
         """Adds clips as Name=(seconds, pose_at), where pose_at(t) gives the pose as t goes from 0 to 1."""
@@ -198,8 +201,10 @@ class Figure:
         return motions
 
     def _settled(self, pose, points, weights):
-        """The pose with its lowest point `hop` above the floor, and its followers in place."""
-        if self.grounded:
+        """The pose with its lowest point `hop` above the floor or its hips at `perch`, and its followers in place."""
+        if pose["perch"][0]:
+            pose = pose + Pose(Hips_move=(0, (pose["perch"][0] - self.at("Hips")[1]) / self.size, 0))
+        elif self.grounded:
             heights = vec([points @ m[1, :3] + m[1, 3] for m in self._motions(pose).values()]).T
             lift = pose["hop"][0] - (heights * weights).sum(1).min() / self.size
             pose = pose + Pose(**{next(iter(self.bones)) + "_move": (0, lift, 0)})
@@ -264,6 +269,8 @@ def _object(name, points, triangles):
 
 def _shade(parts, points):
     """Occlusion at each point. What is drawn on a surface casts none, and takes that of the surface under it."""
+    if not any(part.casts_shade for part in parts):
+        return np.ones((len(points), 3))
     solid_points, triangles = _join([part for part in parts if part.casts_shade])
     solid = _object("Solid", solid_points, triangles)
     layer, shades = colours(solid), np.ones((triangles.size, 4))

@@ -1,3 +1,4 @@
+#include "engine/physics/rigid_body.h"
 #include "game/characters/actor/character.h"
 #include "game/data/roles/role.h"
 #include "game/house/mode/fennick_game_manager.h"
@@ -142,6 +143,48 @@ TEST_F(ChaseRound, ASeekerLosesOnTimeAndTheNextLaunchOffersTheSameRound) {
     WaitForLobby();
     Play();
     EXPECT_EQ(Me().role, Role::Daddy);
+}
+
+TEST_F(ChaseRound, AHiderFreezesTheAdultOutrunsItAndThenStandsBeforeItUnseen) {
+    StartPlaying(kFirstHiderRound);
+    const Ref<Character> adult = GetOpponents().at(0);
+    const auto inItsWay = [&] { return adult->GetPosition() + adult->Object().GetForward() * 3.f; };
+    player.Tap("Boosters/Freeze");
+    RunSeconds(0.5f);
+    const Vec3 frozenAt = adult->GetPosition();
+
+    player.Tap("Boosters/Speed");
+    const auto isRacing = [] { return length(Flat(Me().rBody->GetVelocity())) > 1.5f * Me().roleSpeed; };
+    EXPECT_TRUE(Steer().Pursue(inItsWay, isRacing, 1, 3));
+    Screenshot("booster_speed");
+
+    Steer().WalkTo(inItsWay(), 1.5f, 12);
+    Steer().Face(frozenAt);
+    Screenshot("booster_freeze");
+    EXPECT_LT(distance(adult->GetPosition(), frozenAt), 0.01f);
+
+    player.Tap("Boosters/Invisible");
+    RunSeconds(0.5f);
+    Screenshot("booster_invisible");
+    WaitFor(
+        "the thaw", [&] { return !adult->isFreeze; }, 20);
+    EXPECT_FALSE(Steer().Pursue(inItsWay, IsOver, 0.7f, 12)) << "the adult caught an invisible player";
+    EXPECT_GT(distance(adult->GetPosition(), frozenAt), 1);
+}
+
+TEST_F(ChaseRound, ASeekersVisionDrivesThePetsOutOfTheClosets) {
+    // From the second level on, the pets hide.
+    constexpr int kRoundWithMostPets = 11;
+    SaveDisplayLevel(4);
+    StartPlaying(kRoundWithMostPets);
+    const auto& closets = Level().worldAPI->AllClosetsInMap;
+    const auto isHiding = [](const Ref<ClosetController>& closet) { return closet->IsContain && !closet->IsOpen; };
+    WaitFor(
+        "a pet to hide", [&] { return std::ranges::any_of(closets, isHiding); }, 60);
+    const Ref<Character> hidden = (*std::ranges::find_if(closets, isHiding))->containCharacter;
+    ASSERT_FALSE(hidden->CanDie());
+    player.Tap("Boosters/Vision");
+    EXPECT_TRUE(RunUntil([&] { return hidden->CanDie(); }, 2));
 }
 
 TEST_F(ChaseRound, PauseHoldsEveryoneAndHomeLeadsToACleanLevel) {

@@ -78,6 +78,7 @@ Ref<ClosetController> ChaseTest::HideInCloset() {
     };
     const Ref<ClosetController> closet = std::ranges::min(Level().worldAPI->AllClosetsInMap, {}, effort);
     steering.WalkTo(closet->nearestPos);
+    WaitFor("the closet's door to stand", [&] { return !closet->IsLock; });
     if (!closet->IsOpen) player.Tap("OpenCloset");
     player.Tap("EnterCloset");
     WaitFor("the closet to shut", [&] { return !closet->IsOpen && closet->containCharacter == Level().player; });

@@ -107,6 +107,22 @@ TEST_F(Cast, FirstPersonLimbsStayWithTheCamera) {
     }
 }
 
+TEST_F(Cast, ACaptiveIsShownInItsCaptorsHandsUntilItIsLetGo) {
+    const Ref<Character> captor = Enter("mommy");
+    const Ref<Character> captive = Enter("pig", {0, 2, -1});
+    captive->rBody->SetKinematic(true);
+    captive->Object().SetParent(captor->perspectiveCamera->Object());
+    captor->GetCharacterAnimator()->SetBool("Sit", true);
+    RunSeconds(0.6f);
+    const Vec3 hands = captor->thirdPersonAnimator->Object().FindChild("**/Carry")->GetPosition();
+    EXPECT_LT(hands.y, 1.5f);
+    EXPECT_LT(distance(captive->ragdollController->hip->GetPosition(), hands), 0.5f);
+
+    captive->Object().SetParent(nullptr);
+    RunFrames();
+    EXPECT_EQ(captive->aliveCharacter->GetLocalPosition(), kZero);
+}
+
 TEST_F(Cast, RagdollsFallSettleAndGetUpAgain) {
     const std::vector<Ref<Character>> all = LineUp();
     std::vector<Vec3> hips;

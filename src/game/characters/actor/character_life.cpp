@@ -249,6 +249,7 @@ void Character::RestoreBody() {
     rBody->SetKinematic(false);
     selfCollider->SetEnabled(true);
     selfCollider->SetTrigger(false);
+    aliveCharacter->SetLocalPosition(kZero);
     aliveCharacter->SetActive(true);
     if (ragdollController) ragdollController->SetRagdollActive(false);
     GetCharacterAnimator()->SetTrigger("Revive");

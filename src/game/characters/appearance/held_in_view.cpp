@@ -6,10 +6,7 @@
 
 namespace fennick {
 
-void HeldInView::Describe(Schema<HeldInView>& schema) {
-    constexpr int kAfterWhateverMovesTheCamera = 1000;
-    schema.Order(kAfterWhateverMovesTheCamera);
-}
+void HeldInView::Describe(Schema<HeldInView>& schema) { schema.Order(kOrder); }
 
 // Both the camera and the parent are drawn between physics steps, each by its own path.
 void HeldInView::OnAfterFrame() {

@@ -8,6 +8,9 @@ namespace fennick {
 /// the limbs to the character.
 class HeldInView : public Component {
 public:
+    /// After whatever moves the camera.
+    static constexpr int kOrder = 1000;
+
     static void Describe(Schema<HeldInView>& schema);
 
 private:

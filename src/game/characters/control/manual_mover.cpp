@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/tween/tweens.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/appearance/perspective_camera.h"
 #include "game/characters/camera/camera_config.h"
@@ -71,7 +72,7 @@ void ManualMover::Move() {
         transform->SetRotation(RotateTowards(transform->GetRotation(), LookRotation(Flat(walk)), maxDegrees));
     }
     rBody->SetVelocity({walk.x, rBody->GetVelocity().y, walk.z});
-    TurnSmoothly(*CamTransform, camDir, cameraRotateVel, kFirstPersonSmoothSeconds);
+    TurnRig(camDir, kFirstPersonSmoothSeconds);
 }
 
 Vec3 ManualMover::GetNextPosition() {
@@ -96,13 +97,19 @@ void ManualMover::RotateTPS() {
         rotationX = CamTransform->GetEuler().y;
     }
     Look();
-    TurnSmoothly(*CamTransform, GetLookDirection(), cameraRotateVel, kThirdPersonSmoothSeconds);
+    TurnRig(GetLookDirection(), kThirdPersonSmoothSeconds);
 }
 
 void ManualMover::RotateFPS() {
     Look();
     camDir = GetLookDirection();
     TurnSmoothly(*transform, Euler(0, rotationX, 0) * kForward, characterRotateVel, kFirstPersonSmoothSeconds);
+}
+
+void ManualMover::TurnRig(Vec3 forward, float smoothSeconds) {
+    // The player can move just before the zoom-in and after a loss on time, and would spoil the aim of both shots.
+    if (GetRig().isTweening) return;
+    TurnSmoothly(*CamTransform, forward, cameraRotateVel, smoothSeconds);
 }
 
 void ManualMover::Look() {
@@ -119,6 +126,14 @@ float ManualMover::GetEyePitch() const { return Clamp180(-cameraTransform->GetLo
 void ManualMover::ApplyRotation() {
     rotationY = Clamp180(-CamTransform->GetEuler().x);
     rotationX = Clamp180(CamTransform->GetLocalEuler().y);
+}
+
+void ManualMover::TurnViewTo(Vec3 direction, float seconds) {
+    Tweens::Rotate(CamTransform, LookRotation(direction), seconds).SetEase(Ease::InOutSine).OnComplete(this, [this] {
+        ApplyRotation();
+        camDir = GetLookDirection();
+        cameraRotateVel = kZero;
+    });
 }
 
 float ManualMover::Clamp180(float target) {
@@ -169,10 +184,11 @@ bool ManualMover::IsTreading() const {
 }
 
 void ManualMover::StartFootsteps() {
-    if (footsteps.IsRunning() || !IsTreading() || !SoundManager::HaveInstance()) return;
+    if (!IsTreading() || !SoundManager::HaveInstance()) return;
     const Ref<SoundManager> hub = SoundManager::GetInstance();
+    // Asked for in every step, because any character that is halted stops the loop.
     hub->PlayFootStep(character->stepSound);
-    footsteps = hub->Run(StopFootstepsAfterWalk(*this));
+    if (!footsteps.IsRunning()) footsteps = hub->Run(StopFootstepsAfterWalk(*this));
 }
 
 // The hub runs this, because a character that is caught, paused or gone no longer steps its mover.

@@ -32,6 +32,8 @@ public:
     void Reset();
     /// Goes on looking from where the rig points now, after something else has turned it.
     void ApplyRotation();
+    /// Swings the view round while the character may not move, and goes on looking from there.
+    void TurnViewTo(Vec3 direction, float seconds);
 
     void RotateTPS();
     void RotateFPS();
@@ -43,6 +45,7 @@ public:
 
 private:
     void Look();
+    void TurnRig(Vec3 forward, float smoothSeconds);
     Vec3 GetLookDirection() const;
     float GetEyePitch() const;
     void Jump();

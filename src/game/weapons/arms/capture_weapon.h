@@ -19,7 +19,7 @@ public:
 
     /// Catching the player loses the level.
     void Capture(const Ref<Character>& victim);
-    /// Frees the captor's hands, and does nothing to the captive.
+    /// Frees the captor's hands, and leaves the captive where it is.
     void Uncapture();
     /// The put-down moment of the sit animation.
     void Craddle();

@@ -46,7 +46,7 @@ bool ConeFOVWeapon::HasTargetInRange() const {
 
 AttackType ConeFOVWeapon::ShouldAIAttack() const {
     const auto isInReach = [this](const Ref<Character>& target) {
-        return IsVulnerableEnemy(target) && CanAttack() && target->isAlive &&
+        return IsFairGame(target) && CanAttack() && target->isAlive &&
                IsInRange(target->GetPosition(), target->GetSize() * target->scaleRatio);
     };
     const bool found = std::ranges::any_of(GameManager::Instance->GetCurrentLevelManager()->characters, isInReach);
@@ -74,12 +74,15 @@ void ConeFOVWeapon::KillAllInRange() {
 }
 
 bool ConeFOVWeapon::CanKill(const Ref<Character>& target) const {
-    return IsVulnerableEnemy(target) && IsInRange(target->GetPosition(), target->GetSize());
+    return IsFairGame(target) && IsInRange(target->GetPosition(), target->GetSize());
 }
 
-bool ConeFOVWeapon::IsVulnerableEnemy(const Ref<Character>& target) const {
-    return target && target != character && !LevelManager::Instance->rulesController->IsAlly(target, character) &&
-           target->CanDie();
+bool ConeFOVWeapon::IsFairGame(const Ref<Character>& target) const {
+    // The cone takes no notice of height, and would reach through the floor.
+    constexpr float kOtherFloorHeight = 5;
+    if (!target || target == character || !target->CanDie()) return false;
+    return std::abs(target->GetPosition().y - character->GetPosition().y) < kOtherFloorHeight &&
+           !LevelManager::Instance->rulesController->IsAlly(target, character);
 }
 
 void ConeFOVWeapon::Execute(const Ref<Character>& victim) { character->Kill(victim); }

@@ -22,7 +22,7 @@ public:
     void CleanUp() override { fieldOfView.DeleteFieldOfView(); }
     AttackType ShouldAIAttack() const override;
 
-    /// By geometry alone: a wall does not shelter one who is in the cone.
+    /// By geometry alone: a wall does not shelter one who is in the cone, though another floor does.
     void KillAllInRange();
     virtual bool CanKill(const Ref<Character>& target) const;
     /// The hit.
@@ -36,7 +36,7 @@ protected:
     virtual void OnObjectBroken() {}
 
 private:
-    bool IsVulnerableEnemy(const Ref<Character>& target) const;
+    bool IsFairGame(const Ref<Character>& target) const;
 };
 
 }  // namespace fennick

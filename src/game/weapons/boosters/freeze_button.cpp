@@ -25,16 +25,15 @@ CONTENT_TYPE(FreezeButton);
 
 void FreezeButton::Boost() {
     constexpr float kFreezeSeconds = 20;
-    // The level runs the freeze, so that it also ends on time while the HUD is hidden.
-    LevelManager::Instance->Run(OnApplyBooster(kFreezeSeconds));
+    OnApplyBooster(kFreezeSeconds);
     firstUse.MarkUsed();
 }
 
-Sequence FreezeButton::OnApplyBooster(float duration) {
+void FreezeButton::OnApplyBooster(float duration) {
     SoundManager::GetInstance()->PlayBoosterSound(Booster::Freeze);
     FreezeAllEnemies();
-    co_await Seconds(duration);
-    UnFreezeAllEnemies();
+    // Not a sequence: the thaw must also come while the HUD is hidden, and after a lost round.
+    CallAfter(LevelManager::Instance, duration, UnFreezeAllEnemies);
 }
 
 void FreezeButton::FreezeAllEnemies() {

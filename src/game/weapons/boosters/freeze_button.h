@@ -9,7 +9,7 @@ class FreezeButton : public SkillButton {
 public:
     FreezeButton() : SkillButton(Skills::Freeze, "BuffFreezeSuggestion") {}
 
-    static Sequence OnApplyBooster(float duration);
+    static void OnApplyBooster(float duration);
     static void FreezeAllEnemies();
     static void UnFreezeAllEnemies();
 

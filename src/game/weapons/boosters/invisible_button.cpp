@@ -1,5 +1,7 @@
 #include "game/weapons/boosters/invisible_button.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/schema.h"
 #include "game/characters/actor/character.h"
 #include "game/shell/level/level_manager.h"
@@ -9,6 +11,11 @@ namespace fennick {
 
 CONTENT_TYPE(InvisibleButton);
 
+void InvisibleButton::Describe(Schema<InvisibleButton>& schema) {
+    schema.Extends<SkillButton>();
+    schema.Field("sound", &InvisibleButton::sound);
+}
+
 void InvisibleButton::Activate() {
     Collector& collector = *LevelManager::Instance->player->collector;
     collector.AddResource(
@@ -16,6 +23,7 @@ void InvisibleButton::Activate() {
     collector.AddResource({.collectibleType = CollectibleType::ReduceDetectRange, .amount = kInfinity, .maxStack = 1});
     LevelManager::Instance->ResetTimeShowAd();
     SetActive(false);
+    Audio::Play(sound);
 }
 
 }  // namespace fennick

@@ -7,8 +7,11 @@
 #include "engine/tween/tweens.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/appearance/skin_changer.h"
+#include "game/characters/behaviours/character_fsm.h"
+#include "game/characters/behaviours/manual_behaviour.h"
 #include "game/characters/camera/camera_controller.h"
 #include "game/characters/control/input_manager.h"
+#include "game/characters/control/manual_mover.h"
 #include "game/screens/base/touch_button.h"
 #include "game/screens/controls/player_controller.h"
 #include "game/shell/events/event_broker.h"
@@ -43,6 +46,13 @@ void SetView(View view) {
     const Ref<CameraController> camera = GameManager::Instance->mainCamera;
     camera->TargetHeight = view.height;
     camera->cameraOffset = view.distance;
+}
+
+/// The player jumps in facing the back wall, where there is nothing to see.
+void TurnViewToDoors(const Character& player, Vec3 outwards) {
+    if (const auto manual = dynamic_cast<ManualBehaviour*>(player.characterFSM->activeBehaviour.Get())) {
+        manual->mover->TurnViewTo(outwards, kJumpSeconds);
+    }
 }
 
 void HideButtons(const PlayerController& controls) {
@@ -157,6 +167,7 @@ bool ClosetController::SetContain(const Ref<Character>& character) {
     Admit(character);
     PlayDisappearEffect(character->GetPosition() + kUp * kPuffHeight);
     jump = Tweens::Jump(character->Object(), GetHidePosition(), kJumpHeight, 1, kJumpSeconds);
+    if (character->IsPlayer()) TurnViewToDoors(*character, Object().GetForward());
     jump.OnComplete(this, [this] { LandInside(); });
     Conceal(character);
     return true;
