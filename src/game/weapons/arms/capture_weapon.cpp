@@ -72,7 +72,8 @@ void CaptureWeapon::Capture(const Ref<Character>& victim) {
     // Relative to the captor's eye. The player is held higher, to be face to face.
     constexpr Vec3 kHold{0, -1.5f, 0.75f};
     constexpr Vec3 kPlayerHold{0, -1.25f, 0.75f};
-    // Seen from that eye the captive would be one huge ear, so its figure alone is shown further out, between the hands.
+    // Seen from that eye the captive would be one huge ear, so its figure alone is shown further out, between the
+    // hands.
     constexpr Vec3 kFigureInOwnView{0, -1.1f, 1.9f};
     constexpr float kKissesRealSeconds = 0.3f;
     constexpr float kSitRealSeconds = 1;
