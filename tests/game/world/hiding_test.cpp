@@ -97,7 +97,7 @@ TEST_F(Hiding, OnlyThePlayersDisguiseShowsTheSafeZonesAndARevealEndsIt) {
 
     zone->SetPosition(kYard + kForward * 12.f);
     Steer().Face(zone->GetPosition());
-    player.Tap("PropButton");
+    player.Tap("Disguise");
     RunSeconds(1.5f);
     Screenshot("disguised");
     EXPECT_TRUE(zone->IsActive());
