@@ -19,7 +19,7 @@ TEST_F(Decor, EachCellOfGrassGoesToTheFirstElementThatWinsIt) {
     RunFrames();
     EXPECT_EQ(ObjectAt("Field")->GetChildCount(), 81);
     for (const Ref<SceneObject>& plant : ObjectAt("Field")->GetChildren())
-        EXPECT_TRUE(plant->name.starts_with("doormat"));
+        EXPECT_TRUE(plant->name.starts_with("bridge"));
 }
 
 TEST_F(Decor, OnlyThePlayerKnocksAVentDown) {
