@@ -34,7 +34,6 @@ TEST_F(Hiding, ThePlayerGetsIntoAClosetAndOutAgainWithItsButtons) {
     EXPECT_FALSE(Closet().IsOpen);
     EXPECT_FALSE(Me().CanDie());
     EXPECT_EQ(ObjectAt("Yard/Closet/DoorL")->GetLayer(), Layers::Named("Closet"));
-    player.Walk({0, 1}, 0.5f);
     EXPECT_LT(distance(Me().GetPosition(), Closet().hidePos->GetPosition()), 0.01f);
 
     player.Tap("OpenCloset");

@@ -23,6 +23,8 @@ public:
             character->isFreeze = true;
             character->SetEnabled(false);
         }
+        // This ends the immortality with which play begins.
+        Me().SetCanDie(true);
         LoadScene("test/yard");
         PutPlayer(kZero);
     }
