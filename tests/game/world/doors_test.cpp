@@ -1,12 +1,12 @@
 #include "game/world/doors/door_controller.h"
 #include "game/world/doors/elevator_controller.h"
 #include "game/world/world_api.h"
-#include "game/world/yard_test.h"
+#include "game/world/world_test.h"
 
 namespace fennick {
 namespace {
 
-class Doors : public YardTest {
+class Doors : public WorldTest {
 public:
     static constexpr Vec3 kDoorway{15, 0, 15};
 

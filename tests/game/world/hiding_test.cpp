@@ -2,12 +2,12 @@
 #include "game/world/closets/closet_controller.h"
 #include "game/world/disguise/skin_proper.h"
 #include "game/world/world_api.h"
-#include "game/world/yard_test.h"
+#include "game/world/world_test.h"
 
 namespace fennick {
 namespace {
 
-class Hiding : public YardTest {
+class Hiding : public WorldTest {
 public:
     static constexpr Vec3 kBeforeCloset{-15, 0, 11};
 
@@ -33,6 +33,7 @@ TEST_F(Hiding, ThePlayerGetsIntoAClosetAndOutAgainWithItsButtons) {
     Screenshot("closet_hidden");
     EXPECT_FALSE(Closet().IsOpen);
     EXPECT_FALSE(Me().CanDie());
+    EXPECT_LT(Angle(Me().Object().GetForward(), Closet().Object().GetForward()), 5);
     EXPECT_EQ(ObjectAt("Yard/Closet/DoorL")->GetLayer(), Layers::Named("Closet"));
     EXPECT_LT(distance(Me().GetPosition(), Closet().hidePos->GetPosition()), 0.01f);
 
@@ -42,6 +43,14 @@ TEST_F(Hiding, ThePlayerGetsIntoAClosetAndOutAgainWithItsButtons) {
     EXPECT_FALSE(Closet().IsContain);
     EXPECT_TRUE(Me().CanDie() && Me().CanMove() && !Me().rBody->IsKinematic());
     EXPECT_LT(Me().GetPosition().z, Closet().GetPosition().z - 1.5f);
+}
+
+TEST_F(Hiding, EveryClosetOfTheShippedLevelLetsOutAtItsFront) {
+    StartInLobby();
+    for (const Ref<ClosetController>& closet : Level().worldAPI->AllClosetsInMap) {
+        const Vec3 exit = closet->Object().PointToLocal(closet->nearestPos);
+        EXPECT_LT(distance(exit, {0, 0, 2.5f}), 1.5f) << closet->Object().name;
+    }
 }
 
 TEST_F(Hiding, AnOccupiedClosetTakesNobodyElse) {

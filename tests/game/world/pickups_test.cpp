@@ -9,14 +9,14 @@
 #include "game/world/collectibles/collector.h"
 #include "game/world/layouts/collectible_spawner_manager.h"
 #include "game/world/processors/stealth_box.h"
-#include "game/world/yard_test.h"
+#include "game/world/world_test.h"
 
 namespace fennick {
 namespace {
 
 using enum CollectibleType;
 
-class Pickups : public YardTest {
+class Pickups : public WorldTest {
 public:
     static Ref<Collectible> Drop(const std::string& kind, Vec3 offset) {
         const auto pickup =

@@ -10,13 +10,13 @@
 #include "game/world/quests/side_quest_manager.h"
 #include "game/world/spawning/character_spawner.h"
 #include "game/world/world_api.h"
-#include "game/world/yard_test.h"
+#include "game/world/world_test.h"
 #include "platform/preferences.h"
 
 namespace fennick {
 namespace {
 
-class Quests : public YardTest {
+class Quests : public WorldTest {
 public:
     static KillQuest& Clock() { return *SideQuestManager::Instance->quests.at(0).As<KillQuest>(); }
 

@@ -4,12 +4,12 @@
 #include "game/world/spawning/spawn_points.h"
 #include "game/world/spawning/spawner.h"
 #include "game/world/world_api.h"
-#include "game/world/yard_test.h"
+#include "game/world/world_test.h"
 
 namespace fennick {
 namespace {
 
-class Spawning : public YardTest {};
+class Spawning : public WorldTest {};
 
 TEST_F(Spawning, APointSpawnsOnceAndOnlyARoleThatThePoolCanMake) {
     StartInYard();

@@ -10,7 +10,7 @@
 namespace fennick {
 
 /// A round in play, with the bots held still and the player taken to an empty yard.
-class YardTest : public ChaseTest {
+class WorldTest : public ChaseTest {
 public:
     static constexpr Vec3 kYard{300, 0, 0};
 
