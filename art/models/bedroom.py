@@ -82,7 +82,8 @@ def closet(colour, inlay):
     ]
     node("DoorL", copy(door, scale=(-1, 1, 1)), origin=(-half, front - 0.07, 0))
     node("DoorR", door, origin=(half, front - 0.07, 0))
-    node("HidePos", origin=(middle, 0.1, 0.3))
+    # Nearer to the front than to a side, because the way out leads to the nearest floor.
+    node("HidePos", origin=(0.65, -0.3, 0.3))
 
 
 @furniture("desk")

@@ -139,6 +139,25 @@ TEST_F(PlayerMover, JumpsOnlyFromTheGroundAndGetsOnToACounterByWayOfASeat) {
     }
 }
 
+TEST_F(PlayerMover, LandsOnTheHomesFurnitureStaysThereAndCanJumpAgain) {
+    StartInYard(R"([{model: furniture/sofa, at: [0, 0, 3], turn: 180, layer: Furnitures, MeshCollider: {}},
+                    {model: furniture/bed_single, at: [20, 0, 4], turn: 180, layer: Furnitures, MeshCollider: {}},
+                    {model: furniture/desk, at: [40, 0, 3], turn: 180, layer: Furnitures, MeshCollider: {}}])");
+    for (const Vec3& middle : {Vec3(0, 0, 2.8f), Vec3(20, 0, 4), Vec3(40, 0, 3)}) {
+        PutAt({middle.x, 0, -1.5f});
+        RunSeconds(0.2f);
+        player.PushJoystick({0, 1});
+        player.TapKey(Key::Space);
+        EXPECT_TRUE(RunUntil([&] { return Where().z > middle.z; }, 2)) << middle.x;
+        player.ReleaseJoystick();
+        RunSeconds(1.5f);
+        const float height = Where().y;
+        EXPECT_GT(height, 0.9f) << middle.x;
+        player.TapKey(Key::Space);
+        EXPECT_NEAR(RunAndMeasurePeak(1.2f) - height, 2, 0.15f) << middle.x;
+    }
+}
+
 TEST_F(PlayerMover, FindsGroundOnSlopesOfUpToSeventyDegreesAndInWater) {
     StartInYard(R"([{at: [20, 10, 0], turn: [69, 0, 0], BoxCollider: {size: [6, 0.2, 12]}},
                     {at: [40, 10, 0], turn: [72, 0, 0], BoxCollider: {size: [6, 0.2, 12]}},

@@ -88,6 +88,8 @@ void Character::OnPhysicsStep() {
 }
 
 void Character::TickBehaviour() {
+    // A captive hangs from its captor's eye. A change of behaviour there would set it free or send it hopping off.
+    if (const Ref<SceneObject> holder = Object().GetParent(); holder && holder->Find<PerspectiveCamera>()) return;
     if (const auto machine = characterFSM) machine->TickFrame();
 }
 
@@ -164,6 +166,8 @@ Ref<NavAgent> Character::GetNavAgent() {
     navAgent->turningSpeed = 250;
     navAgent->radius = size.x / 2;
     navAgent->height = size.y;
+    // Its path knows nothing of other bodies or of open doors, so contacts with them would hold it up for good.
+    navAgent->followsNudges = false;
     navAgent->avoidsOthers = false;
     navAgent->areas = NavAreas::All();
     navAgent->agentType = NavMeshUti::GetNavMeshAgentID("Humanoid").value();

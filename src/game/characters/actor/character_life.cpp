@@ -301,8 +301,7 @@ void Character::InitPet(int id) {
 
 void Character::InitPetForAI() {
     constexpr int kPercentWithoutPet = 60;
-    constexpr int kPetKinds = 6;
-    if (Random::Range(0, 100) >= kPercentWithoutPet) InitPet(Random::Range(0, kPetKinds));
+    if (Random::Range(0, 100) >= kPercentWithoutPet) InitPet(Random::Index(EnumMembers<TypePet>().size()));
 }
 
 }  // namespace fennick

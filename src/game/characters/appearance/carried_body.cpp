@@ -28,7 +28,7 @@ void CarriedBody::OnAfterFrame() {
     Vec3 grip = hands->GetPosition();
     if (captor->perspectiveCamera->perspective == Perspective::FirstPerson) {
         // Face to face, and far enough off to leave the way ahead in view.
-        constexpr Vec3 kAtArmsLength{0, -0.45f, 1.1f};
+        constexpr Vec3 kAtArmsLength{0, -0.25f, 1.4f};
         constexpr float kFacingYaw = 200;
         grip += hands->DirectionToWorld(kAtArmsLength);
         Object().SetRotation(hands->GetRotation() * Euler(0, kFacingYaw, 0));

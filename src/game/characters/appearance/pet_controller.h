@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enum.h"
 #include "engine/scene/component.h"
 
 namespace fennick {
@@ -7,6 +8,8 @@ namespace fennick {
 class Animator;
 class Character;
 class NavAgent;
+
+NAMED_ENUM(TypePet, CHICKEN, HORSE, MOUSE, PENGUIN, RABBIT, SHEEP);
 
 /// The small animal that trots behind a character, for show.
 class PetController : public Component {

@@ -26,7 +26,8 @@ void MoveToOpenClosetBehaviour::TickFrame() {
         IsFinish = true;
         return;
     }
-    MoveIfAble();
+    // The end of a put-down gives back the right to move, even in the middle of a look inside.
+    if (!IsReach) MoveIfAble();
     CollectPickups();
     UpdateWeapon();
     if (!IsReach && CanReach(findCloset->GetPosition())) LookInside();

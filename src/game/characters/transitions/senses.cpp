@@ -51,7 +51,8 @@ bool Senses::IsFacing(const Character& other) const {
 
 bool Senses::HasLineOfSight(const Character& other) const {
     constexpr Vec3 kEyeOffset{0, 1, 0};
-    return !Physics::CastLine(self->GetPosition() + kEyeOffset, other.GetPosition() + kEyeOffset, {blockers});
+    // Cast inwards: a ray passes out of a collider that it starts in, such as the closet that the bot hides in.
+    return !Physics::CastLine(other.GetPosition() + kEyeOffset, self->GetPosition() + kEyeOffset, {blockers});
 }
 
 bool Senses::Sees(const Character& other) const {

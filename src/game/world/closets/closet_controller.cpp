@@ -121,44 +121,44 @@ void ClosetController::AnswerButtons(const Ref<Character>& player) {
 }
 
 void ClosetController::OpenDoor(const RayHit& hit) {
-    if (!IsOpen && !IsLock && InputManager::GetOpenInputDown()) Run(SwingOpen(hit, Opener::Player));
+    if (!IsOpen && !IsLock && InputManager::GetOpenInputDown()) SwingOpen(hit, Opener::Player);
 }
 
 void ClosetController::OpenDoorManual(const RayHit& hit) {
     if (IsOpen || IsLock) return;
-    Run(SwingOpen(hit, Opener::Bot));
+    SwingOpen(hit, Opener::Bot);
     ReleaseContainCharacter();
 }
 
 void ClosetController::CloseDoor() {
-    if (IsOpen && !IsLock) Run(SwingShut(Opener::Player));
+    if (IsOpen && !IsLock) SwingShut(Opener::Player);
 }
 
 void ClosetController::CloseDoorManual() {
-    if (IsOpen && !IsLock) Run(SwingShut(Opener::Bot));
+    if (IsOpen && !IsLock) SwingShut(Opener::Bot);
 }
 
-Sequence ClosetController::SwingOpen(RayHit hit, Opener opener) {
-    IsLock = true;
+void ClosetController::SwingOpen(const RayHit& hit, Opener opener) {
     PlayDoorSound(*this, typeData->OpenSound);
     Find<DoorAnimationHandler>()->OpenDoorAnimation(hit, kSwingSeconds);
-    co_await Seconds(kSwingSeconds);
-    IsOpen = true;
-    IsLock = false;
-    isCountDown = opener == Opener::Bot;
-    currentTime = 0;
+    Run(FinishSwing(opener));
 }
 
-Sequence ClosetController::SwingShut(Opener opener) {
-    IsLock = true;
+void ClosetController::SwingShut(Opener opener) {
     PlayDoorSound(*this, opener == Opener::Bot ? typeData->OpenSound : typeData->CloseSound);
+    // The handler is started first, so that the closet has the last word on the leaves' layer.
     Find<DoorAnimationHandler>()->CloseDoorAnimation(kSwingSeconds);
+    Run(FinishSwing(opener));
+}
+
+Sequence ClosetController::FinishSwing(Opener opener) {
+    IsLock = true;
     co_await Seconds(kSwingSeconds);
-    IsOpen = false;
     IsLock = false;
+    IsOpen = !IsOpen;
     isCountDown = opener == Opener::Bot;
     currentTime = 0;
-    Helper::SetLayerRecursively(Object(), Layers::Named("Closet"));
+    if (!IsOpen) Helper::SetLayerRecursively(Object(), Layers::Named("Closet"));
 }
 
 bool ClosetController::SetContain(const Ref<Character>& character) {

@@ -53,8 +53,9 @@ private:
 
     void UpdateButtons(bool isInReach);
     void AnswerButtons(const Ref<Character>& player);
-    Sequence SwingOpen(RayHit hit, Opener opener);
-    Sequence SwingShut(Opener opener);
+    void SwingOpen(const RayHit& hit, Opener opener);
+    void SwingShut(Opener opener);
+    Sequence FinishSwing(Opener opener);
     Vec3 GetHidePosition() const;
     void Admit(const Ref<Character>& character);
     static void Conceal(const Ref<Character>& character);

@@ -1,15 +1,34 @@
 #include "game/world/disguise/skin_proper.h"
 
 #include "base/random.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/spawn.h"
 #include "game/characters/actor/character.h"
+#include "game/characters/appearance/perspective_camera.h"
 #include "game/characters/appearance/skin_changer.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/sound/sound_manager.h"
+#include "game/shell/utilities/helper.h"
 #include "game/world/disguise/disappear_effect.h"
 
 namespace fennick {
+namespace {
+
+/// From inside, a prop is only stray faces. The player sees a small one in front instead, where its paws were.
+void ShowInFirstPerson(SceneObject& prop, const Character& wearer) {
+    constexpr Vec3 kFromEye{0, -0.95f, 1.5f};
+    constexpr float kYawDegrees = 160;
+    constexpr float kScale = 0.45f;
+    prop.SetParent(wearer.perspectiveCamera->Object());
+    prop.SetLocalPosition(kFromEye);
+    prop.SetLocalEuler({0, kYawDegrees, 0});
+    prop.SetLocalScale(Vec3(kScale));
+    if (const Ref<ContactShadow> shadow = prop.FindInChildren<ContactShadow>()) shadow->SetEnabled(false);
+    Helper::SetLayerRecursively(prop, Layers::Named("FPS"));
+}
+
+}  // namespace
 
 CONTENT_TYPE(PropData);
 CONTENT_TYPE(SkinProper);
@@ -56,6 +75,7 @@ void SkinProper::Prop() {
     SoundManager::GetInstance()->PlayPropSound(m_character->audioSource);
     const std::vector<Ref<SceneObject>>& props = probData->PropObjects;
     propObject = Spawn(props[Random::Index(props.size())], {m_character->Object()});
+    if (m_character->IsPlayer()) ShowInFirstPerson(*propObject, *m_character);
     PlayDisappearEffect(m_character->GetPosition());
     m_character->skinChanger->HideAllRenderers();
     IsProping = true;
