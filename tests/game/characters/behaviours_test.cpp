@@ -10,6 +10,7 @@
 #include "game/characters/behaviours/patrol_behaviour.h"
 #include "game/characters/transitions/transition.h"
 #include "game/world/closets/closet_controller.h"
+#include "game/world/collectibles/collector.h"
 #include "game/world/disguise/skin_proper.h"
 #include "game/world/world_api.h"
 
@@ -116,8 +117,9 @@ TEST_F(Behaviours, AnAdultsSensesGrowOnlyWhileItPatrols) {
 
 TEST_F(Behaviours, AHunterThrowsAHiderOutOfAClosetAndShutsItAgain) {
     const Ref<Character> dog = HideADog();
-    EXPECT_FALSE(dog->CanDie());
+    dog->collector->AddResource({.collectibleType = CollectibleType::Shield, .effectiveTime = 0.5f});
     RunSeconds(1);
+    EXPECT_FALSE(dog->CanDie()) << "the closet protects it when the shield has run out";
 
     const Ref<Character> adult = AddBot(Role::Daddy, Closet()->nearestPos);
     adult->SetCanKill(false);

@@ -96,6 +96,11 @@ void ClosetController::OnFrame() {
     if (isInteracting) AnswerButtons(player);
 }
 
+// A shield or a disguise that runs out makes its wearer catchable, wherever that is.
+void ClosetController::OnAfterFrame() {
+    if (containCharacter && containCharacter->CanDie()) containCharacter->SetCanDie(false);
+}
+
 void ClosetController::UpdateButtons(bool isInReach) {
     const bool wasInReach = std::exchange(isInteracting, isInReach);
     const Ref<PlayerController> controls = PlayerController::Instance;

@@ -50,6 +50,7 @@ private:
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
 
     void UpdateButtons(bool isInReach);
     void AnswerButtons(const Ref<Character>& player);
