@@ -31,7 +31,8 @@ def draw(address, name, clip="", fur=None, pitch=15):
     middle = (low + high) / 2
     lens = bpy.data.cameras.new("Camera")
     lens.type, lens.ortho_scale = "ORTHO", 1.06 * max(high.x - low.x, high.z - low.z)
-    bpy.context.scene.render.film_transparent = True
+    output = bpy.context.scene.render
+    output.film_transparent, output.dither_intensity, output.image_settings.compression = True, 0, 100
     file = ROOT / "content/images" / f"{name}.png"
     render(add("Camera", lens, (middle.x, -20, middle.z)), PIXELS, PIXELS, file, samples=16)
 

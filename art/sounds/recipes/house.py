@@ -173,8 +173,8 @@ def tv_loop():
 @sound("house/stir_loop", level=-11, loop=True)
 def stir_loop():
     bubbles = sprinkle(40, 2.4, lambda: pop(random.uniform(250, 700), 0.07))
-    spoon = every(0.6, [mix(0.4 * swish([900, 1600, 1100], 0.45), 0.5 * strike(p, 0.15, METAL)) for p in (980, 1040) * 2])
-    return wrap(mix(0.5 * bubbles, spoon), 2.4)
+    turns = [mix(0.4 * swish([900, 1600, 1100], 0.45), 0.5 * strike(pitch, 0.15, METAL)) for pitch in (980, 1040) * 2]
+    return wrap(mix(0.5 * bubbles, every(0.6, turns)), 2.4)
 
 
 @sound("house/sweep_loop", level=-11, loop=True)
@@ -281,7 +281,8 @@ for name in ("daddy", "mommy", "grandpa", "grandma", "sister"):
 
 @sound("voices/baby_burp", level=-3)
 def baby_burp():
-    return chain(Voice(130, tract=1.5, rasp=0.8).say("Uar", 0.25, [0, 2, -3]), BABY.laugh("he", 2, 0.1, [4, 6]), gap=0.2)
+    burp = Voice(130, tract=1.5, rasp=0.8).say("Uar", 0.25, [0, 2, -3])
+    return chain(burp, BABY.laugh("he", 2, 0.1, [4, 6]), gap=0.2)
 
 
 @sound("voices/plumbo", level=-3)
