@@ -50,6 +50,11 @@ public:
     Ref<SceneObject> UICoin;
     Ref<ParticleEffect> FXBoosterSpeed;
 
+    // The screens set themselves up, the menu scene's mask covers a load, and the hints show their own hand.
+    void Init() {}
+    void OpenLoading(bool /*isLoading*/) {}
+    void ActiveTutHand(bool /*isActive*/) {}
+
     void OpenUiLose();
     void OpenUiWin(int gold);
     void OpenUiShowRole();

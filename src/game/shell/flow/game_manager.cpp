@@ -102,6 +102,7 @@ void GameManager::OnCreate() {
 void GameManager::OnFirstFrame() {
     Time::SetTargetFrameRate(kFramesPerSecond);
     SceneLoader::Instance->LoadScene(GetPlayMode() != 0 ? chaseLevel : houseFreeLevel, false);
+    uiController->Init();
     cappedTime = Time::GetNow();
 }
 
@@ -134,6 +135,7 @@ void GameManager::SetPlayMode(int mode) { Preferences::SetInt(kPlayModeKey, mode
 void GameManager::OnLevelFinishedLoading(const Ref<LevelManager>& levelManager) {
     currentLevelManager = levelManager;
     GameStateController->ChangeState(GameState::LOBBY);
+    uiController->OpenLoading(false);
     if (UiLoadingWithAnim::Instance) UiLoadingWithAnim::Instance->Disappear();
     IsLevelLoading = false;
     Log::Info("Finish loading!!!");
@@ -186,6 +188,7 @@ void GameManager::LoadLevel() {
         GiveUpLoading(address);
     }
     PlayerDataManager::Instance->SetDataLevel(dataLevel);
+    uiController->OpenLoading(true);
     EventBroker::GetInstance()->RemoveAllListeners();
 }
 

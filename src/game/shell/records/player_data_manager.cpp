@@ -9,6 +9,7 @@
 #include "game/data/shop/data_texture_skin.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/characters_container.h"
+#include "game/shell/level/prefab_storage.h"
 #include "game/shell/records/record_json.h"
 #include "game/shell/utilities/helper.h"
 #include "game/shell/utilities/list_ulti.h"
@@ -103,7 +104,8 @@ void PlayerDataManager::SetIdEquipSkin(TypeEquipment type, int id) {
     SetInt(EquipKey(type), id);
     const Ref<GameManager> game = GameManager::Instance;
     if (type != TypeEquipment::PET || !game || !game->characterPool || !game->characterPool->player) return;
-    game->characterPool->player->InitPet(id);
+    // Between two levels there are no pets' templates to make one from; the choice is stored all the same.
+    if (PrefabStorage::Instance) game->characterPool->player->InitPet(id);
 }
 
 int PlayerDataManager::GetNumberWatchVideoSkin(TypeEquipment type, int id) const { return GetInt(VideoKey(type, id)); }

@@ -53,7 +53,9 @@ void SoundManager::Describe(Schema<SoundManager>& schema) {
 void SoundManager::RefuseUnsupported(const std::string& name) { throw Error("{0} is not supported", name); }
 
 void SoundManager::OnFirstFrame() {
-    if (const Ref<PlayerDataManager> settings = PlayerDataManager::Instance) {
+    // Elsewhere the buses follow the house's own switches.
+    if (GameManager::Instance) {
+        const Ref<PlayerDataManager> settings = PlayerDataManager::Instance;
         SettingFxSound(settings->GetSoundSetting());
         SettingMusic(settings->GetMusicSetting());
     }
@@ -212,12 +214,12 @@ void SoundManager::DelayFirstGroan() {
     lastGroanTime = Time::GetGameTime() + groanInterval;
 }
 
-void SoundManager::PlayGroanSound(Clip deathClip, Source groanSource) {
+void SoundManager::PlayGroanSound(const Character& character) {
     constexpr int kLeastSeconds = 3, kMostSeconds = 4;
     if (Time::GetGameTime() - lastGroanTime <= groanInterval) return;
     lastGroanTime = Time::GetGameTime();
     groanInterval = static_cast<float>(Random::Range(kLeastSeconds, kMostSeconds + 1));
-    PlayFxSound(deathClip, groanSource);
+    PlayFxSound(character.dieSound, character.groanAudioSource);
 }
 
 void SoundManager::PlayFootStep(Clip audioClip) {

@@ -96,7 +96,7 @@ public:
     void PlayWeaponSound(Role role, bool isHit, Source audioSource);
     void PlayJumpSound(Role role, Source source);
     /// Does nothing within a few seconds of the last groan, or of the level's start.
-    void PlayGroanSound(Clip deathClip, Source groanSource);
+    void PlayGroanSound(const Character& character);
 
     /// Loops until `StopFootStep`; a second call meanwhile does nothing.
     void PlayFootStep(Clip audioClip = nullptr);
