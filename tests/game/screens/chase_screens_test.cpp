@@ -143,6 +143,25 @@ TEST_F(ChaseScreens, ALaterWinAsksForARatingAndCollectsThroughTheAdBreak) {
     EXPECT_EQ(GetGold(), before + 100 + 20);
 }
 
+TEST_F(ChaseScreens, TheRewardPreviewWrapsRoundAndOffersGoldForAnOwnedItem) {
+    StartPlaying();
+    EndRound(LevelResult::Win);
+    PlayerDataManager& save = *PlayerDataManager::Instance;
+    save.SetCurrentIndexRewardEndGame(99);
+    Ui().UiWin->SetupRewardEndGame();
+    Ui().UiWin->SetPercentReward(50);
+    Admire("next_reward", 1.1f);
+    EXPECT_EQ(save.GetCurrentIndexRewardEndGame(), 0);
+    EXPECT_EQ(save.GetProcessReceiveRewardEndGame(), 0);
+    EXPECT_TRUE(player.Sees("50%"));
+    EXPECT_FALSE(Part("**/NextReward/Gold")->IsActive());
+
+    save.SetUnlockSkin(TypeEquipment::HAT, 1);
+    Ui().UiWin->SetupRewardEndGame();
+    EXPECT_TRUE(Part("**/NextReward/Gold")->IsActive());
+    EXPECT_EQ(TextOf("**/NextReward/Gold"), "+200");
+}
+
 TEST_F(ChaseScreens, ALaterLossOffersARetryAndAReviveThatRunsOut) {
     SaveDisplayLevel(3);
     StartPlaying(kFirstSeekerRound);

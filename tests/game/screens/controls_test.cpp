@@ -1,4 +1,5 @@
 #include "engine/input/joystick.h"
+#include "engine/tween/tweens.h"
 #include "game/screens/controls/fps_player_input.h"
 #include "game/screens/controls/player_controller.h"
 #include "game/shell/events/event_broker.h"
@@ -44,6 +45,17 @@ TEST_F(ChaseControls, AHiderHasADisguiseButtonAndTheSecondLevelExplainsIt) {
     EXPECT_TRUE(player.Sees("Turn into a thing"));
     player.Tap("Disguise");
     EXPECT_FALSE(player.Sees("Turn into a thing"));
+}
+
+TEST_F(ChaseControls, TheCrosshairRecoversEvenFromARecoilThatIsCutShort) {
+    StartPlaying();
+    const Ref<SceneObject> crosshair = PlayerController::Instance->crosshair;
+    PlayerController::Instance->RecoilCrosshair(1);
+    RunSeconds(0.13f);
+    EXPECT_LT(crosshair->GetLocalScale().x, 0.99f);
+    Tweens::Kill(crosshair);
+    RunFrames(1);
+    EXPECT_EQ(crosshair->GetLocalScale(), kOne);
 }
 
 TEST_F(ChaseControls, ASeekerHasNoDisguiseButton) {

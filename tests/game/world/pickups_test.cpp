@@ -2,6 +2,7 @@
 #include "engine/scene/assets.h"
 #include "game/characters/appearance/skin_changer.h"
 #include "game/data/shop/data_texture_skin.h"
+#include "game/shell/records/player_data_manager.h"
 #include "game/shell/records/profile.h"
 #include "game/world/collectibles/collectible.h"
 #include "game/world/collectibles/collectible_container.h"
@@ -10,6 +11,8 @@
 #include "game/world/layouts/collectible_spawner_manager.h"
 #include "game/world/processors/stealth_box.h"
 #include "game/world/world_test.h"
+#include "platform/device.h"
+#include "platform/platform.h"
 
 namespace fennick {
 namespace {
@@ -102,6 +105,30 @@ TEST_F(Pickups, OnAFullStackOnlyALongerEffectReplacesTheRunningOne) {
     EXPECT_EQ(Mine().GetResource(Speed), 2);
     RunSeconds(0.4f);
     EXPECT_EQ(Mine().GetResource(Speed), 0);
+}
+
+TEST_F(Pickups, DroppingAnExpiredEffectUndoesNothingElse) {
+    StartInYard();
+    Mine().AddResource({Shield, 1, 0.2f, 1});
+    RunSeconds(0.4f);
+    Mine().AddResource({Invisible, 1, 5});
+    EXPECT_FALSE(Mine().AddResource({Shield, 1, 0.2f, 1}));
+    EXPECT_FALSE(Me().CanDie());
+    EXPECT_TRUE(Mine().AddResource({Shield, 1, 0.2f, 1}));
+}
+
+TEST_F(Pickups, TheBuzzFollowsASettingThatChangesDuringTheVisit) {
+    StartInYard();
+    int buzzes = 0;
+    Event<int>& vibrated = Platform::Current().GetDevice().onVibrated;
+    const ListenerId counter = vibrated.Add(Me(), [&] { ++buzzes; });
+    for (const bool isOn : {false, true}) {
+        PlayerDataManager::Instance->SetVibrateSetting(isOn);
+        Drop("coin", kZero);
+        RunFrames(3);
+        EXPECT_EQ(buzzes, isOn ? 1 : 0);
+    }
+    vibrated.Remove(counter);
 }
 
 TEST_F(Pickups, TheNewestInvisibilityGivesTheLookBack) {

@@ -136,7 +136,7 @@ bool Character::Kill(const Ref<Character>& victim) {
     constexpr int kVibrationMilliseconds = 125;
     if (!victim->isAlive || !victim->canDie || victim == this) return false;
     if (isPlayer && PlayerDataManager::Instance->GetVibrateSetting()) {
-        const auto vibrate = [] { VibrationUti::Vibrate(kVibrationMilliseconds); };
+        const auto vibrate = [] { VibrateIfAllowed(kVibrationMilliseconds); };
         CallAfter(this, kVibrationDelayRealSeconds, vibrate, TimeBase::Real);
     }
     OnKill.Raise(this, victim);

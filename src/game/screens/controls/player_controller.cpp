@@ -20,6 +20,12 @@ void Show(const Ref<Part>& part, bool shown) {
     if (part) part->SetActive(shown);
 }
 
+/// A recoil that is cut short must not leave the crosshair small.
+Sequence RestoreScaleAtRest(Ref<SceneObject> object) {
+    while (Tweens::IsTweening(object)) co_await NextFrame();
+    object->SetLocalScale(kOne);
+}
+
 }  // namespace
 
 CONTENT_TYPE(PlayerController);
@@ -97,6 +103,7 @@ void PlayerController::RecoilCrosshair(float magnitude) {
     Tweens::Scale(crosshair, 1 - kShrinkPerMagnitude * magnitude, kSecondsEachWay).OnComplete(this, [this] {
         Tweens::Scale(crosshair, 1, kSecondsEachWay);
     });
+    Run(RestoreScaleAtRest(crosshair));
 }
 
 Sequence PlayerController::DelayEnableCrosshair() {

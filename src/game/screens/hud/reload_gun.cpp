@@ -1,7 +1,11 @@
 #include "game/screens/hud/reload_gun.h"
 
+#include <algorithm>
+
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
+#include "game/characters/actor/character.h"
+#include "game/data/roles/role.h"
 #include "game/shell/sound/sound_manager.h"
 
 namespace fennick {
@@ -14,6 +18,11 @@ void ReloadGun::Describe(Schema<ReloadGun>& schema) {
     schema.Required("progressImage", &ReloadGun::progressImage);
     schema.Required("leftSpot", &ReloadGun::leftSpot);
     schema.Required("rightSpot", &ReloadGun::rightSpot);
+}
+
+bool ReloadGun::IsGunner(const Character& character) {
+    constexpr Role kGunners[] = {Role::M16, Role::Bow, Role::Gatling, Role::Pistol, Role::ShotGun, Role::Sniper};
+    return std::ranges::count(kGunners, character.role) > 0;
 }
 
 void ReloadGun::Init() {

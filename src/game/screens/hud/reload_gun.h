@@ -4,12 +4,16 @@
 
 namespace fennick {
 
+class Character;
 class Image;
 
 /// The bar that runs while a gun is reloaded, and closes itself when it is full.
 class ReloadGun : public UICanvas {
 public:
     static void Describe(Schema<ReloadGun>& schema);
+
+    /// The roles that reload here, which are not quite those that show a magazine.
+    static bool IsGunner(const Character& character);
 
     void Init();
 

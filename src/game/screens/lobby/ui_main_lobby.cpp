@@ -57,6 +57,10 @@ void UiMainLobby::OnClickBtnPlay() {
 
 void UiMainLobby::OnClickBtnImposter() {
     GameManager::Instance->StartCurrentLevel();
+    ShowAniHide();
+}
+
+void UiMainLobby::ShowAniHide() {
     Show(false);
     SoundManager::GetInstance()->PlaySoundButton();
 }

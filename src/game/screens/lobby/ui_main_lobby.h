@@ -15,7 +15,7 @@ public:
 
     void Show(bool isShown, bool isHideMain = true) override;
     void ActiveMainLobby() { Show(true); }
-    void ShowAniHide() { Show(false); }
+    void ShowAniHide();
     void Init();
 
     /// Does nothing while no level is registered.

@@ -71,7 +71,7 @@ void PopupRateGame::RequestForReview() {
 void PopupRateGame::EndReview(ReviewError error) {
     if (error != ReviewError::NoError) Log::Info("{}", ToString(error));
     WaitingCanvas::GetInstance()->Hide();
-    Hide();
+    SetActive(false);
 }
 
 void ReviewInAppController::ShowReview(Callback actionErorr) {

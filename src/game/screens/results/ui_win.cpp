@@ -7,6 +7,7 @@
 #include "game/screens/popups/inter_ingame.h"
 #include "game/screens/popups/popup_rate_game.h"
 #include "game/screens/results/force_bar.h"
+#include "game/screens/results/reward_track_preview.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "game/shell/sound/sound_manager.h"
@@ -17,10 +18,13 @@ namespace fennick {
 namespace {
 
 constexpr char kPlacement[] = "end_game_win";
+constexpr char kRatingDoneKey[] = "showRate";
+constexpr int kLastLevelWithRating = 6;
 constexpr int kFirstLevelWithCollect = 3;
 constexpr int kLevelWithoutAdBreak = 3;
 
 int GetDisplayLevel() { return GameManager::Instance->dataLevel->displayLevel; }
+bool MayAskForRating() { return Preferences::GetInt(kRatingDoneKey) == 0; }
 
 }  // namespace
 
@@ -36,6 +40,7 @@ void UiWin::Describe(Schema<UiWin>& schema) {
     schema.Required("txtCoin", &UiWin::txtCoin);
     schema.Required("txtCoinBonus", &UiWin::txtCoinBonus);
     schema.Required("objFx", &UiWin::objFx);
+    schema.Required("rewardPreview", &UiWin::rewardPreview);
     schema.Operation("OnRewardVideo", &UiWin::OnRewardVideo);
 }
 
@@ -57,14 +62,30 @@ void UiWin::Init(int gold) {
     btnCollectGold->interactable = true;
     btnCollectGold->SetActive(level >= kFirstLevelWithCollect);
     iconBtnX3CoinVideo->SetActive(level >= kFirstLevelWithCollect);
-    Run(Celebrate(Preferences::GetInt("showRate") == 0 && (level == 4 || level == 6)));
+    if (MayAskForRating() && (level == 4 || level == kLastLevelWithRating)) Run(AskForRating());
+    Run(Celebrate());
 }
 
-Sequence UiWin::Celebrate(bool asksForRating) {
+Sequence UiWin::Celebrate() {
     co_await Seconds(0.5f);
     objFx->SetActive(true);
-    if (asksForRating) PopupRateGame::GetInstance()->Show();
 }
+
+Sequence UiWin::AskForRating() {
+    co_await Seconds(0.5f);
+    PopupRateGame::GetInstance()->Show();
+}
+
+void UiWin::SetupRewardEndGame() {
+    rewardPreview->SetActive(true);
+    rewardPreview->ShowCurrentReward();
+    const int level = GetDisplayLevel();
+    if (!MayAskForRating() || (level != 3 && level != kLastLevelWithRating)) return;
+    Run(AskForRating());
+    if (level == kLastLevelWithRating) Preferences::SetInt(kRatingDoneKey, 1);
+}
+
+void UiWin::SetPercentReward(int percent) { rewardPreview->SetPercentReward(percent); }
 
 void UiWin::OnFrame() { txtValue->text = fmt::format("+{0}", forceBar->GetValue() * _gold); }
 

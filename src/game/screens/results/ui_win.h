@@ -8,6 +8,7 @@ namespace fennick {
 
 class Button;
 class ForceBar;
+class RewardTrackPreview;
 class Text;
 
 /// The win screen. It pays the level's gold once, plain or multiplied, and then leads back to the house.
@@ -20,6 +21,9 @@ public:
     void OnRewardVideo(int x);
     Sequence IEShowInter();
     void ShowInter();
+    /// Shows the next reward of the track, without moving towards it.
+    void SetupRewardEndGame();
+    void SetPercentReward(int percent);
 
 private:
     void OnFirstFrame() override;
@@ -27,7 +31,8 @@ private:
     void OnClickBtnNoThank();
     void OnClickBtnX3Coin();
     void PayAndLeave(int gold, std::string_view reason, bool isShowInter);
-    Sequence Celebrate(bool asksForRating);
+    Sequence Celebrate();
+    Sequence AskForRating();
     Sequence IEGoLobby(bool isShowInter);
 
     Ref<Button> btnCollectGold;
@@ -38,6 +43,7 @@ private:
     Ref<Text> txtCoin;
     Ref<Text> txtCoinBonus;
     Ref<SceneObject> objFx;
+    Ref<RewardTrackPreview> rewardPreview;
     int _gold = 0;
     int ratioBonus = 0;
     bool isPaid = false;

@@ -13,10 +13,9 @@
 #include "game/shell/records/player_data_manager.h"
 #include "game/shell/rules/rules_manager.h"
 #include "game/shell/sound/sound_manager.h"
+#include "game/shell/sound/vibration_uti.h"
 #include "game/world/collectibles/collector.h"
 #include "game/world/quests/side_quest_manager.h"
-#include "platform/device.h"
-#include "platform/platform.h"
 
 namespace fennick {
 namespace {
@@ -45,8 +44,7 @@ void EndgameAction::OnEnter() {
     const LevelResult result = Level().Result;
     if (result == LevelResult::Win) Celebrate();
     ProcessWinLose(result == LevelResult::Win ? kWinGold : 0);
-    if (PlayerDataManager::Instance->GetVibrateSetting())
-        Platform::Current().GetDevice().Vibrate(kVibrationMilliseconds);
+    VibrateIfAllowed(kVibrationMilliseconds);
     if (result != LevelResult::NotDecided) SoundManager::GetInstance()->PlayFxSound(result);
 }
 

@@ -60,11 +60,11 @@ void CaptureWeapon::Execute(const Ref<Character>& victim) {
 
     if (character->IsPlayer() || !victim->IsPlayer()) {
         Capture(victim);
-        if (character->IsPlayer()) VibrationUti::Vibrate(kCatchVibrationMilliseconds);
+        if (character->IsPlayer()) VibrateIfAllowed(kCatchVibrationMilliseconds);
     } else if (++(*capTime)[victim] >= kHitsToCatchPlayer) {
         Capture(victim);
     } else {
-        VibrationUti::Vibrate(kHitVibrationMilliseconds);
+        VibrateIfAllowed(kHitVibrationMilliseconds);
     }
 }
 

@@ -50,7 +50,7 @@ void Collectible::AnnounceToPlayer() {
     if (parameter->IsCollectibleType(CollectibleType::Letter)) events->EmitLetterCollectedEvent(Object());
     if (parameter->IsCollectibleType(CollectibleType::CollectQuest)) events->EmitBobaCollectedEvent(Object());
     if (collectSFX == TypeSoundIngame::NONE) return;
-    VibrationUti::Vibrate(kVibrationMilliseconds);
+    VibrateIfAllowed(kVibrationMilliseconds);
     SoundManager::GetInstance()->PlaySoundCollectible(collectSFX);
 }
 

@@ -72,10 +72,13 @@ float Collector::GetResource(CollectibleType type) {
 bool Collector::AddResource(const CollectibleResource& resource) {
     Stack& stack = GetProcessors(resource);
     if (IsFullStack(resource, stack)) {
-        const bool hasExpired = !stack.back()->IsAvailable();
-        if (!hasExpired && Outlasts(*stack.back(), resource)) return false;
+        if (!stack.back()->IsAvailable()) {
+            dropped.push_back(std::move(stack.back()));
+            stack.pop_back();
+            return false;
+        }
+        if (Outlasts(*stack.back(), resource)) return false;
         PopAndClear(stack);
-        if (hasExpired) return false;
     }
     if (IsFullStack(resource, stack)) return false;
     stack.push_back(CollectibleResourceProcessorFactory::GetProcessor(resource, *this));

@@ -46,6 +46,8 @@ private:
     Ref<Collectible> FindNearestCollectible() const;
 
     std::map<CollectibleResource, Stack> collectibles;
+    /// Expired effects that were dropped uncleared. They are kept because their own timers may not have run yet.
+    Stack dropped;
     LayerMask collectibleLayerMask;
 };
 

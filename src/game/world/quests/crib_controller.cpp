@@ -24,7 +24,7 @@ void CribController::OnTriggerBegin(Collider& other) {
     captureBabies.push_back(baby);
     baby->Object().SetParent(Object());
     Seat(*baby, place);
-    VibrationUti::Vibrate(kVibrationMilliseconds);
+    VibrateIfAllowed(kVibrationMilliseconds);
     EventBroker::GetInstance()->EmitPutBabyToCrib();
 }
 

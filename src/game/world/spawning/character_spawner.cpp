@@ -1,6 +1,6 @@
 #include "game/world/spawning/character_spawner.h"
 
-#include "engine/navigation/navigation.h"
+#include "base/log.h"
 #include "engine/scene/schema.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/appearance/skin_changer.h"
@@ -8,8 +8,6 @@
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/characters_container.h"
 #include "game/shell/level/level_manager.h"
-#include "game/shell/utilities/logger.h"
-#include "game/shell/utilities/vector_ulti.h"
 
 namespace fennick {
 
@@ -30,17 +28,7 @@ Ref<Character> CharacterSpawner::Spawn(Role spawnRole) {
 }
 
 void CharacterSpawner::SetUpCharacter(const Ref<Character>& character, Vec3 characterPosition) {
-    constexpr float kGroundSearchDistance = 30;
-    character->BeginReTransform();
-    const std::optional<Vec3> ground = Navigation::FindNearestPoint(characterPosition, kGroundSearchDistance);
-    if (!ground) {
-        Logger::Log(fmt::format("{} {} {}", VectorUlti::ToText(Vec3(kInfinity)), VectorUlti::ToText(characterPosition),
-                                character->Object().name));
-    }
-    character->Object().SetPose(ground.value_or(characterPosition), Euler(0, 180, 0));
-    character->EndReTransform();
-    character->SetActive(true);
-    character->Renew(true);
+    LevelManager::Instance->SetUpCharacter(character, characterPosition);
 }
 
 void CharacterSpawner::SetRoleForCharacter(const Ref<Character>& character, Role role) {
