@@ -34,7 +34,6 @@ public:
     bool isRightHandBusy = false;
 
 private:
-    Ref<SceneObject> baseObject;
     Ref<Animator> topAnimLeft;
     Ref<SceneObject> topRightHand;
     Ref<SceneObject> topLeftHand;

@@ -40,7 +40,7 @@ public:
     void CheckThrow();
     void CheckEat();
 
-    void Grab(const Ref<InteractableObject>& object);
+    void Grab(Ref<InteractableObject> object);
     void Throw(const Ref<GrabableObject>& grabable);
     void Eat(const Ref<EatableObject>& eatable);
     void Drop(Ref<GrabableObject> grabable);
@@ -65,22 +65,23 @@ private:
     void OnFrame() override;
     void OnAfterFrame() override;
 
-    void RunButtonMode();
-    void RunFieldMode();
     void HandleHeldObject();
     void OfferFrontObject();
+    void OfferNearbyObjects();
+    void WithdrawOffers();
     void SetFrontObject(const Ref<InteractableObject>& object);
-    void ClearFieldButtons();
 
+    Ref<InteractableObject> FindUsable(const Ref<Collider>& collider) const;
     Ref<InteractableObject> CheckIsInFrontOfObject();
-    Ref<InteractableObject> FindGrabableNearAim() const;
+    Ref<InteractableObject> FindGrabableNearAim();
     std::vector<Ref<InteractableObject>> ScanField();
     bool IsInSight(const InteractableObject& object, Vec3 point);
 
     void StartClickInteraction(Ref<InteractableObject> object);
-    void KeepOnThisSideOfWalls(const InteractableObject& held) const;
     Sequence ThrowSteps(Ref<GrabableObject> grabable);
     Sequence EatSteps(Ref<EatableObject> eatable);
+    void LetGoOf(const Ref<GrabableObject>& held);
+    void FreeRightHand(const Ref<GrabableObject>& from);
     void StartAttack();
 
     Ref<PlayerAttackManager> attackManager;
@@ -94,6 +95,8 @@ private:
     int maxRayCount = 10;
     LayerMask whatIsInteractable;
     LayerMask whatIsWall;
+    /// What a held object is never let go behind.
+    LayerMask whatIsSolid;
     float handForce = 20;
 
     /// Field mode gives a floating button to everything nearby, in place of the context button.

@@ -14,7 +14,7 @@ public:
     Event<> OnCollide;
 
 private:
-    void OnCreate() override;
+    void OnFirstFrame() override;
     void OnCollisionBegin(const Collision& collision) override;
 };
 

@@ -16,6 +16,8 @@ public:
     Ref<NaughtyActivity> AddNaughtyActivity(SceneObject& targetObject);
     void TriggerNaughty(const NaughtyInfo& naughtyInfo);
 
+    /// The family member that the collider belongs to; empty for any other, and where there is no family.
+    static Ref<AiController> FindMember(const Ref<Collider>& collider);
     static bool IsOnRadar(const NaughtyInfo& naughtyInfo, const AiController& member);
     static bool IsOnRadar(Vec3 familyMemberPos, Vec3 naughtyPos, float radarRange);
 

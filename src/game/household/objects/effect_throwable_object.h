@@ -26,7 +26,6 @@ protected:
     void StopListening();
     /// False when the object that was hit has no receiver.
     bool Deliver(const Collision& collision);
-    static void LogContact(const Collision& collision);
 
 private:
     bool IsMeantFor(const SceneObject& target) const;

@@ -25,6 +25,8 @@ public:
     virtual void GetComponent();
     /// The body's position when there is one, else the object's.
     Vec3 GetBodyPosition() const;
+    /// The middle of the collider. A model's origin is usually at its foot.
+    Vec3 GetMiddle() const;
 
     TypeInteract typeInteract = TypeInteract::Grab;
     TypeInteractDisplay typeInteractDisplay = TypeInteractDisplay::Interact;

@@ -28,11 +28,13 @@ protected:
     void OnFirstFrame() override;
     /// Bounces a fast throw back out of whatever it has passed through.
     void OnAfterFrame() override;
+    void LogContact(const Collision& collision) const;
 
 private:
     void SetUpBreaking();
     void SetArmed(bool on);
     void PushAway(const AttackInfo& attack);
+    bool Blocks(const RayHit& hit) const;
 
     float speedLimit = 12;
     float refectModifier = 0.4f;
