@@ -36,8 +36,8 @@ void NaughtyObject::OnCollisionBegin(const Collision& collision) {
     Log::Error("{} was hit by {}", other.name, Object().name);
     member->PlayAnimDamage();
     OnCollideWithHuman.Raise();
-    if (const auto tolerance = other.Find<HumanTolerance>()) tolerance->CheckHitHead(collision.point);
-    VisualEffectSystem::Instance->SpawnFxHit(member->fxHitPos->GetPosition());
+    if (member->humanTolerance) member->humanTolerance->CheckHitHead(collision.point);
+    VisualEffectSystem::Instance->SpawnFxHit(member->hitFxPos->GetPosition());
     OnCollide.Raise();
 }
 

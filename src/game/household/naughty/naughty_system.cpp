@@ -45,7 +45,7 @@ Ref<AiController> NaughtySystem::FindMember(const Ref<Collider>& collider) {
 }
 
 bool NaughtySystem::IsOnRadar(const NaughtyInfo& naughtyInfo, const AiController& member) {
-    return IsOnRadar(member.GetPosition(), naughtyInfo.position, member.roleData->naughtyDetectRange);
+    return IsOnRadar(member.GetPosition(), naughtyInfo.position, member.dataRole->naughtyDetectRange);
 }
 
 bool NaughtySystem::IsOnRadar(Vec3 familyMemberPos, Vec3 naughtyPos, float radarRange) {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/schema.h"
 #include "game/house/persistence/brisel_string_helper.h"
-#include "game/household/reactions/d_type_emoji.h"
 #include "game/household/reactions/effect_receiver.h"
+#include "game/household/reactions/emoji_effector.h"
 
 namespace fennick {
 
@@ -35,12 +35,9 @@ void EffectThrowableObject::EnterCollision(const Collision& collision) {
 bool EffectThrowableObject::IsMeantFor(const SceneObject& target) const {
     switch (typeEffectThrow) {
         case TypeEffectThrow::CLEAN_DIAPER:
-        case TypeEffectThrow::BOTTLE_MILK:
-            return target.HasTag(BriselStringHelper::TAG_BABY);
-        case TypeEffectThrow::EMOJI:
-            return target.HasTag(BriselStringHelper::TAG_HUMAN);
-        case TypeEffectThrow::MINT_CANDY:
-            return true;
+        case TypeEffectThrow::BOTTLE_MILK: return target.HasTag(BriselStringHelper::TAG_BABY);
+        case TypeEffectThrow::EMOJI: return target.HasTag(BriselStringHelper::TAG_HUMAN);
+        case TypeEffectThrow::MINT_CANDY: return true;
     }
     return false;
 }

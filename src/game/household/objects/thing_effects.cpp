@@ -51,8 +51,8 @@ void ThingEffects::Tumble() const {
 
 void ThingEffects::OnCollisionBegin(const Collision& collision) {
     const float speed = std::abs(dot(collision.relativeVelocity, collision.normal));
-    if (speed < kSilentSpeed || Time::GetNow() < quietUntil) return;
-    quietUntil = Time::GetNow() + kSecondsBetweenKnocks;
+    if (speed < kSilentSpeed || Time::GetGameTime() < quietUntil) return;
+    quietUntil = Time::GetGameTime() + kSecondsBetweenKnocks;
     Play(knockSound, Lerp(kSoftestVolume, 1.f, InverseLerp(kSilentSpeed, kHardSpeed, speed)));
     if (knockEffect && speed >= kHardSpeed) SimplePool::Spawn(knockEffect, collision.point, kNoRotation);
 }
