@@ -29,9 +29,9 @@ Ref<InteractableObject> InteractManager::CheckIsInFrontOfObject() {
 Ref<InteractableObject> InteractManager::FindGrabableNearAim() {
     const Vec3 eye = rayStartPoint->GetPosition();
     const Vec3 forward = rayStartPoint->GetForward();
-    const int count = Physics::OverlapBox(eye + forward * rayLength / 2.f, Vec3(aimTolerance, rayLength / 2),
-                                          rayStartPoint->GetRotation(), arrFieldHits, {whatIsInteractable & ~whatIsWall});
-
+    const int count =
+        Physics::OverlapBox(eye + forward * rayLength / 2.f, Vec3(aimTolerance, rayLength / 2),
+                            rayStartPoint->GetRotation(), arrFieldHits, {whatIsInteractable & ~whatIsWall});
 
     float bestDegrees = kWidestOfferDegrees;
     Ref<InteractableObject> best;
