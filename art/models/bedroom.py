@@ -58,7 +58,7 @@ def dresser():
 @furniture("closet", SKY, ICE, apart=True)
 @furniture("closet_pink", PINK, BLUSH, apart=True)
 def closet(colour, inlay):
-    """Hollow, to hide in. Each door turns about its own origin."""
+    """Hollow, to hide in, with slats to peer through. Each door turns about its own origin."""
     half, depth, height, front = 1.8, 2.2, 5.3, -1.1
     box((2 * half + 0.2, depth + 0.2, 0.3), WHITE, round=0.08, cuts=(1, 1, 0), on=(0, 0, 0))
     mirror(box((0.16, depth, height - 0.3), colour, cuts=(0, 1, 2), on=(half - 0.08, 0, 0.3)))
@@ -71,17 +71,19 @@ def closet(colour, inlay):
     shirt = [(0, 0), (0.4, -0.1), (0.75, -0.55), (0.55, -0.72), (0.4, -0.55), (0.45, -1.6)]
     for x, cloth in ((-1.1, RED), (-0.45, YELLOW), (0.35, GREEN), (1.05, PURPLE)):
         prism(shirt + [(-px, z) for px, z in shirt[:0:-1]], 0.16, cloth, rot=(90, 0, 55), at=(x, 0.1, 4.8))
-    width = half - 0.04
+    width, middle, plane = half - 0.04, half / 2, front - 0.07
     door = [
-        box((width, 0.14, height - 0.38), colour, on=(half / 2, front - 0.07, 0.34)),
-        panel(width - 0.5, 1.4, inlay, (half / 2, front - 0.14, 1.35)),
-        panel(width - 0.5, 2.2, inlay, (half / 2, front - 0.14, 3.85)),
-        plaque(heart(0.24), colour.darker(0.45), (half / 2, front - 0.21, 4.3), 0.03, 0.01),
-        knob((0.25, front - 0.14, 2.4), radius=0.13),
+        box((width, 0.14, 0.5), colour, on=(middle, plane, 0.34)),
+        box((width, 0.14, 1.06), colour, on=(middle, plane, 4.2)),
+        [box((0.2, 0.14, 3.4), colour, round=0, on=(x, plane, 0.82)) for x in (0.12, half - 0.12)],
+        [box((width - 0.36, 0.05, 0.1), inlay, round=0, at=(middle, plane, z)) for z in spread(12, 1.0, 4.05)],
+        plaque(heart(0.24), colour.darker(0.45), (middle, front - 0.15, 4.72), 0.03, 0.01),
+        knob((0.13, front - 0.14, 2.4), radius=0.11),
     ]
     node("DoorL", copy(door, scale=(-1, 1, 1)), origin=(-half, front - 0.07, 0))
     node("DoorR", door, origin=(half, front - 0.07, 0))
-    node("HidePos", origin=(0, 0, 0.3))
+    # Nearer to the front than to a side, because the way out leads to the nearest floor.
+    node("HidePos", origin=(0.65, -0.3, 0.3))
 
 
 @furniture("desk")

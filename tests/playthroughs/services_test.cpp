@@ -225,6 +225,26 @@ TEST_F(Services, TheBannerShowsByItselfAndCountsTowardsNoThreshold) {
     EXPECT_FALSE(player.Sees("Crunchy Moon biscuits"));
 }
 
+TEST_F(Services, TheMediumRectangleTakesTheBannersTurnOnceLoadedAndEarnsAsAnInterstitial) {
+    Start();
+    const Ref<IMediationManager> mediation = AdManager::Instance->Mediation;
+    mediation->ShowMRecVisibility(true);
+    RunFrames(3);
+    EXPECT_FALSE(mediation->IsShowingMrec());
+
+    mediation->ShowMRecVisibility(true);
+    RunFrames(3);
+    EXPECT_TRUE(mediation->IsShowingMrec());
+    EXPECT_TRUE(player.Sees("A moon in every bite"));
+    EXPECT_FALSE(player.Sees("Crunchy Moon biscuits"));
+    EXPECT_EQ(Preferences::GetInt("NumberShowAdsThre3"), 1);
+    Screenshot("services_medium_rectangle");
+
+    mediation->ShowMRecVisibility(false);
+    RunFrames();
+    EXPECT_FALSE(player.Sees("A moon in every bite"));
+}
+
 TEST_F(Services, RevenueIsReportedEveryThirdFifthAndTenthAdAcrossRestarts) {
     std::vector<std::string> reports;
     Start();

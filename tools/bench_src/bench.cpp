@@ -62,6 +62,9 @@ void Bench::MeasureSimulation(const std::string& name, int frames, const Action&
 }
 
 void Bench::MeasureFrames(const std::string& name, int frames, const Action& act) {
+    // Meshes that have rested this long are batched, as they are in play.
+    constexpr int kWarmUpFrames = 40;
+    for (int i = 0; i < kWarmUpFrames; ++i) RunDrawnFrame();
     FrameStats most;
     const auto runFrame = [&] {
         RunDrawnFrame();
@@ -72,6 +75,18 @@ void Bench::MeasureFrames(const std::string& name, int frames, const Action& act
     Report(name + "_frame_p99_ms", timings.GetPercentile(99), 3 * drawMs);
     Report(name + "_draws", most.draws, 150);
     Report(name + "_triangles", most.triangles, 60000);
+}
+
+void Bench::FaceBusiestView(Steering& steering, Vec3 eye) {
+    constexpr int kStepDegrees = 30;
+    std::map<int, Vec3> viewsByTriangles;
+    for (int yaw = 0; yaw < 360; yaw += kStepDegrees) {
+        const Vec3 ahead = eye + Euler(0, static_cast<float>(yaw), 0) * kForward * 100.f;
+        steering.Face(ahead);
+        RunDrawnFrame();
+        viewsByTriangles[GetFrameStats().triangles] = ahead;
+    }
+    steering.Face(viewsByTriangles.rbegin()->second);
 }
 
 void Bench::MeasureWait(const std::string& name, double limitInD, const Action& work) {

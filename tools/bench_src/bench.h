@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "support/player.h"
+#include "support/chase_test.h"
 
 namespace fennick {
 
 /// Times the shipped game against two yardsticks of the same machine: P for simulation and D for drawing.
-class Bench : public PlayTest {
+class Bench : public ChaseTest {
 public:
     /// What a player does before each measured frame; it is not timed.
     using Action = std::function<void()>;
@@ -20,6 +20,8 @@ public:
     void MeasureSimulation(const std::string& name, int frames, const Action& act = {}, double slack = 1);
     /// Whole frames, and their draws and triangles.
     void MeasureFrames(const std::string& name, int frames, const Action& act = {});
+    /// Looks round on the spot by the look pad, and stops at the view with the most triangles.
+    void FaceBusiestView(Steering& steering, Vec3 eye);
     /// The time of `work` and of the first drawn frame after it, against a limit in D.
     void MeasureWait(const std::string& name, double limitInD, const Action& work);
     /// Adds nine resting copies of every loose prop in the world, on a floor of their own out of sight.
@@ -38,5 +40,6 @@ private:
 
 void BenchStartup(Bench& bench);
 void BenchPlayroom(Bench& bench);
+void BenchChase(Bench& bench);
 
 }  // namespace fennick

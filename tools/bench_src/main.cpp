@@ -11,6 +11,7 @@ constexpr double kMegabyte = 1e6;
 constexpr std::pair<std::string_view, void (*)(Bench&)> kScenes[] = {
     {"startup", BenchStartup},
     {"playroom", BenchPlayroom},
+    {"chase", BenchChase},
 };
 
 double PeakMemoryMegabytes() {

@@ -72,6 +72,13 @@ def splash():
     return mix(decay(noise([1200, 3500, 2500], 0.6, 1.4), 0.015), 0.6 * drops)
 
 
+@sound("props/flush", level=-5)
+def flush():
+    rush = fade(noise([700, 2200, 1600, 900, 500], 2.2, 1.5), 0.25, 1.2)
+    gurgle = scatter(14, 0.9, lambda: pop(random.uniform(180, 520), 0.1))
+    return room(mix(0.6 * latch(), (0.1, rush), (1.4, 0.5 * gurgle)))
+
+
 @sound("props/explosion", level=1)
 def explosion():
     debris = scatter(12, 0.7, lambda: knock(random.uniform(400, 1400), 0.06))

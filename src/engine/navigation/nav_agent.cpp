@@ -21,6 +21,7 @@ void NavAgent::Describe(Schema<NavAgent>& schema) {
     schema.Field("stoppingDistance", &NavAgent::stoppingDistance);
     schema.Field("drivesPosition", &NavAgent::drivesPosition);
     schema.Field("drivesRotation", &NavAgent::drivesRotation);
+    schema.Field("followsNudges", &NavAgent::followsNudges);
     schema.Field("avoidsOthers", &NavAgent::avoidsOthers);
     schema.Field("radius", &NavAgent::radius);
     schema.Field("height", &NavAgent::height);
@@ -60,7 +61,7 @@ void NavAgent::FollowObject() {
     const bool moved = std::exchange(objectPosition, position) != position;
     if (!route->IsPlaced() || (moved && distance(position, route->GetPosition()) > kLongestNudge)) {
         route->PlaceNear(position);
-    } else if (moved) {
+    } else if (moved && followsNudges) {
         route->MoveTo(position);
     }
 }

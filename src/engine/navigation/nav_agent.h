@@ -49,6 +49,8 @@ public:
     /// When off, the agent walks on by itself, and the object neither follows nor leads it.
     bool drivesPosition = true;
     bool drivesRotation = true;
+    /// When off, a small move of the object by someone else, such as the push of a contact, is undone.
+    bool followsNudges = true;
     bool avoidsOthers = false;
     /// The body that other agents avoid. The room kept from walls is the agent type's.
     float radius = 0.75f;

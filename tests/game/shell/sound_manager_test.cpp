@@ -1,7 +1,8 @@
 #include "game/shell/sound/sound_manager.h"
 #include "engine/audio/audio_source.h"
+#include "game/characters/actor/character.h"
 #include "platform/preferences.h"
-#include "support/game_test.h"
+#include "support/chase_test.h"
 #include "support/hearing.h"
 
 namespace fennick {
@@ -38,14 +39,42 @@ TEST_F(ChaseSound, NewMusicCancelsAFadeOut) {
     EXPECT_FALSE(music->IsPlaying());
 }
 
-TEST_F(ChaseSound, StoredSwitchesSilenceEverythingEvenButtonClicks) {
+TEST_F(ChaseSound, StoredSwitchesDoNotReachOutsideTheChaseScene) {
+    Preferences::SetInt("SoundSetting", 0);
+    RunFrames();
+    sound->PlaySoundButton();
+    EXPECT_FALSE(Listen(*this, 0.2f).IsSilent());
+}
+
+using ChaseSceneSound = ChaseTest;
+
+TEST_F(ChaseSceneSound, GroansKeepAwayFromTheStartAndFromEachOther) {
+    StartPlaying();
+    Me().SetCanDie(false);
+    const auto groans = [] {
+        Me().groanAudioSource->Stop();
+        SoundManager::GetInstance()->PlayGroanSound(Me());
+        return Me().groanAudioSource->IsPlaying();
+    };
+    RunSeconds(5);
+    EXPECT_FALSE(groans());
+    ASSERT_TRUE(RunUntil(groans, 14));
+    EXPECT_EQ(Me().groanAudioSource->clip, Me().dieSound);
+    RunSeconds(2.9f);
+    EXPECT_FALSE(groans());
+    RunSeconds(1.2f);
+    EXPECT_TRUE(groans());
+}
+
+TEST_F(ChaseSceneSound, StoredSwitchesSilenceEverythingEvenButtonClicks) {
     Preferences::SetInt("SoundSetting", 2);
     Preferences::SetInt("MusicSetting", 0);
     const auto click = [] { Audio::Play(Assets::Load<AudioClip>("ui/click")); };
+    StartPlaying();
+    const Ref<SoundManager> sound = SoundManager::GetInstance();
     sound->PlayFxSound(GameSound::BGM);
-    RunFrames();
     sound->PlayFxSound(LevelResult::Win);
-    sound->PlayOpenDoorSound(door);
+    sound->PlayOpenDoorSound(Me().audioSource);
     click();
     EXPECT_TRUE(Listen(*this, 0.5f).IsSilent());
     sound->StopFxSound();

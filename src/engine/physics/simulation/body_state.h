@@ -58,6 +58,8 @@ struct BodyState {
     bool isDriven = false;
     bool isCarried = false;
     bool isSupported = false;
+    /// A walker that stands on scenery and is not taking off. It holds until the next step.
+    bool hasFooting = false;
 };
 
 }  // namespace fennick

@@ -28,7 +28,6 @@ Support SupportOf(const ContactPair& pair, const ColliderState& collider, int in
 bool IsWalker(const ColliderState& collider) { return collider.IsDynamic() && collider.body->body.IsWalker(); }
 
 float WalkerFriction(const BodyState& walker, const btVector3& normal) {
-    constexpr float kSteepestFooting = 0.64f;  // the cosine of 50 degrees
     constexpr float kGrip = 1.5f;
     return walker.isDriven || normal.y() < kSteepestFooting ? 0 : kGrip;
 }
@@ -140,6 +139,20 @@ void ContactPair::BeginSolving(btRigidBody& ground) {
 }
 
 void ContactPair::EndSolving() { manifold->setBodies(aIsFirst ? &a.solid : &b.solid, aIsFirst ? &b.solid : &a.solid); }
+
+std::optional<float> FindClimbSpeed(const BodyState& walker) {
+    const Vec3 walk = Flat(FromBullet(walker.rigid.getLinearVelocity()));
+    std::optional<float> climb;
+    for (const ColliderState* collider : walker.colliders) {
+        for (const ContactPair* pair : collider->pairs) {
+            for (int i = 0; IsOnScenery(*pair, *collider) && i < pair->manifold->getNumContacts(); ++i) {
+                const Vec3 normal = FromBullet(SupportOf(*pair, *collider, i).normal);
+                if (normal.y >= kSteepestFooting) climb = std::max(climb.value_or(0), -dot(normal, walk) / normal.y);
+            }
+        }
+    }
+    return climb;
+}
 
 void SmoothSeams(ColliderState& collider) {
     if (collider.shape->isPolyhedral()) return;

@@ -49,4 +49,10 @@ private:
 /// Drops the points where a ball or capsule meets the edge of a surface that is flush with one it already lies on.
 void SmoothSeams(ColliderState& collider);
 
+/// The cosine of 50 degrees, the steepest slope that a walker stands on.
+inline constexpr float kSteepestFooting = 0.64f;
+
+/// How fast a walker must rise to keep its level velocity over the scenery underfoot. Nothing where it has none.
+std::optional<float> FindClimbSpeed(const BodyState& walker);
+
 }  // namespace fennick

@@ -15,6 +15,14 @@ constexpr int kSolverPassesWithJoints = 24;
 
 bool IsAwake(const ColliderState& collider) { return collider.body && collider.body->isAwake; }
 
+/// A walker takes a rise at its full pace, for this step only.
+void TakeFooting(BodyState& walker) {
+    const Vec3 velocity = FromBullet(walker.rigid.getLinearVelocity());
+    const std::optional<float> climb = velocity.y < kRestingSpeed ? FindClimbSpeed(walker) : std::nullopt;
+    walker.hasFooting = climb.has_value();
+    if (walker.isDriven && climb > 0) walker.rigid.setLinearVelocity({velocity.x, *climb, velocity.z});
+}
+
 }  // namespace
 
 void PhysicsWorld::Step(float seconds) {
@@ -82,6 +90,7 @@ void PhysicsWorld::Solve(float seconds) {
     if (awake.empty()) return;
     std::vector<btCollisionObject*> bodies;
     for (BodyState* body : awake) {
+        if (body->body.IsWalker()) TakeFooting(*body);
         body->Accelerate(settings.gravity, seconds);
         bodies.push_back(&body->rigid);
     }
@@ -101,7 +110,11 @@ void PhysicsWorld::Solve(float seconds) {
 }
 
 void PhysicsWorld::MoveBodies(float seconds) {
-    for (BodyState* body : awake) body->Move(FindFreeSeconds(*body, seconds));
+    for (BodyState* body : awake) {
+        const bool walks = body->hasFooting && body->isDriven;
+        body->Move(FindFreeSeconds(*body, seconds));
+        if (walks) KeepFooting(*body, seconds);
+    }
     for (ColliderState* collider : stirred) {
         collider->isStirred = false;
         collider->solid.setLinearVelocity({0, 0, 0});
@@ -112,6 +125,34 @@ void PhysicsWorld::MoveBodies(float seconds) {
     std::ranges::stable_sort(awake, {}, &BodyState::depth);
     for (BodyState* body : awake) body->WriteObject();
     CatchUp(Mover::Simulation);
+}
+
+/// Sets a walker that has just moved back on the ground, which it would otherwise leave at every crest and down every
+/// slope. It keeps none of the speed of a climb, so stopping is no hop and every jump is as high as another.
+void PhysicsWorld::KeepFooting(BodyState& walker, float seconds) {
+    constexpr float kSteepestFall = 1.2f;  // the tangent of the steepest footing
+    const Vec3 velocity = FromBullet(walker.rigid.getLinearVelocity());
+    const float reach = (length(Flat(velocity)) * kSteepestFall + std::max(velocity.y, 0.f)) * seconds;
+    std::optional<RayHit> below;
+    for (const ColliderState* own : walker.colliders) {
+        if (own->IsTrigger() || !own->hasShape || !own->shape->isConvex()) continue;
+        // The collider has not caught up with the body yet.
+        const Vec3 moved = walker.position - walker.body.GetPosition();
+        btTransform pose = own->solid.getWorldTransform();
+        pose.getOrigin() += ToBullet(moved);
+        const Ray path{own->bounds.GetCenter() + moved, kDown};
+        tree.ForEachAlong(path, reach, own->bounds.GetExtents(), [&](ColliderState& other) {
+            if (other.IsTrigger() || !contacts.MayMeet(*own, other)) return;
+            const auto& shape = static_cast<const btConvexShape&>(*own->shape);
+            const auto hit = Sweep(shape, pose, kDown, reach, other.solid, Touched::IfInTheWay);
+            if (hit && (!below || hit->distance < below->distance)) below = hit;
+        });
+    }
+    const bool lands = below && below->normal.y >= kSteepestFooting;
+    walker.rigid.setLinearVelocity({velocity.x, lands ? 0 : std::min(velocity.y, 0.f), velocity.z});
+    if (!lands) return;
+    walker.position.y -= below->distance;
+    walker.rigid.translate({0, -below->distance, 0});
 }
 
 /// A fast body stops short, keeping its speed, where a ball inside it would strike something. The next step then finds

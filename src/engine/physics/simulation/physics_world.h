@@ -49,6 +49,7 @@ private:
     void Solve(float seconds);
     void MoveBodies(float seconds);
     float FindFreeSeconds(BodyState& body, float seconds);
+    void KeepFooting(BodyState& walker, float seconds);
 
     std::vector<ColliderState*> notedColliders;
     std::vector<BodyState*> notedBodies;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "game/shell/utilities/list_ulti.h"
+#include "game/weapons/models/weapon_user.h"
 
 namespace fennick {
 
@@ -10,6 +11,7 @@ CONTENT_TYPE(EmptyData);
 
 void RoleData::Describe(Schema<RoleData>& schema) {
     schema.Field("skill", &RoleData::skill);
+    schema.Field("weaponUsers", &RoleData::weaponUsers);
     schema.Field("color", &RoleData::color);
     schema.Field("speed", &RoleData::speed);
     schema.Field("turningSpeed", &RoleData::turningSpeed);

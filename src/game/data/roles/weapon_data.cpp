@@ -1,6 +1,7 @@
 #include "game/data/roles/weapon_data.h"
 
 #include "engine/scene/schema.h"
+#include "game/weapons/models/weapon_user.h"
 
 namespace fennick {
 
@@ -13,6 +14,7 @@ void ConeFOVWeaponData::Describe(Schema<ConeFOVWeaponData>& schema) { schema.Ext
 void RectangleFOVWeaponData::Describe(Schema<RectangleFOVWeaponData>& schema) { schema.Extends<RectangleShape>(); }
 
 void WeaponPrefabData::Describe(Schema<WeaponPrefabData>& schema) {
+    schema.Field("WeaponUsers", &WeaponPrefabData::WeaponUsers);
     schema.Field("coneFOVWeaponIndexes", &WeaponPrefabData::coneFOVWeaponIndexes);
 }
 

@@ -2,11 +2,13 @@
 
 #include "base/log.h"
 #include "engine/scene/time.h"
+#include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/services/ad_mediation_service.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/attribution_service.h"
+#include "platform/services/service_settings.h"
 #include "platform/services/services.h"
 
 namespace fennick::AnalyticsRevenueAds {
@@ -58,6 +60,28 @@ void SendRevAOA(double rev) {
     Services::Current().attribution.LogAdRevenue({"appopenads", MediationNetwork::MobileAds, rev, kCurrency});
 }
 
+void SendEventServer(const ImpressionData& data, AdFormat /*type*/) {
+    constexpr int kReportPort = 2688;
+    const Services& services = Services::Current();
+    if (services.settings.revenueReportAddress.empty()) return;
+
+    HttpRequest request{.address = services.settings.revenueReportAddress, .port = kReportPort};
+    request.form = {{"platform", "0"},
+                    {"packagename", services.settings.packageId},
+                    {"ad_platform", services.ads.GetName()},
+                    {"ad_source", data.NetworkName},
+                    {"ad_unit_name", data.AdUnitIdentifier},
+                    {"ad_format", data.AdFormat},
+                    {"currency", kCurrency},
+                    {"value", fmt::format("{}", data.Revenue)},
+                    {"attribution_id", *AttributionID},
+                    {"analytics_instance_id", *AnalyticsInstanceID}};
+    Http::Send(std::move(request), Platform::Current(), [](const HttpResponse& response) {
+        if (response.error) return Log::Info("SendAnalystic ex {}", *response.error);
+        Log::Info("SendAnalystic Done");
+    });
+}
+
 void SendEventAdsInter(const ImpressionData& data) {
     for (const int threshold : kThresholds) SendEventThreshold(data, threshold);
 }
@@ -66,11 +90,11 @@ void SendEventThreshold(const ImpressionData& data, int threshold) {
     SetNumberShowAds(threshold, 1);
     const double sum = GetRevenueCache(threshold) + data.Revenue;
     const int count = GetNumberShowAds(threshold);
-    Log::Debug("log_number_{}", count);
+    Log::Info("log_number_{}", count);
     if (count < threshold) return SetRevenueCache(threshold, static_cast<float>(sum));
 
-    Log::Debug("log_ads_{}", threshold);
-    Log::Debug("log_rev_{}", sum);
+    Log::Info("log_ads_{}", threshold);
+    Log::Info("log_rev_{}", sum);
     Services::Current().analytics.LogEvent(fmt::format("ad_impression_threshold_{}", threshold),
                                            DescribeImpression(data, sum));
     SetRevenueCache(threshold, 0);

@@ -32,6 +32,8 @@ void SendEventRealtime(const ImpressionData& data);
 void SendEventRevenueAttribution(const ImpressionData& data);
 /// For an app-open ad that did not come through the mediation.
 void SendRevAOA(double rev);
+/// Posts the impression, and the identifiers that `Init` fills in, to the publisher's own server if there is one.
+void SendEventServer(const ImpressionData& data, AdFormat type);
 
 /// Counts a full-screen ad towards each of the thresholds.
 void SendEventAdsInter(const ImpressionData& data);

@@ -7,7 +7,10 @@ namespace fennick {
 
 CONTENT_TYPE(BannerPresenter);
 
-void BannerPresenter::Describe(Schema<BannerPresenter>& schema) { schema.Required("banner", &BannerPresenter::banner); }
+void BannerPresenter::Describe(Schema<BannerPresenter>& schema) {
+    schema.Required("banner", &BannerPresenter::banner);
+    schema.Required("mediumRectangle", &BannerPresenter::mediumRectangle);
+}
 
 void BannerPresenter::OnCreate() {
     Object().KeepAcrossLoads();
@@ -16,7 +19,9 @@ void BannerPresenter::OnCreate() {
 }
 
 void BannerPresenter::Refresh() {
-    banner->SetActive(StandIns::Current().ads.GetVisibleView(AdKind::Banner).has_value());
+    const LocalAdMediation& ads = StandIns::Current().ads;
+    banner->SetActive(ads.GetVisibleView(AdKind::Banner).has_value());
+    mediumRectangle->SetActive(ads.GetVisibleView(AdKind::MediumRectangle).has_value());
 }
 
 }  // namespace fennick

@@ -4,7 +4,7 @@
 
 namespace fennick {
 
-/// Shows the banner of the ad service's stand-in. It lies where content puts it: in the place that layouts keep free.
+/// Shows the banner and the medium rectangle of the ad service's stand-in, each where content puts it.
 class BannerPresenter : public Component {
 public:
     static void Describe(Schema<BannerPresenter>& schema);
@@ -14,6 +14,7 @@ private:
     void Refresh();
 
     Ref<SceneObject> banner;
+    Ref<SceneObject> mediumRectangle;
 };
 
 }  // namespace fennick

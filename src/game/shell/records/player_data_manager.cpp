@@ -1,11 +1,15 @@
 #include "game/shell/records/player_data_manager.h"
 
 #include "engine/scene/schema.h"
+#include "game/characters/actor/character.h"
 #include "game/data/name_generator.h"
 #include "game/data/shop/data_lucky_wheel.h"
 #include "game/data/shop/data_rewards.h"
 #include "game/data/shop/data_texture.h"
 #include "game/data/shop/data_texture_skin.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/level/characters_container.h"
+#include "game/shell/level/prefab_storage.h"
 #include "game/shell/records/record_json.h"
 #include "game/shell/utilities/helper.h"
 #include "game/shell/utilities/list_ulti.h"
@@ -45,6 +49,8 @@ std::string BonusKey(std::string_view bonusId) { return fmt::format("bonus_{}", 
 CONTENT_TYPE(PlayerDataManager);
 
 void PlayerDataManager::Describe(Schema<PlayerDataManager>& schema) {
+    // Ahead of the game manager, which reads the save as it is created.
+    schema.Order(-20);
     schema.Field("DataTexture", &PlayerDataManager::dataTexture);
     schema.Field("DataRewardEndGame", &PlayerDataManager::dataRewardEndGame);
     schema.Field("DataLuckyWheel", &PlayerDataManager::dataLuckyWheel);
@@ -94,7 +100,13 @@ bool PlayerDataManager::GetUnlockSkin(TypeEquipment type, int id) const {
 void PlayerDataManager::SetUnlockSkin(TypeEquipment type, int id) { SetInt(UnlockKey(type, id), 1); }
 
 int PlayerDataManager::GetIdEquipSkin(TypeEquipment type) const { return GetInt(EquipKey(type)); }
-void PlayerDataManager::SetIdEquipSkin(TypeEquipment type, int id) { SetInt(EquipKey(type), id); }
+void PlayerDataManager::SetIdEquipSkin(TypeEquipment type, int id) {
+    SetInt(EquipKey(type), id);
+    const Ref<GameManager> game = GameManager::Instance;
+    if (type != TypeEquipment::PET || !game || !game->characterPool || !game->characterPool->player) return;
+    // Between two levels there are no pets' templates to make one from; the choice is stored all the same.
+    if (PrefabStorage::Instance) game->characterPool->player->InitPet(id);
+}
 
 int PlayerDataManager::GetNumberWatchVideoSkin(TypeEquipment type, int id) const { return GetInt(VideoKey(type, id)); }
 void PlayerDataManager::SetNumberWatchVideoSkin(TypeEquipment type, int id, int number) {

@@ -1,9 +1,14 @@
 #include "game/shell/sound/sound_manager.h"
+#include "game/characters/actor/character.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
+#include "game/characters/actor/character.h"
+#include "game/services/analytics/analytics.h"
 #include "game/shell/events/event_broker.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/level/level_manager.h"
 #include "game/shell/records/player_data_manager.h"
 #include "game/shell/sound/sound_data.h"
 #include "game/shell/utilities/list_ulti.h"
@@ -26,6 +31,11 @@ void Switch(AudioSource& source, bool isOn) {
     source.mute = !isOn;
 }
 
+Ref<AudioClip> GetDefaultFootStep(const SoundData& sounds) {
+    const Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    return player && player->role == Role::NextBot ? sounds.AudioFootStepZombie : sounds.AudioFootStepHuman;
+}
+
 [[noreturn]] void RefuseOutOfRange(NamedEnum auto value) { throw Error("soundEnum is out of range: {}", value); }
 
 }  // namespace
@@ -43,7 +53,9 @@ void SoundManager::Describe(Schema<SoundManager>& schema) {
 void SoundManager::RefuseUnsupported(const std::string& name) { throw Error("{0} is not supported", name); }
 
 void SoundManager::OnFirstFrame() {
-    if (const Ref<PlayerDataManager> settings = PlayerDataManager::Instance) {
+    // Elsewhere the buses follow the house's own switches.
+    if (GameManager::Instance) {
+        const Ref<PlayerDataManager> settings = PlayerDataManager::Instance;
         SettingFxSound(settings->GetSoundSetting());
         SettingMusic(settings->GetMusicSetting());
     }
@@ -170,9 +182,13 @@ void SoundManager::PlaySoundZombieTransformation(Source audioSource) {
 }
 void SoundManager::PlaySoundZombieDie(Source audioSource) { PlayFxSound(soundData->AudioZombieDie, audioSource); }
 
-void SoundManager::PlaySleepSound(Source source) {
-    source->loop = true;
-    PlayFxSound(soundData->SleepSound, source);
+void SoundManager::PlayObjectBrokenSound(Vec3 position) {
+    Audio::PlayAt(soundData->ObjectBroken, position, fxSound->volume);
+}
+
+void SoundManager::PlaySleepSound(const Character& sleeper) {
+    sleeper.audioSource->loop = true;
+    PlayFxSound(soundData->SleepSound, sleeper.audioSource);
 }
 
 void SoundManager::PlayDeadSound(bool isHuman, Source audioSource) {
@@ -198,19 +214,20 @@ void SoundManager::DelayFirstGroan() {
     lastGroanTime = Time::GetGameTime() + groanInterval;
 }
 
-void SoundManager::PlayGroanSound(Clip deathClip, Source groanSource) {
+void SoundManager::PlayGroanSound(const Character& character) {
     constexpr int kLeastSeconds = 3, kMostSeconds = 4;
     if (Time::GetGameTime() - lastGroanTime <= groanInterval) return;
     lastGroanTime = Time::GetGameTime();
     groanInterval = static_cast<float>(Random::Range(kLeastSeconds, kMostSeconds + 1));
-    PlayFxSound(deathClip, groanSource);
+    PlayFxSound(character.dieSound, character.groanAudioSource);
 }
 
 void SoundManager::PlayFootStep(Clip audioClip) {
     if (isPlayFootStep) return;
     isPlayFootStep = true;
-    fxSoundFootStep->clip = audioClip ? audioClip : soundData->AudioFootStepHuman;
+    fxSoundFootStep->clip = audioClip ? audioClip : GetDefaultFootStep(*soundData);
     fxSoundFootStep->Play();
+    if (GameManager::Instance) Analytics::LogFirstLogJoystick();
 }
 
 void SoundManager::StopFootStep() {

@@ -10,6 +10,7 @@ namespace fennick {
 
 class AudioClip;
 class AudioSource;
+class Character;
 class SoundData;
 
 /// The chase levels' music and effects. It goes with its scene.
@@ -88,13 +89,14 @@ public:
     void PlayClosetSound(int type, Source source);
     void PlaySoundZombieTransformation(Source audioSource);
     void PlaySoundZombieDie(Source audioSource);
-    /// Leaves the source looping.
-    void PlaySleepSound(Source source);
+    void PlayObjectBrokenSound(Vec3 position);
+    /// Leaves the sleeper's source looping.
+    void PlaySleepSound(const Character& sleeper);
     void PlayDeadSound(bool isHuman, Source audioSource);
     void PlayWeaponSound(Role role, bool isHit, Source audioSource);
     void PlayJumpSound(Role role, Source source);
     /// Does nothing within a few seconds of the last groan, or of the level's start.
-    void PlayGroanSound(Clip deathClip, Source groanSource);
+    void PlayGroanSound(const Character& character);
 
     /// Loops until `StopFootStep`; a second call meanwhile does nothing.
     void PlayFootStep(Clip audioClip = nullptr);

@@ -7,6 +7,10 @@
 
 namespace fennick {
 
+void VibrateIfAllowed(int milliseconds) {
+    if (PlayerDataManager::Instance->GetVibrateSetting()) Platform::Current().GetDevice().Vibrate(milliseconds);
+}
+
 namespace VibrationUti {
 namespace {
 

@@ -2,7 +2,10 @@
 
 namespace fennick {
 
-/// Vibration that obeys the player's setting.
+/// Vibrates unless the player has switched that off.
+void VibrateIfAllowed(int milliseconds);
+
+/// Vibration by its own copy of the setting, which the settings screen does not reach.
 namespace VibrationUti {
 
 /// Reads the setting. Nothing vibrates before this.

@@ -1,5 +1,7 @@
 #include "game/shell/utilities/vector_ulti.h"
 
+#include <fmt/core.h>
+
 namespace fennick::VectorUlti {
 
 Vec3 GetVectorFromAngle(float angle) {
@@ -11,5 +13,7 @@ float GetAngleFromVector(Vec3 dir) {
     const Vec3 unit = Normalized(dir);
     return Repeat(glm::degrees(std::atan2(unit.z, unit.x)), 360);
 }
+
+std::string ToText(Vec3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
 
 }  // namespace fennick::VectorUlti

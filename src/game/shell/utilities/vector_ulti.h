@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/math.h"
 
@@ -18,6 +19,9 @@ inline Vec3 Set(Vec3 v, std::optional<float> x = {}, std::optional<float> y = {}
 inline Vec2 Set(Vec2 v, std::optional<float> x = {}, std::optional<float> y = {}) {
     return {x.value_or(v.x), y.value_or(v.y)};
 }
+
+/// For a log line: "(1.00, 2.50, -3.00)".
+std::string ToText(Vec3 v);
 
 inline Vec3 Move(Vec3 v, Vec3 direction) { return v + direction; }
 inline Vec2 ToVectorXZ(Vec3 v) { return {v.x, v.z}; }

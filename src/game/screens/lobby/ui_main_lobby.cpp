@@ -1,0 +1,80 @@
+#include "game/screens/lobby/ui_main_lobby.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
+#include "game/screens/lobby/name_util.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/records/player_data_manager.h"
+#include "game/shell/sound/sound_manager.h"
+
+namespace fennick {
+namespace {
+
+constexpr int kFirstLevelWithName = 4;
+constexpr int kHackGold = 100000;
+
+}  // namespace
+
+CONTENT_TYPE(UiMainLobby);
+
+void UiMainLobby::Describe(Schema<UiMainLobby>& schema) {
+    schema.Extends<UICanvas>();
+    schema.Required("btnHide", &UiMainLobby::btnHide);
+    schema.Required("btnSetting", &UiMainLobby::btnSetting);
+    schema.Required("txtCurrentLevel", &UiMainLobby::txtCurrentLevel);
+    schema.Required("txtName", &UiMainLobby::txtName);
+    schema.Required("btnEditName", &UiMainLobby::btnEditName);
+    schema.Operation("OnClickBtnImposter", &UiMainLobby::OnClickBtnImposter);
+    schema.Operation("ShowAniHide", &UiMainLobby::ShowAniHide);
+    schema.Operation("Hack", &UiMainLobby::Hack);
+}
+
+void UiMainLobby::OnFirstFrame() {
+    btnHide->onClick.Add(this, &UiMainLobby::OnClickBtnPlay);
+    btnSetting->onClick.Add(this, &UiMainLobby::OnClickBtnSetting);
+    btnEditName->onClick.Add(this, &UiMainLobby::OnClickBtnEditName);
+    txtName->onEditingEnded.Add(this, &UiMainLobby::OnSubmitName);
+    Init();
+}
+
+void UiMainLobby::Show(bool isShown, bool /*isHideMain*/) {
+    UICanvas::Show(isShown, false);
+    if (isShow) Init();
+}
+
+void UiMainLobby::Init() {
+    const int displayLevel = PlayerDataManager::Instance->GetDataLevel()->displayLevel;
+    txtCurrentLevel->text = fmt::format("LEVEL {0}", displayLevel);
+    txtName->SetText(NameUtil::GetPlayerName());
+    txtName->SetActive(displayLevel >= kFirstLevelWithName);
+}
+
+void UiMainLobby::OnClickBtnPlay() {
+    if (GameManager::Instance->GetCurrentLevelManager()) OnClickBtnImposter();
+}
+
+void UiMainLobby::OnClickBtnImposter() {
+    GameManager::Instance->StartCurrentLevel();
+    ShowAniHide();
+}
+
+void UiMainLobby::ShowAniHide() {
+    Show(false);
+    SoundManager::GetInstance()->PlaySoundButton();
+}
+
+// The content opens the settings.
+void UiMainLobby::OnClickBtnSetting() { SoundManager::GetInstance()->PlaySoundButton(); }
+
+void UiMainLobby::OnClickBtnEditName() {
+    txtName->BeginEditing();
+    SoundManager::GetInstance()->PlaySoundButton();
+}
+
+void UiMainLobby::OnSubmitName() { NameUtil::SetPlayerName(txtName->GetText()); }
+
+void UiMainLobby::Hack() { GameManager::Instance->profile->AddGold(kHackGold, ""); }
+
+}  // namespace fennick

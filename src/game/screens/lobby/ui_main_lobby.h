@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/screens/base/ui_canvas.h"
+
+namespace fennick {
+
+class Button;
+class Text;
+class TextField;
+
+/// The chase scene's start screen.
+class UiMainLobby : public UICanvas {
+public:
+    static void Describe(Schema<UiMainLobby>& schema);
+
+    void Show(bool isShown, bool isHideMain = true) override;
+    void ActiveMainLobby() { Show(true); }
+    void ShowAniHide();
+    void Init();
+
+    /// Does nothing while no level is registered.
+    void OnClickBtnPlay();
+    void OnClickBtnImposter();
+    /// For testers: a heap of gold.
+    void Hack();
+
+    /// The play button.
+    Ref<Button> btnHide;
+
+private:
+    void OnFirstFrame() override;
+    void OnClickBtnSetting();
+    void OnClickBtnEditName();
+    void OnSubmitName();
+
+    Ref<Button> btnSetting;
+    Ref<Text> txtCurrentLevel;
+    Ref<TextField> txtName;
+    Ref<Button> btnEditName;
+};
+
+}  // namespace fennick

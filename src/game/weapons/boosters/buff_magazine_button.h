@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/weapons/boosters/first_use_flag.h"
+
+namespace fennick {
+
+/// The button for a larger magazine. A hand points it out to a player who has never used it.
+class BuffMagazineButton : public Component {
+public:
+    static void Describe(Schema<BuffMagazineButton>& schema);
+
+    /// This booster costs no turn.
+    void Apply() {}
+
+private:
+    void OnEnable() override;
+    void OnFirstFrame() override { firstUse.Load(); }
+    void OnFrame() override;
+
+    Ref<SceneObject> suggestHand;
+    FirstUseFlag firstUse{"BuffMagazineSuggestion"};
+    float current_time = 0;
+};
+
+}  // namespace fennick

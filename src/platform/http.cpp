@@ -1,0 +1,97 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <atomic>
+#include <list>
+#include <thread>
+
+#include "base/per_run.h"
+#include "platform/completions.h"
+#include "platform/platform.h"
+
+namespace fennick::Http {
+namespace {
+
+/// What the library's callbacks share during one exchange.
+struct Download {
+    std::stop_token stop;
+    size_t maxBytes = 0;
+    std::string body;
+};
+
+size_t Receive(char* bytes, size_t, size_t count, Download* download) {
+    if (download->body.size() + count > download->maxBytes) return CURL_WRITEFUNC_ERROR;
+    download->body.append(bytes, count);
+    return count;
+}
+
+int ShouldAbort(Download* download, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return download->stop.stop_requested();
+}
+
+std::string Escape(CURL* curl, const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(curl, text.data(), static_cast<int>(text.size())), curl_free);
+    return escaped ? escaped.get() : "";
+}
+
+std::string EncodeForm(CURL* curl, const HttpRequest& request) {
+    std::string encoded;
+    for (const auto& [name, value] : request.form) {
+        encoded += fmt::format("{}{}={}", encoded.empty() ? "" : "&", Escape(curl, name), Escape(curl, value));
+    }
+    return encoded;
+}
+
+HttpResponse Exchange(const HttpRequest& request, const std::stop_token& stop) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+    CURL* const curl = handle.get();
+    if (!curl) return {.error = "the HTTP library did not start"};
+
+    Download download{stop, request.maxBodyBytes};
+    curl_easy_setopt(curl, CURLOPT_URL, request.address.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (request.port) curl_easy_setopt(curl, CURLOPT_PORT, long{*request.port});
+    if (!request.form.empty()) curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, EncodeForm(curl, request).c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, ShouldAbort);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &download);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode result = curl_easy_perform(curl);
+    if (result == CURLE_WRITE_ERROR) return {.error = "the answer is too large"};
+    if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status / 100 != 2) return {.error = fmt::format("the server answered with status {}", status)};
+    return {.body = std::move(download.body)};
+}
+
+/// An exchange under way. Destroying it breaks the exchange off.
+struct Worker {
+    std::atomic<bool> finished = false;
+    std::jthread thread;
+};
+
+}  // namespace
+
+void Send(HttpRequest request, const Owner& owner, std::function<void(HttpResponse)> done) {
+    // In this order, so that the workers end before the library does. A failure shows in `curl_easy_init`.
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    static PerRun<std::list<Worker>> workers;
+
+    workers->remove_if([](const Worker& worker) { return worker.finished.load(); });
+    Worker& worker = workers->emplace_back();
+    const auto answer = Platform::Current().GetCompletions().Expect<HttpResponse>(owner, std::move(done));
+    worker.thread = std::jthread([&worker, request = std::move(request), answer](const std::stop_token& stop) {
+        answer(Exchange(request, stop));
+        worker.finished = true;
+    });
+}
+
+}  // namespace fennick::Http

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ref.h"
+
+namespace fennick {
+
+/// A GET, or with a form a POST. Redirections are not followed.
+struct HttpRequest {
+    /// An http or https address; any other fails.
+    std::string address;
+    /// Holds over the address's own.
+    std::optional<int> port;
+    /// Names and values in their order, not yet escaped.
+    std::vector<std::pair<std::string, std::string>> form;
+    /// For the whole exchange.
+    std::chrono::milliseconds timeout = std::chrono::seconds(15);
+    size_t maxBodyBytes = 1 << 20;
+};
+
+/// The whole body of a successful answer, or else why there is none.
+struct HttpResponse {
+    std::string body;
+    std::optional<std::string> error;
+};
+
+namespace Http {
+
+/// Works on a thread of its own, and answers on a later frame if the owner still lives.
+void Send(HttpRequest request, const Owner& owner, std::function<void(HttpResponse)> done);
+
+}  // namespace Http
+}  // namespace fennick

@@ -1,0 +1,40 @@
+#include "platform/http.h"
+
+#include <future>
+
+#include "platform/platform_fixture.h"
+#include "support/loopback_server.h"
+
+namespace fennick {
+namespace {
+
+constexpr int kPort = 8080;
+
+using HttpClient = PlatformFixture;
+
+TEST_F(HttpClient, OnlyAWholeTimelyAnswerOfTheRightSizeSucceeds) {
+    LoopbackServer server;
+    std::promise<void> testOver;
+    server.Get("/good", [](auto&, auto& answer) { answer.set_content("purr", "text/plain"); });
+    server.Get("/large", [](auto&, auto& answer) { answer.set_content(std::string(101, 'x'), "text/plain"); });
+    server.Get("/slow", [over = testOver.get_future().share()](auto&, auto&) { over.wait(); });
+    const std::string host = server.Start(kPort);
+    Start();
+
+    const auto fetch = [&](const std::string& address, std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+        std::string outcome;
+        Http::Send({.address = address, .port = kPort, .timeout = timeout, .maxBodyBytes = 100}, this,
+                   [&](const HttpResponse& response) { outcome = response.error.value_or(response.body); });
+        EXPECT_TRUE(PollUntil([&] { return !outcome.empty(); }));
+        return outcome;
+    };
+    EXPECT_EQ(fetch(host + "/good"), "purr");
+    EXPECT_EQ(fetch(host + "/missing"), "the server answered with status 404");
+    EXPECT_EQ(fetch(host + "/large"), "the answer is too large");
+    EXPECT_EQ(fetch(host + "/slow", std::chrono::milliseconds(50)), "Timeout was reached");
+    EXPECT_EQ(fetch("file:///dev/null"), "Unsupported protocol");
+    testOver.set_value();
+}
+
+}  // namespace
+}  // namespace fennick

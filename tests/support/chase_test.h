@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/shell/flow/game_state.h"
+#include "support/steering.h"
+
+namespace fennick {
+
+class ClosetController;
+class GameManager;
+class LevelManager;
+struct DataLevel;
+enum class Role;
+
+/// Plays the shipped chase scene by touch, from a save in chase mode. Each step raises an error if the game does not
+/// get where it should.
+class ChaseTest : public PlayTest {
+public:
+    // Indices into the shipped rounds.
+    static constexpr int kFirstHiderRound = 0;
+    static constexpr int kFirstSeekerRound = 1;
+
+    /// For a save, before the game starts.
+    static void SaveLevelRecord(const DataLevel& record);
+    static void SaveDisplayLevel(int displayLevel);
+
+    /// From the splash to the lobby, with its play button in reach.
+    void StartInLobby(int round = kFirstHiderRound);
+    void WaitForLobby();
+    /// From the lobby, through the countdown, to the first frame of play.
+    void Play();
+    void StartPlaying(int round = kFirstHiderRound);
+    void WaitForState(GameState state, float seconds = 10);
+    void WaitFor(std::string_view what, const std::function<bool()>& condition, float seconds = 10);
+
+    static GameManager& Game();
+    static LevelManager& Level();
+    /// The player's character.
+    static Character& Me();
+    static bool IsOver();
+    /// The living who are not on the player's side.
+    static std::vector<Ref<Character>> GetOpponents();
+
+    Steering Steer();
+    /// Walks to the nearest empty closet, opens it and jumps in.
+    Ref<ClosetController> HideInCloset();
+    /// Keeps getting in the adult's way until the round is lost.
+    void GetCaught(float seconds = 40);
+    /// Runs down one pet after another, until the round is over.
+    void CatchEveryone();
+};
+
+}  // namespace fennick
