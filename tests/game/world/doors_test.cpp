@@ -21,6 +21,7 @@ TEST_F(Doors, OneThatIsFacedSwingsAwayReportsItsRoomsAndShutsItself) {
     for (const float side : {-1.f, 1.f}) {
         PutPlayer(kDoorway + kForward * side * 5.f);
         Steer().Face(kYard + kDoorway);
+        RunSeconds(0.3f);  // The view follows the thumb with a little lag.
         EXPECT_FALSE(Door().IsOpen);
 
         PutPlayer(kDoorway + kForward * side * 2.9f);
