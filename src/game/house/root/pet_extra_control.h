@@ -23,6 +23,7 @@ public:
     Ref<SceneObject> catHead;
     Ref<Character> targetPlayer;
     bool isBusyInteracting = false;
+    Event<> onFaint;
 
 private:
     void BlackOut();
