@@ -5,7 +5,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/physics/rigid_body.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/interactable_object.h"
 

@@ -27,7 +27,8 @@
 #include "game/house/world/collectible_system.h"
 #include "game/house/world/global_events.h"
 #include "game/house/world/tabvale_cameraman.h"
-#include "game/household/family/family_controller.h"
+#include "game/household/rooms/family_controller.h"
+#include "game/household/rooms/d_room.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/naughty/naughty_system.h"
 #include "game/household/rooms/room.h"
@@ -89,7 +90,7 @@ void RudozoVidur::OnFirstFrame() {
 
 void RudozoVidur::ListenToLevelUps() {
     levelSystem->OnLevelUp.Add(
-        this, [this](int level) { uiLevelUp->Init(level, levelSystem->currentLevelData->GetReward(level)); });
+        this, [this](int level) { uiLevelUp->Display(level, levelSystem->currentLevelData->GetReward(level)); });
     for (const Ref<Room>& room : roomManager->arrRooms) levelSystem->OnLevelUp.Add(room.Get(), &Room::UnlockOnLevelUp);
 }
 
@@ -176,7 +177,7 @@ void RudozoVidur::ToggleCanvasControl(bool isToggle) {
 void RudozoVidur::ToggleInfoUi(bool isOn) {
     levelSystem->uiTopLevel->SetActive(isOn);
     taskSystem->uiMainTask->SetActive(isOn);
-    uiBrain->UiCurrency->SetActive(isOn);
+    uiBrain->uiCurrency->SetActive(isOn);
 }
 
 }  // namespace fennick

@@ -14,7 +14,7 @@ void CollectibleSystem::Initiliaze() { acquiredNumberOfKeys = BriselDataManager:
 void CollectibleSystem::AddKey(int amount) {
     acquiredNumberOfKeys += amount;
     BriselDataManager::SetKey(acquiredNumberOfKeys);
-    UiBrain::Instance->UiCurrency->SetTextKey(acquiredNumberOfKeys);
+    UiBrain::Instance->uiCurrency->SetTextKey(acquiredNumberOfKeys);
 }
 
 void CollectibleSystem::GrantReward(TypeCollectible typeCollectible, int amount) {

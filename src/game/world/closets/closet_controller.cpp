@@ -16,6 +16,7 @@
 #include "game/screens/controls/player_controller.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
+#include "game/house/root/fennick_level_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/utilities/helper.h"
@@ -88,7 +89,8 @@ Vec3 ClosetController::GetNearestPosition() const {
 
 void ClosetController::OnFrame() {
     if (isCountDown) currentTime += Time::GetDelta();
-    const Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    if (FennickLevelManager::Instance) player = FennickLevelManager::Instance->GetPlayer();
     if (!player) return;
 
     UpdateButtons(DistanceSquared(GetPosition(), player->GetPosition()) < kReach * kReach);
