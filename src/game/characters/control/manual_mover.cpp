@@ -26,11 +26,13 @@ constexpr float kFirstPersonSmoothSeconds = 0.1f;
 constexpr float kThirdPersonSmoothSeconds = 0.07f;
 
 CameraController& GetRig() {
- const auto& house = FennickLevelManager::Instance;
- return house ? *house->cameraCtrl : *GameManager::Instance->mainCamera; }
+    const auto& house = FennickLevelManager::Instance;
+    return house ? *house->cameraCtrl : *GameManager::Instance->mainCamera;
+}
 const CameraConfig& GetCameraConfig() {
- const auto& house = FennickLevelManager::Instance;
- return house ? *house->CameraConfig : *GameManager::Instance->cameraConfig; }
+    const auto& house = FennickLevelManager::Instance;
+    return house ? *house->CameraConfig : *GameManager::Instance->cameraConfig;
+}
 
 void TurnSmoothly(SceneObject& object, Vec3 forward, Vec3& velocity, float smoothSeconds) {
     object.SetForward(SmoothDamp(object.GetForward(), forward, velocity, smoothSeconds, Time::GetDelta()));
@@ -75,7 +77,7 @@ void ManualMover::Jump() {
         paws->eventController->OnJump.Raise();
     } else if (SoundManager::HaveInstance()) {
         SoundManager::GetInstance()->PlayJumpSound(character->role, character->audioSource);
-}
+    }
 }
 
 void ManualMover::Move() {

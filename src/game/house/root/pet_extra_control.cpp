@@ -50,7 +50,9 @@ void PetExtraControl::Faint() {
 
 void PetExtraControl::BlackOut() {
     constexpr float kLiftSeconds = 0.5f;
-    const auto liftHead = [this] { LookTo(Object().GetForward(), kLiftSeconds, false, {this, [this] { ComeRound(); }}); };
+    const auto liftHead = [this] {
+        LookTo(Object().GetForward(), kLiftSeconds, false, {this, [this] { ComeRound(); }});
+    };
     UiLoadingWithAnim::Instance->Appear({this, liftHead});
 }
 

@@ -1,10 +1,10 @@
 #include "game/house/sound/sound_controller.h"
 
+#include "base/random.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "game/house/persistence/brisel_data_manager.h"
-#include "base/random.h"
 
 namespace fennick {
 
@@ -29,9 +29,11 @@ void SoundController::Describe(Schema<SoundController>& schema) {
     schema.Operation("PlaySoundButton", &SoundController::PlaySoundButton);
     schema.Operation("PlaySoundWellDone", &SoundController::PlaySoundWellDone);
     schema.Operation("PlayGlobalFx", &SoundController::PlayGlobalFx);
-    schema.Operation("PlayBGM", +[](SoundController& hub) { hub.PlayBGM(); });
+    schema.Operation(
+        "PlayBGM", +[](SoundController& hub) { hub.PlayBGM(); });
     schema.Operation("StopBGM", &SoundController::StopBGM);
-    schema.Operation("PlayCatIdle", +[](SoundController& hub) { hub.PlayCatIdle(); });
+    schema.Operation(
+        "PlayCatIdle", +[](SoundController& hub) { hub.PlayCatIdle(); });
     schema.Operation("StopCatIdle", &SoundController::StopCatIdle);
     schema.AfterLoad([](const SoundController& hub) {
         if (hub.arrBgm.empty()) throw Error("there must be at least one track in arrBgm");

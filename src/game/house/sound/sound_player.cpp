@@ -19,7 +19,8 @@ void SoundPlayer::Describe(Schema<SoundPlayer>& schema) {
     schema.Operation("StopSound", &SoundPlayer::StopSound);
     schema.AfterLoad([](SoundPlayer& player) {
         if (!player.audioSource) player.audioSource = player.Find<AudioSource>();
-        if (!player.audioSource && player.typeSound == TypeSound::SFX) throw Error("an SFX player needs an AudioSource");
+        if (!player.audioSource && player.typeSound == TypeSound::SFX)
+            throw Error("an SFX player needs an AudioSource");
     });
 }
 

@@ -6,6 +6,8 @@ namespace fennick {
 
 CONTENT_TYPE(GlobalEvents);
 
-void GlobalEvents::Describe(Schema<GlobalEvents>& schema) { schema.Field("onSkinChanged", &GlobalEvents::onSkinChanged); }
+void GlobalEvents::Describe(Schema<GlobalEvents>& schema) {
+    schema.Field("onSkinChanged", &GlobalEvents::onSkinChanged);
+}
 
 }  // namespace fennick

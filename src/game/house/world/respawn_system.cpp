@@ -46,7 +46,9 @@ void RespawnableObject::Respawn() {
     Initialize();
 }
 
-void RespawnSystem::Describe(Schema<RespawnSystem>& schema) { schema.Field("respawnTime", &RespawnSystem::respawnTime); }
+void RespawnSystem::Describe(Schema<RespawnSystem>& schema) {
+    schema.Field("respawnTime", &RespawnSystem::respawnTime);
+}
 
 void RespawnSystem::OnFirstFrame() {
     arrRespawnables = Scenes::FindAll<RespawnableObject>(Search::IncludeHidden);
