@@ -24,8 +24,8 @@ void FpsAnimHandler::Describe(Schema<FpsAnimHandler>& schema) {
     schema.Required("topAnimLeft", &FpsAnimHandler::topAnimLeft);
     schema.Required("topRightHand", &FpsAnimHandler::topRightHand);
     schema.Required("topLeftHand", &FpsAnimHandler::topLeftHand);
-    schema.Field("downRightHand", &FpsAnimHandler::downRightHand);
-    schema.Field("downLeftHand", &FpsAnimHandler::downLeftHand);
+    schema.Required("downRightHand", &FpsAnimHandler::downRightHand);
+    schema.Required("downLeftHand", &FpsAnimHandler::downLeftHand);
     schema.Field("perspectiveCamera", &FpsAnimHandler::perspectiveCamera);
     schema.Field("animAtkTime", &FpsAnimHandler::animAtkTime);
     schema.Field("animThrowTime", &FpsAnimHandler::animThrowTime);

@@ -21,7 +21,7 @@ constexpr float kClawDamage = 10;
 CONTENT_TYPE(PlayerAttackManager);
 
 void PlayerAttackManager::Describe(Schema<PlayerAttackManager>& schema) {
-    schema.Field("atkPoint", &PlayerAttackManager::atkPoint);
+    schema.Required("atkPoint", &PlayerAttackManager::atkPoint);
     schema.Required("atkRange", &PlayerAttackManager::atkRange);
     schema.Required("atkForce", &PlayerAttackManager::atkForce);
     schema.Required("whatIsAttackable", &PlayerAttackManager::whatIsAttackable);

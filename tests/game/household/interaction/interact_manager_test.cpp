@@ -14,18 +14,9 @@
 namespace fennick {
 namespace {
 
-/// An eye that looks along z over a floor, with paws and buttons, and the manager's default times.
+/// An eye that looks along z over a floor, with paws and buttons, and slow throws and meals.
 constexpr char kRig[] = R"(
 - {name: Floor, layer: Floor, at: [0, -0.5, 0], BoxCollider: {size: [200, 1, 200]}}
-- name: Eye
-  at: [0, 1.2, 0]
-  Camera: {}
-  children:
-    - {name: Left}
-    - {name: Right}
-    - name: Paws
-      template: house/paws
-      FpsAnimHandler: {downRightHand: ../Right, downLeftHand: ../Left, animThrowTime: 0.5, animEatTime: 0.5}
 - name: Screen
   Canvas: {}
   children:
@@ -33,20 +24,19 @@ constexpr char kRig[] = R"(
       template: screens/house/context_buttons
       FieldInputHandler: {fieldInteractButtons: [Floating, Second]}
       children: [{name: Second, template: screens/house/floating_button}]
-- name: Manager
-  CollideHandler: {}
-  InteractEventController: {defaultGrabSound: moves/grab}
-  PlayerAttackManager: {atkPoint: /Eye/Paws/ClawPoint, atkRange: 1.3, atkForce: 8, whatIsAttackable: [InteractableObject]}
-  InteractManager: {collideHandler: ., attackManager: ., eventController: ., fpsAnimHandler: /Eye/Paws,
-    inputHandler: /Screen/Buttons, fieldInputHandler: /Screen/Buttons, objCrosshair: /Screen/Buttons/Crosshair,
-    rayStartPoint: /Eye, rightHandHolder: "/Eye/**/Holder", whatIsInteractable: [InteractableObject, Wall],
-    whatIsWall: [Wall], whatIsSolid: [Wall, Floor], )";
+- {name: Eye, at: [0, 1.2, 0], Camera: {}}
+- name: Paws
+  template: house/paws
+  at: [0, 1.2, 0]
+  FpsAnimHandler: {animThrowTime: 0.5, animEatTime: 0.5}
+  InteractManager: {inputHandler: /Screen/Buttons, fieldInputHandler: /Screen/Buttons,
+    objCrosshair: /Screen/Buttons/Crosshair, handForce: 20, )";
 
 class InteractTest : public PlayTest {
 public:
-    void Load(const std::string& objects, const std::string& managerFields = "handForce: 20") {
+    void Load(const std::string& objects, const std::string& managerFields = "aimTolerance: 0") {
         LoadYaml(kRig + managerFields + "}\n" + objects);
-        manager = At<InteractManager>("Manager");
+        manager = At<InteractManager>("Paws");
         manager->Initialize();
         RunSeconds(0.2f);
     }
@@ -178,7 +168,7 @@ TEST_F(InteractTest, ClawsPushLevelAndBreakWhateverTheThreshold) {
     EXPECT_GT(std::min(push.x, push.z), 2);
     EXPECT_FALSE(vase->Object().IsActive());
     EXPECT_TRUE(piece->IsActive());
-    const bool wasRight = ObjectAt("Eye/Paws/RightRig/Right")->IsActive();
+    const bool wasRight = ObjectAt("Paws/RightRig/Right")->IsActive();
 
     RunSeconds(0.6f);
     vase->OnRestore.Raise();
@@ -187,7 +177,7 @@ TEST_F(InteractTest, ClawsPushLevelAndBreakWhateverTheThreshold) {
     EXPECT_EQ(piece->GetLocalPosition(), pieceAtRest);
     player.Tap("Claw");
     EXPECT_EQ(breaks, 2);
-    EXPECT_NE(ObjectAt("Eye/Paws/RightRig/Right")->IsActive(), wasRight);
+    EXPECT_NE(ObjectAt("Paws/RightRig/Right")->IsActive(), wasRight);
 }
 
 TEST_F(InteractTest, ABottleCountsOnlyWhenItReachesTheBaby) {
