@@ -27,6 +27,8 @@ void InteractableObject::Describe(Schema<InteractableObject>& schema) {
     schema.Field("onEmptyInteractHand", &InteractableObject::onEmptyInteractHand);
     schema.Field("onToggleHighlight", &InteractableObject::onToggleHighlight);
     schema.Operation("ToggleInteractable", &InteractableObject::ToggleInteractable);
+    schema.Operation(
+        "QuitInteract", +[](InteractableObject& object) { object.onQuitInteract.Raise(); });
     schema.AfterLoad(&InteractableObject::GetComponent);
 }
 
