@@ -19,6 +19,7 @@ public:
     void ChangeState(BehaviorState newState);
     /// False before the first frame.
     bool IsInState(BehaviorState state) const { return currentState && currentState->StateKey == state; }
+    bool IsChasing() const { return IsInState(BehaviorState::Chase) || IsInState(BehaviorState::Attack); }
     /// What the member does when nothing is going on.
     BehaviorState GetFallbackState() const;
     void HoldTool(const Ref<SceneObject>& tool, bool isLeftHand);
@@ -26,8 +27,10 @@ public:
     Ref<AiController> context;
     /// For the voice and the marks that tell the player what the member is up to.
     Event<> onChaseBegin;
-    Event<> onChaseEnd;
     Event<> onCatch;
+    Event<> onSlap;
+    /// The member has gone back to its own affairs.
+    Event<> onCalm;
 
 protected:
     template <class... State>

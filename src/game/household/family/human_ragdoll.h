@@ -18,6 +18,8 @@ public:
     void DisableRagdoll();
     void AddForce(int boneIndex, Vec3 force, ForceMode forceMode);
     void ToggleInteractableRagdolls(bool isOn);
+    /// Whether the pet has one of the limbs in its paw.
+    bool IsHeld() const;
     /// Remembers the pose to get up in.
     void StoreRagdollBonesDetails();
 
@@ -33,6 +35,7 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void FindBones();
 
     /// Every body from the hips down, hips first.
     std::vector<Ref<RigidBody>> bones;

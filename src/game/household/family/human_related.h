@@ -4,6 +4,7 @@
 
 #include "base/enum.h"
 #include "engine/scene/component.h"
+#include "game/household/objects/type_accident.h"
 
 namespace fennick {
 
@@ -12,7 +13,6 @@ class ParticleEffect;
 
 /// Each value is the index of a blend shape of the face.
 NAMED_ENUM(HumanEmotion, ANGRY, SAD, SURPRISED, SCARED, DAMAGE, HAPPY, SLEEP, LAUGH, SICK, CRAZY, DEFAULT);
-NAMED_ENUM(TypeAccident, FIRED, ELECTROCUTED);
 
 /// What shows on a family member: the emotion on the face, and the flames or sparks of an accident.
 class HumanRelated : public Component {

@@ -35,7 +35,6 @@ public:
     Ref<HumanRagdoll> ragdoll;
     float currentTolerance = 100;
     Event<> onKnockOut;
-    Event<> onRestore;
     bool isAppearing = false;
 
 private:

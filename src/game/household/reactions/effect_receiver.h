@@ -1,23 +1,9 @@
 #pragma once
 
-#include "base/enum.h"
 #include "engine/scene/component.h"
+#include "game/household/objects/info_effect.h"
 
 namespace fennick {
-
-class D_TypeEmoji;
-
-NAMED_ENUM(TypeEffectThrow, CLEAN_DIAPER, MINT_CANDY, BOTTLE_MILK, EMOJI);
-
-/// What a thrown thing has brought, and where it struck.
-struct InfoEffect {
-    static void Describe(Schema<InfoEffect>& schema);
-
-    fennick::TypeEffectThrow TypeEffectThrow = fennick::TypeEffectThrow::CLEAN_DIAPER;
-    /// Only for an emoji.
-    Ref<D_TypeEmoji> typeEmoji;
-    Vec3 position = kZero;
-};
 
 /// Takes the effects of thrown things, and passes them on to the reactions that content binds.
 class EffectReceiver : public Component {

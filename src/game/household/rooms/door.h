@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "game/world/doors/i_openable.h"
 
 namespace fennick {
 
 class DoorAnimationHandler;
+class Text;
 
 /// A door of the house. It opens for the family always and for the pet once unlocked, and shuts by itself.
 class Door : public Component, public IOpenable {
@@ -14,11 +17,14 @@ public:
 
     void OpenDoor(const RayHit& hit, bool isPlayer) override;
     void CloseDoor() override;
+    /// Writes the level, as the player counts it, on the signs of the locked door.
+    void ShowLevel(int level);
     void Unlock();
 
     bool IsLock = true;
     bool isOpen = false;
     Event<> OnOpenButLocked;
+    Event<> OnUnlock;
     Event<> OnOpenDoor;
     Event<> OnCloseDoor;
     Event<> OnCloseDoorEnd;
@@ -31,6 +37,7 @@ private:
     /// Keeps the pet from slipping through behind a family member.
     Ref<SceneObject> objBlock;
     Ref<DoorAnimationHandler> doorAnimationHandler;
+    std::vector<Ref<Text>> levelLabels;
 };
 
 /// Opens the doors that a walker faces.

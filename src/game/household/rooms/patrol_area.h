@@ -29,7 +29,8 @@ private:
     float maxRadius = 20;
 };
 
-/// Deals out the patches below it like a deck of cards, so that a patrol visits them all.
+/// Deals out the patches below it like a deck of cards, so that a patrol visits them all. The deck is empty
+/// until the object is first shown.
 class PatrolArea : public Component {
 public:
     Vec3 GetRandomPositionInArea();

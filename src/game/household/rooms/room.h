@@ -13,6 +13,16 @@ class InteractableObject;
 class PatrolArea;
 class RoomActivitySpot;
 
+/// A piece of a room's space, standing on `at` in the room's own space.
+struct RoomBox {
+    static void Describe(Schema<RoomBox>& schema);
+
+    bool Contains(Vec3 localPoint) const;
+
+    Vec3 at = kZero;
+    Vec3 size = kZero;
+};
+
 /// A part of the house that opens at a level, with its doors, its things and those who live in it.
 class Room : public Component {
 public:
@@ -30,7 +40,7 @@ public:
     std::vector<Ref<Door>> arrDoors;
     Ref<D_Room> roomData;
     WeightedList<std::vector<Ref<RoomActivitySpot>>> activities;
-    /// Those that content lists, and from `Initialize` on all that lie within `size`.
+    /// Those that content lists, and from `Initialize` on all that lie within `boxes`.
     std::vector<Ref<InteractableObject>> interactables;
     bool isUnlocked = false;
     Event<Ref<AiController>> onRegisterMember;
@@ -42,8 +52,7 @@ private:
     void GatherInteractables();
     void SetInteractable(bool isOn);
 
-    /// The room's box, which stands on its object.
-    Vec3 size = kZero;
+    std::vector<RoomBox> boxes;
 };
 
 }  // namespace fennick

@@ -29,9 +29,9 @@ protected:
     virtual void CleanUp() {}
     virtual void ProcessAct() {}
 
+    void OnFirstFrame() override;
+
     Ref<Human> user;
-    /// The user is still on the way here.
-    bool moving = false;
 
 private:
     void OnFrame() override;
@@ -40,6 +40,8 @@ private:
     Vec2 activeDuration{0};
     float activeTime = 0;
     bool moveToPosition = false;
+    /// The user is still on the way here.
+    bool moving = false;
 };
 
 /// An activity with any of an animation, a face, a place to sit or stand, tools, props and a sound.

@@ -20,7 +20,7 @@ public:
     void Initialize(int currentLevel, bool isUnlockAllRoom);
     /// Empty when no room has that data.
     Ref<Room> TryGetRoom(const Ref<D_Room>& dRoom) const;
-    /// A place to walk to in any room that has a patrol, whether or not the pet may enter it yet.
+    /// A place to walk to in any room that has a patrol, locked or not.
     Vec3 GetRandomPositionInUnlockedRooms() const;
     void ToggleTrendyNpc(bool isOn);
     void ToggleHumanNpc(bool isOn);
