@@ -2,16 +2,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
 #include "game/house/persistence/brisel_helper.h"
 #include "game/house/persistence/brisel_string_helper.h"
-#include "game/house/root/rudozo_vidur.h"
 #include "game/house/root/pet_extra_control.h"
+#include "game/house/root/rudozo_vidur.h"
 #include "game/household/family/head_target_aim.h"
 #include "game/household/family/human.h"
 #include "game/household/family/human_ragdoll.h"
 #include "game/household/family/human_tolerance.h"
-#include "engine/physics/collider.h"
 
 namespace fennick {
 

@@ -79,7 +79,8 @@ void HumanChaseState::RefreshPath() {
     const Ray probe{chaseTarget->GetPosition() + kUp * kFloorProbeLift, kDown};
     const std::optional<RayHit> floor = Physics::CastRay(probe, kFloorProbeLength, {context.dataRole->whatIsFloor});
     if (!floor) return;
-    if (const auto point = Navigation::FindNearestPoint(floor->point, kMeshSearchDistance)) agent.SetDestination(*point);
+    if (const auto point = Navigation::FindNearestPoint(floor->point, kMeshSearchDistance))
+        agent.SetDestination(*point);
 }
 
 void HumanAttackState::OnEnter() {
@@ -139,7 +140,8 @@ void HumanAttackState::Slap() {
         Finish();
         BriselHelper::CoroutineDelayedCall(*RudozoVidur::Instance, kDarkSeconds, ReleasePet);
     });
-    BriselHelper::CoroutineDelayedCall(context, animationSeconds, [onDark] { UiLoadingWithAnim::Instance->Appear(onDark); });
+    BriselHelper::CoroutineDelayedCall(context, animationSeconds,
+                                       [onDark] { UiLoadingWithAnim::Instance->Appear(onDark); });
 }
 
 void HumanAttackState::Finish() {

@@ -24,7 +24,8 @@ void HeadTargetAim::OnFrame() {
 void HeadTargetAim::Toggle(bool isOn, const Ref<SceneObject>& target) {
     constexpr float kStartDistance = 2;
     aimTarget = isOn ? target : nullptr;
-    if (isOn) headAimTarget->SetPosition(headAimConstraint->head->GetPosition() + Object().GetForward() * kStartDistance);
+    if (isOn)
+        headAimTarget->SetPosition(headAimConstraint->head->GetPosition() + Object().GetForward() * kStartDistance);
     headAimConstraint->weight = isOn ? 1 : 0;
 }
 

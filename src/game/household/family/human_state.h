@@ -25,7 +25,9 @@ protected:
         agent.turningSpeed = context.dataRole->turningSpeed;
         agent.drivesRotation = true;
     }
-    Key ChaseIfProvoked() const { return context.chaseTarget && human.ContainState(Key::Chase) ? Key::Chase : StateKey; }
+    Key ChaseIfProvoked() const {
+        return context.chaseTarget && human.ContainState(Key::Chase) ? Key::Chase : StateKey;
+    }
 
     // These are all on the member's own object, and so last as long as the state.
     Human& human;

@@ -51,7 +51,9 @@ void HumanTolerance::AppearBar() {
     Tweens::Kill(objToleranceBar);
     objToleranceBar->SetLocalScale(kZero);
     objToleranceBar->SetActive(true);
-    Tweens::Scale(objToleranceBar, 1, kBarSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] { isAppearing = true; });
+    Tweens::Scale(objToleranceBar, 1, kBarSeconds).SetEase(Ease::OutBack).OnComplete(this, [this] {
+        isAppearing = true;
+    });
 }
 
 void HumanTolerance::DisappearBar() {

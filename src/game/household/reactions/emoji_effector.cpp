@@ -54,12 +54,9 @@ void EmojiEffector::OnEmojiReceived(const InfoEffect& info) {
 
 void EmojiEffector::Behave(EmojiBehavior behavior) {
     switch (behavior) {
-        case EmojiBehavior::NONE:
-            return human->ChangeState(Human::BehaviorState::Blank);
-        case EmojiBehavior::MOVING:
-            return human->ChangeState(Human::BehaviorState::Triggered);
-        case EmojiBehavior::RAGDOLLED:
-            return human->context->Collapse();
+        case EmojiBehavior::NONE: return human->ChangeState(Human::BehaviorState::Blank);
+        case EmojiBehavior::MOVING: return human->ChangeState(Human::BehaviorState::Triggered);
+        case EmojiBehavior::RAGDOLLED: return human->context->Collapse();
     }
 }
 

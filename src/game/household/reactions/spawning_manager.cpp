@@ -55,7 +55,7 @@ void BabySupplySpawner::UpdateInGame() {
     objRespawnTime->SetActive(secondsLeft.has_value());
     if (!secondsLeft) return;
     const int seconds = FloorToInt(*secondsLeft);
-    txtRespawnTime->SetText(fmt::format("{}{:02}:{:02}", GetCaption(), seconds / 60, seconds % 60));
+    txtRespawnTime->text = fmt::format("{}{:02}:{:02}", GetCaption(), seconds / 60, seconds % 60);
 }
 
 void SpawningManager::Describe(Schema<SpawningManager>& schema) {

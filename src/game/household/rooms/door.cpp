@@ -41,7 +41,7 @@ void Door::OnFirstFrame() {
 }
 
 void Door::ShowLevel(int level) {
-    for (const Ref<Text>& label : levelLabels) label->SetText(fmt::format("Level {}", level));
+    for (const Ref<Text>& label : levelLabels) label->text = fmt::format("Level {}", level);
 }
 
 void Door::Unlock() {

@@ -45,7 +45,8 @@ void FamilyController::StopChase(const Ref<AiController>& exception) {
 }
 
 bool FamilyController::IsChasingPlayer() const {
-    return std::ranges::any_of(listMembers, [](const auto& member) { return member->human && member->human->IsChasing(); });
+    return std::ranges::any_of(listMembers,
+                               [](const auto& member) { return member->human && member->human->IsChasing(); });
 }
 
 void FamilyController::CheckRecoverRagdolls(const Ref<Camera>& playerCamera, float checkTime) {
@@ -57,7 +58,8 @@ void FamilyController::CheckRecoverRagdolls(const Ref<Camera>& playerCamera, flo
         }
         HumanRagdoll& ragdoll = *member->humanTolerance->ragdoll;
         // One who is being dragged along behind the pet cannot get up with a limb in its paw.
-        const bool isWatched = ragdoll.IsHeld() || IsVisible(ragdoll.interactableRagdolls.front()->Object(), playerCamera);
+        const bool isWatched =
+            ragdoll.IsHeld() || IsVisible(ragdoll.interactableRagdolls.front()->Object(), playerCamera);
         unseenSeconds = isWatched ? 0 : unseenSeconds + checkTime;
         if (isWatched || unseenSeconds < ragdoll.outsideOfCamTime) continue;
 

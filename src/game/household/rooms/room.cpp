@@ -100,7 +100,8 @@ void Room::SpawnAi() {
 Vec3 Room::GetPatrolPosition() { return patrolArea->GetRandomPositionInArea(); }
 
 void Room::NotifyDoorLocked() {
-    RudozoVidur::Instance->uiBrain->uiNotify->ShowWarning(fmt::format("Unlock at level {0}", roomData->levelToUnlock + 1));
+    RudozoVidur::Instance->uiBrain->uiNotify->ShowWarning(
+        fmt::format("Unlock at level {0}", roomData->levelToUnlock + 1));
 }
 
 }  // namespace fennick

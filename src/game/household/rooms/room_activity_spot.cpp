@@ -60,7 +60,9 @@ void RoomActivitySpot::DoAct(const Ref<Human>& newUser) {
     }
 }
 
-void RoomActivitySpot::StartAct() { activeTime = Time::GetGameTime() + Random::Range(activeDuration.x, activeDuration.y); }
+void RoomActivitySpot::StartAct() {
+    activeTime = Time::GetGameTime() + Random::Range(activeDuration.x, activeDuration.y);
+}
 
 void RoomActivitySpot::OnFrame() {
     constexpr float kArrivalDistance = 1;
