@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <bit>
+#include <future>
 
 #include "base/text.h"
 #include "engine/content/content_files.h"
@@ -125,6 +126,21 @@ void Texture::Decode() const {
         const auto* source = static_cast<const std::uint8_t*>(image->pixels) + std::ptrdiff_t{row} * image->pitch;
         CopyPremultiplied(source, size.x, &pixels[kChannels * row * size.x]);
     }
+}
+
+void Texture::DecodeTogether(std::span<const Texture* const> textures) {
+    constexpr double kPixelsWorthAThread = 500'000;
+    std::vector<const Texture*> large;
+    for (const Texture* texture : textures) {
+        if (!texture || texture->fileBytes.empty() || std::ranges::count(large, texture) > 0) continue;
+        if (static_cast<double>(texture->size.x) * texture->size.y >= kPixelsWorthAThread) large.push_back(texture);
+    }
+    std::vector<std::future<void>> jobs;
+    for (const Texture* texture : large) {
+        jobs.push_back(
+            std::async(jobs.empty() ? std::launch::deferred : std::launch::async, &Texture::Decode, texture));
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) Guarded(large[i]->GetLifeline(), [&] { jobs[i].get(); });
 }
 
 unsigned Texture::Bind() const {
