@@ -24,6 +24,8 @@ public:
     void FaceBusiestView(Steering& steering, Vec3 eye);
     /// The time of `work` and of the first drawn frame after it, against a limit in D.
     void MeasureWait(const std::string& name, double limitInD, const Action& work);
+    /// From the launch of a new process with no save until its first frame is finished, against a limit in D.
+    void MeasureColdStart(const std::string& name, double limitInD);
     /// Adds nine resting copies of every loose prop in the world, on a floor of their own out of sight.
     void MultiplyProps();
     void Report(const std::string& name, double value, double limit);

@@ -7,12 +7,7 @@
 
 namespace fennick {
 
-void BenchStartup(Bench& bench) {
-    bench.MeasureWait("start_to_first_frame", 40, [&] {
-        bench.Restart();
-        bench.StartGame();
-    });
-}
+void BenchStartup(Bench& bench) { bench.MeasureColdStart("start_to_first_frame", 40); }
 
 void BenchPlayroom(Bench& bench) {
     bench.Restart();
