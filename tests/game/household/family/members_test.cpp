@@ -56,7 +56,7 @@ TEST_F(Members, APrankLeadsToAChaseACatchAndTheControlsBack) {
     events.OnAttackSucceed.Add(&mommy, [&] { slapped = Time::GetGameTime(); });
     events.OnCatDamaged.Add(&mommy, [&] { hurt = Time::GetGameTime(); });
 
-    NaughtySystem::Instance->TriggerNaughty({Member("baby").GetPosition()});
+    NaughtySystem::Instance->TriggerNaughty({Member("baby").GetPosition() + kRight});
     ASSERT_TRUE(Reaches(mommy, State::Chase, 1));
     EXPECT_TRUE(Family().IsChasingPlayer());
     RunSeconds(0.5f);
