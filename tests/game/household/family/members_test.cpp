@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/spawn.h"
+#include "engine/ui/text.h"
 #include "game/household/creatures/vobbi.h"
 #include "game/household/family/human_ragdoll.h"
 #include "game/household/family/human_tolerance.h"
@@ -12,6 +13,7 @@
 #include "game/household/objects/vobbi_object.h"
 #include "game/household/reactions/baby_effector.h"
 #include "game/household/reactions/emoji_effector.h"
+#include "game/household/reactions/spawning_manager.h"
 #include "support/family_test.h"
 
 namespace fennick {
@@ -146,19 +148,25 @@ TEST_F(Members, TheCatDragsTheFallenByALimbAndFlingsThem) {
     paws.CheckGrab();
     RunSeconds(1);
     ASSERT_TRUE(ragdoll.IsHeld());
+    Screenshot("family_held");
 
     const Vec3 layAt = ragdoll.hips->GetPosition();
     AimAt(kEastOfRug + Vec3(5, 1, 0));
     ASSERT_TRUE(SteerCat().Pursue([] { return kEastOfRug + Vec3(3, 0, 0); }, [] { return Cat().GetPosition().x > -12; },
                                   1, 10));
+    const Vec3 stoppedAt = Cat().GetPosition();
     RunSeconds(8);
-    Screenshot("family_dragged");
+    EXPECT_LT(distance(Cat().GetPosition(), stoppedAt), 1);
     EXPECT_TRUE(mommy.IsKnockedOut());
     EXPECT_GT(distance(ragdoll.hips->GetPosition(), layAt), 4);
 
     AimAt(kWestOfRug + kUp * 3.f);
+    RunSeconds(1);
+    Screenshot("family_dragged");
+    const Vec3 flungFrom = ragdoll.hips->GetPosition();
     paws.CheckThrow();
-    RunSeconds(0.6f);
+    RunSeconds(0.9f);
+    EXPECT_GT(distance(ragdoll.hips->GetPosition(), flungFrom), 3);
     Screenshot("family_flung");
     EXPECT_FALSE(ragdoll.IsHeld());
     RunSeconds(2);
@@ -172,6 +180,61 @@ TEST_F(Members, TheCatDragsTheFallenByALimbAndFlingsThem) {
         EXPECT_NEAR(limb->Object().GetWorldScale().x, 1, 0.02f);
         EXPECT_LT(distance(limb->GetPosition(), ragdoll.hips->GetPosition()), 2) << limb->Object().name;
     }
+}
+
+TEST_F(Members, AThrowAtTheLegsStartsAChaseAndOneAtTheHeadKnocksOut) {
+    StartAtLevel(2);
+    InteractManager& paws = *InteractManager::Instance;
+    for (const char* name : {"baby", "mommy", "daddy", "grandma"}) Stand(Member(name), {16, 7.5f, -10});
+    for (const char* name : {"mommy", "daddy", "grandma"}) {
+        for (const float height : {1.f, 4.f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", name, height));
+            AiController& member = Member(name);
+            Stand(member, kWestOfRug);
+            member.Object().SetForward(kRight);
+            member.SetChaseTarget(nullptr);
+            PutCat(kEastOfRug);
+            const Ref<GrabableObject> shoe = Spawn(Assets::LoadTemplate("things/shoe"))->Find<GrabableObject>();
+            RunFrames();
+            paws.CheckGrab(shoe);
+            AimAt(kWestOfRug + kUp * height);
+            RunSeconds(0.5f);
+            paws.CheckThrow();
+            RunSeconds(1.5f);
+            EXPECT_EQ(member.IsKnockedOut(), height > 1);
+            EXPECT_EQ(!member.chaseTarget, height > 1);
+            Screenshot(fmt::format("family_{}_hit_at_{}", name, height));
+            shoe->Object().Destroy();
+        }
+        PutCat(kFarAway);
+        ASSERT_TRUE(RunUntil([&] { return !Member(name).IsKnockedOut(); }));
+        Stand(Member(name), {16, 7.5f, -10});
+    }
+}
+
+TEST_F(Members, AUsedBottleIsCountedBackToItsPlace) {
+    StartAtLevel(0);
+    const std::vector<Ref<EffectThrowableObject>> things = Scenes::FindAll<EffectThrowableObject>();
+    const Ref<EffectThrowableObject> bottle = *std::ranges::find(
+        things, TypeEffectThrow::BOTTLE_MILK, [](const auto& thing) { return thing->typeEffectThrow; });
+    const Vec3 place = bottle->GetPosition();
+    AiController& baby = Member("baby");
+    Stand(Member("mommy"), {-22, 0, -13});
+    Stand(baby, kWestOfRug);
+    PutCat(kEastOfRug - kRight);
+    InteractManager::Instance->CheckGrab(bottle);
+    AimAt(kWestOfRug + kUp * 1.3f);
+    RunSeconds(0.5f);
+    InteractManager::Instance->CheckThrow();
+    ASSERT_TRUE(RunUntil([&] { return bottle->isActivated; }, 2));
+    RunSeconds(1);
+    const Ref<Text> countdown = Scenes::Find<BottleMilkSpawner>()->Object().FindInChildren<Text>();
+    EXPECT_THAT(countdown->text, testing::MatchesRegex("New bottle in:\n0[0-9]:[0-5][0-9]"));
+
+    ASSERT_TRUE(RunUntil([&] { return bottle->Object().IsActive(); }, 120));
+    EXPECT_LT(distance(bottle->GetPosition(), place), 0.5f);
+    RunFrames(2);
+    EXPECT_FALSE(countdown->Object().IsActive());
 }
 
 TEST_F(Members, AnAccidentEndsInAChase) {

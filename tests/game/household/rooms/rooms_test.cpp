@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/persistence/brisel_string_helper.h"
 #include "game/household/objects/interactable_object.h"
 #include "game/household/rooms/door.h"
 #include "game/household/rooms/patrol_area.h"
@@ -83,6 +85,51 @@ TEST_F(Rooms, TheFamilyKeepsBusyAndDaddyStaysInTheOpenRooms) {
     }
     EXPECT_GE(mommyDid.size(), 5u);
     EXPECT_EQ(daddyWasNorth.size(), 2u);
+}
+
+TEST_F(Rooms, LeftAloneInTheOpenHouseNobodyGetsStuckOrCross) {
+    StartAtLevel(8);
+    PutCat({-24, 0, 42});
+    std::map<Ref<AiController>, Vec3> places;
+    bool wasUpstairs = false;
+    // Longer than any activity.
+    constexpr int kSecondsToMoveOn = 25;
+    for (int round = 0; round < 10; ++round) {
+        std::set<Ref<AiController>> moved;
+        for (int second = 0; second < kSecondsToMoveOn; ++second) {
+            RunSeconds(1);
+            ASSERT_FALSE(Family().IsChasingPlayer());
+            for (const Ref<AiController>& member : Family().listMembers) {
+                const Vec3 place = member->GetPosition();
+                if (distance(std::exchange(places[member], place), place) > 0.5f) moved.insert(member);
+                wasUpstairs |= place.y > 7;
+            }
+        }
+        EXPECT_EQ(moved.size(), 4u) << "in round " << round;
+    }
+    EXPECT_TRUE(wasUpstairs);
+}
+
+TEST_F(Rooms, OccasionalMembersDependOnTheRunAndTrendOnesWaitForTheFirstDoor) {
+    StartAtLevel(1);
+    Room& study = *At<Room>("Rooms/Study");
+    const Ref<AiController> daddy = Assets::LoadTemplate("family/daddy")->Find<AiController>();
+    study.roomData->hasAi = true;
+    study.roomData->npcInfos = {{true, true, 0, daddy}, {true, false, 1, daddy}, {true, false, 2, daddy}};
+    study.SpawnAi();
+    ASSERT_EQ(study.listTrendNpc.size(), 1u);
+    EXPECT_TRUE(study.listHumanNpc.empty());
+
+    House().roomManager->ToggleTrendyNpc(false);
+    At<Door>("Rooms/Doors/KidToHall")->OpenDoor({}, true);
+    EXPECT_FALSE(study.listTrendNpc[0]->Object().IsActive());
+    At<Door>("Rooms/Doors/KidToLiving")->OpenDoor({}, true);
+    EXPECT_TRUE(study.listTrendNpc[0]->Object().IsActive());
+
+    BriselDataManager::SetFirstTime(BriselStringHelper::FIRST_TIME_ROOM_INITIALIZE);
+    study.SpawnAi();
+    EXPECT_EQ(study.listTrendNpc.size(), 1u);
+    EXPECT_EQ(study.listHumanNpc.size(), 1u);
 }
 
 TEST_F(Rooms, AnActivityHandsOutItsToolAndTakesItBackWhenItsUserIsCalledAway) {
