@@ -64,6 +64,9 @@ TEST_F(HomeAgain, OnceTheLivingRoomIsOpenTheCatStartsThere) {
     EXPECT_EQ(CountLogged("INTRO INDEX 2"), 1);
     Approach("Home/Television", 4);
     player.Tap("ContextButtons/Use");
+    player.Tap("Claw");
+    RunSeconds(0.2f);
+    Screenshot("house_claw");
     RunSeconds(0.5f);
     Screenshot("house_television");
     EXPECT_TRUE(player.CanTouch("ContextButtons/Use")) << "the television keeps the pet's paw";

@@ -55,12 +55,14 @@ Steering HouseTest::SteerCat() { return {*this, Cat(), House().levelManager->Cam
 void HouseTest::AimAt(Vec3 point) {
     constexpr Vec2 kThumbRest{0.64f, 0.5f};
     constexpr float kSettleSeconds = 0.4f;
-    SteerCat().Face(point);
+    const CameraConfig& config = *House().levelManager->CameraConfig;
     const SceneObject& eye = Camera::GetMain()->Object();
-    const auto getElevation = [](Vec3 direction) { return 90 - Angle(direction, kUp); };
-    const float degrees = getElevation(point - eye.GetPosition()) - getElevation(eye.GetForward());
-    const float slide = degrees / House().levelManager->CameraConfig->GetSensitivityY() / 100;
-    player.Swipe(kThumbRest, kThumbRest + Vec2(0, slide));
+    SteerCat().Face(point);
+    RunSeconds(kSettleSeconds);
+    const Vec3 have = eye.GetForward();
+    const Vec3 want = point - eye.GetPosition();
+    const Vec2 degrees{SignedAngle(Flat(have), Flat(want), kUp), Angle(have, kUp) - Angle(want, kUp)};
+    player.Swipe(kThumbRest, kThumbRest + degrees / Vec2(config.GetSensitivityX(), config.GetSensitivityY()) / 100.f);
     RunSeconds(kSettleSeconds);
 }
 
