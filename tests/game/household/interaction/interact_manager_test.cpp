@@ -43,17 +43,20 @@ public:
 
     /// A cube that floats until it is thrown.
     static std::string Cube(const std::string& name, const std::string& at, const std::string& components) {
-        return fmt::format("- {{name: {}, at: {}, layer: InteractableObject, RigidBody: {{kinematic: true}}, "
-                           "BoxCollider: {{size: 0.4}}, {}}}\n",
-                           name, at, components);
+        return fmt::format(
+            "- {{name: {}, at: {}, layer: InteractableObject, RigidBody: {{kinematic: true}}, "
+            "BoxCollider: {{size: 0.4}}, {}}}\n",
+            name, at, components);
     }
 
     static std::string Wall(const std::string& name, float z, const std::string& more = "") {
-        return fmt::format("- {{name: {}, layer: Wall, at: [0, 3, {}], BoxCollider: {{size: [20, 6, 0.2]}}, {}}}\n", name,
-                           z, more);
+        return fmt::format("- {{name: {}, layer: Wall, at: [0, 3, {}], BoxCollider: {{size: [20, 6, 0.2]}}, {}}}\n",
+                           name, z, more);
     }
 
-    std::string Held() const { return manager->rightHand.IsEmpty() ? "" : manager->rightHand.inHandObject->Object().name; }
+    std::string Held() const {
+        return manager->rightHand.IsEmpty() ? "" : manager->rightHand.inHandObject->Object().name;
+    }
 
     Ref<InteractManager> manager;
 };
@@ -93,7 +96,8 @@ TEST_F(InteractTest, AThrowLeavesLateAndCrossesTheAim) {
     const auto body = toy->rigidbody;
     Vec3 from, velocity;
     float thrownAt = 0;
-    toy->onThrow.Add(toy, [&] { from = toy->GetMiddle(), velocity = body->GetVelocity(), thrownAt = Time::GetGameTime(); });
+    toy->onThrow.Add(toy,
+                     [&] { from = toy->GetMiddle(), velocity = body->GetVelocity(), thrownAt = Time::GetGameTime(); });
     player.Tap("Grab");
     RunSeconds(0.5f);
     EXPECT_TRUE(ObjectAt("Screen/Buttons/Crosshair")->IsActive());
@@ -182,7 +186,7 @@ TEST_F(InteractTest, ClawsPushLevelAndBreakWhateverTheThreshold) {
 
 TEST_F(InteractTest, ABottleCountsOnlyWhenItReachesTheBaby) {
     Load(Cube("Bottle", "[0, 1.2, 3]", "EffectThrowableObject: {typeEffectThrow: BOTTLE_MILK, isDisposable: true}") +
-         Wall("Adult", 5, "tag: Human, EffectReceiver: {}"));
+         Wall("Adult", 3.5f, "tag: Human, EffectReceiver: {}"));
     ObjectAt("Floor")->tag = "Baby";
     std::vector<std::string> fed;
     for (const auto& receiver : {At<EffectReceiver>("Adult"), ObjectAt("Floor")->Add<EffectReceiver>()}) {
@@ -192,7 +196,7 @@ TEST_F(InteractTest, ABottleCountsOnlyWhenItReachesTheBaby) {
     player.Tap("Grab");
     player.Tap("Throw");
     RunSeconds(2);
-    EXPECT_GT(CountLogged("Bottle touched Adult"), 0);
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("Bottle touched Adult")));
     EXPECT_THAT(fed, testing::ElementsAre("Floor"));
     EXPECT_TRUE(bottle->isActivated && !bottle->Object().IsActive());
 }
