@@ -193,6 +193,7 @@ TEST_F(InteractTest, ABottleCountsOnlyWhenItReachesTheBaby) {
         receiver->onEffectReceived.Add(receiver, [&fed, receiver] { fed.push_back(receiver->Object().name); });
     }
     const auto bottle = At<EffectThrowableObject>("Bottle");
+    manager->fpsAnimHandler->animThrowTime = 0.16f;
     player.Tap("Grab");
     player.Tap("Throw");
     RunSeconds(2);

@@ -95,7 +95,7 @@ TEST_F(HouseThings, ASmashedVaseAngersMommyAndComesBack) {
     Screenshot("things_aim");
     const auto vase = PickUp("Things/KidRoom/vase");
     const auto deeds = CountDeeds(vase);
-    AimAt(Member("mommy")->GetPosition() + Vec3(2, 0, 0));
+    AimAt(Member("mommy")->GetPosition() + Vec3(2, 1, 0));
     Screenshot("things_hold_vase");
     player.CheckLayout();
 
@@ -121,9 +121,11 @@ TEST_F(HouseThings, FoodGivesEnergyAndCanBeEatenAgain) {
     Screenshot("things_hold_cookie");
     const float energy = House().energySystem->currentEnergy;
     player.TapKey(Key::F);
-    RunSeconds(0.5f);
+    RunSeconds(0.3f);
     Screenshot("things_eat");
-    RunSeconds(0.5f);
+    RunSeconds(0.35f);
+    Screenshot("things_crumbs");
+    RunSeconds(0.4f);
     EXPECT_GT(House().energySystem->currentEnergy, energy + 30);
     EXPECT_FALSE(Held());
 
@@ -155,14 +157,31 @@ TEST_F(HouseThings, TheBottleFeedsTheBabyAndIsReplaced) {
     EXPECT_TRUE(RunUntil([&] { return bottle->IsActive(); }, kRespawnSeconds));
 }
 
-TEST_F(HouseThings, AHitOnTheHeadKnocksOut) {
+TEST_F(HouseThings, AHitOnTheHeadKnocksOutAndTheBodyCanBeDragged) {
     Start();
     PickUp("Things/KidRoom/toy_block");
+    player.Tap("Continue");
+    RunSeconds(0.5f);
     Screenshot("things_hold_block");
     ThrowAt(Member("mommy"), 3.9f);
     EXPECT_TRUE(RunUntil([&] { return Member("mommy")->IsKnockedOut(); }, 2));
     RunSeconds(0.2f);
     Screenshot("things_bonk");
+
+    RunSeconds(2);
+    const auto foot = Member("mommy")->Object().FindChild("**/FootR");
+    const auto isNear = [&] { return distance(Cat().GetPosition(), foot->GetPosition()) < 3; };
+    ASSERT_TRUE(SteerCat().Pursue([&] { return foot->GetPosition(); }, isNear, 2.8f, 10));
+    AimAt(foot->GetPosition());
+    player.Tap("ContextButtons/Grab");
+    const auto limb = Held();
+    ASSERT_TRUE(limb);
+    player.Walk({0, -1}, 0.4f);
+    Screenshot("things_hold_limb");
+    player.Tap("ContextButtons/Throw");
+    RunSeconds(2);
+    EXPECT_TRUE(limb->Object().IsWithin(Member("mommy")->Object()));
+    EXPECT_GT(limb->GetPosition().y, -0.3f);
 }
 
 TEST_F(HouseThings, TheLighterTheZapperAndAnEmojiEachCountOnAGrownUp) {
