@@ -55,6 +55,7 @@ void InteractManager::Describe(Schema<InteractManager>& schema) {
     schema.Field("whatIsSolid", &InteractManager::whatIsSolid);
     schema.Required("rightHandHolder", &InteractManager::rightHandHolder);
     schema.Field("handForce", &InteractManager::handForce);
+    schema.Field("throwCentering", &InteractManager::throwCentering);
     schema.Field("isOnFieldControl", &InteractManager::isOnFieldControl);
     schema.Field("fieldInputHandler", &InteractManager::fieldInputHandler);
     schema.Field("scanPoint", &InteractManager::scanPoint);
@@ -211,7 +212,7 @@ void InteractManager::CheckDrop() {
 }
 
 void InteractManager::Drop(Ref<GrabableObject> grabable) {
-    LetGoOf(grabable);
+    LetGoOf(grabable, 0);
     rightHand.EmptyHand();
     grabable->Trigger(kZero);
 }
@@ -230,7 +231,7 @@ Sequence InteractManager::ThrowSteps(Ref<GrabableObject> grabable) {
     co_await Seconds(fpsAnimHandler->animThrowTime);
     if (grabable) {
         eventController->OnThrow.Raise();
-        LetGoOf(grabable);
+        LetGoOf(grabable, throwCentering);
         const Vec3 focus = rayStartPoint->GetPosition() + rayStartPoint->GetForward() * kThrowFocusDistance;
         grabable->Trigger(Normalized(focus - grabable->GetMiddle()) * handForce);
     }
@@ -263,12 +264,15 @@ void InteractManager::FreeRightHand(const Ref<GrabableObject>& from) {
     fpsAnimHandler->ToggleRightHandAnimating(false);
 }
 
-void InteractManager::LetGoOf(const Ref<GrabableObject>& held) {
+void InteractManager::LetGoOf(const Ref<GrabableObject>& held, float centering) {
     if (rightHand.inHandObject != held || !held->Object().IsWithin(*rightHandHolder)) return;
     rightHand.Drop();
 
-    // The paw reaches through walls, floors and people. What it holds must start out on the pet's side of them.
     const Vec3 eye = rayStartPoint->GetPosition();
+    const Vec3 right = rayStartPoint->GetRight();
+    held->Object().MoveBy(-right * dot(held->GetMiddle() - eye, right) * centering);
+
+    // The paw reaches through walls, floors and people. What it holds must start out on the pet's side of them.
     const Vec3 middle = held->GetMiddle();
     const float radius = length(held->naturalCollider->GetBounds().GetExtents());
     const float reach = distance(eye, middle);

@@ -80,7 +80,7 @@ private:
     void StartClickInteraction(Ref<InteractableObject> object);
     Sequence ThrowSteps(Ref<GrabableObject> grabable);
     Sequence EatSteps(Ref<EatableObject> eatable);
-    void LetGoOf(const Ref<GrabableObject>& held);
+    void LetGoOf(const Ref<GrabableObject>& held, float centering);
     void FreeRightHand(const Ref<GrabableObject>& from);
     void StartAttack();
 
@@ -98,6 +98,8 @@ private:
     /// What a held object is never let go behind.
     LayerMask whatIsSolid;
     float handForce = 20;
+    /// From 0 to 1: how far a throw starts from the middle of the view in place of the paw, which is off to one side.
+    float throwCentering = 0;
 
     /// Field mode gives a floating button to everything nearby, in place of the context button.
     bool isOnFieldControl = false;
