@@ -35,7 +35,8 @@ public:
     void PopupWellDone(float closeTime);
 
     void LoadingAppear(Callback onAnimFinished = {});
-    void LoadingDisappear(Callback onAnimFinished = {});
+    void LoadingDisappear(Callback onAnimFinished);
+    void LoadingDisappear();
 
     Ref<UiCurrency> uiCurrency;
     Ref<UiFaint> uiFaint;

@@ -7,7 +7,7 @@
 namespace fennick {
 
 class Button;
-class Confetti;
+class ParticleEffect;
 class Image;
 class Task;
 class Text;
@@ -36,7 +36,7 @@ private:
     Ref<Image> imgIcon;
     /// Cookies, then experience.
     std::vector<Ref<SceneObject>> rewardHolders;
-    Ref<Confetti> fxConfetti;
+    Ref<ParticleEffect> fxConfetti;
     Ref<Task> currentTask;
 };
 
