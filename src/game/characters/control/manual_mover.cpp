@@ -206,18 +206,22 @@ bool ManualMover::IsTreading() const {
 }
 
 void ManualMover::StartFootsteps() {
-    if (footsteps.IsRunning() || !IsTreading()) return;
-    if (const Ref<SoundController> house = SoundController::Instance) {
-        footsteps = house->Run(SoundFootsteps(house, *this));
+    if (!IsTreading()) return;
+    const auto playOn = [this](const auto& hub) {
+        // Asked for in every step, because any character that is halted stops the loop.
+        hub->PlayFootStep(character->stepSound);
+        if (!footsteps.IsRunning()) footsteps = hub->Run(StopFootstepsAfterWalk(hub, *this));
+    };
+    if (SoundController::Instance) {
+        playOn(SoundController::Instance);
     } else if (SoundManager::HaveInstance()) {
-        footsteps = SoundManager::GetInstance()->Run(SoundFootsteps(SoundManager::GetInstance(), *this));
+        playOn(SoundManager::GetInstance());
     }
 }
 
 // The hub runs this, because a character that is caught, paused or gone no longer steps its mover.
 template <class Hub>
-Sequence ManualMover::SoundFootsteps(Ref<Hub> hub, Ref<ManualMover> mover) {
-    hub->PlayFootStep(mover->character->stepSound);
+Sequence ManualMover::StopFootstepsAfterWalk(Ref<Hub> hub, Ref<ManualMover> mover) {
     while (mover && mover->IsTreading()) co_await NextFrame();
     hub->StopFootStep();
 }

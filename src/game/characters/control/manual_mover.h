@@ -52,7 +52,7 @@ private:
     bool IsTreading() const;
     void StartFootsteps();
     template <class Hub>
-    static Sequence SoundFootsteps(Ref<Hub> hub, Ref<ManualMover> mover);
+    static Sequence StopFootstepsAfterWalk(Ref<Hub> hub, Ref<ManualMover> mover);
 
     const Ref<SceneObject> transform;
     const Ref<PerspectiveCamera> perspectiveCamera;
