@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "support/chase_test.h"
+#include "support/house_test.h"
 
 namespace fennick {
 
 /// Times the shipped game against two yardsticks of the same machine: P for simulation and D for drawing.
-class Bench : public ChaseTest {
+class Bench : public HouseTest {
 public:
     /// What a player does before each measured frame; it is not timed.
     using Action = std::function<void()>;
@@ -43,5 +43,7 @@ private:
 void BenchStartup(Bench& bench);
 void BenchPlayroom(Bench& bench);
 void BenchChase(Bench& bench);
+void BenchHouse(Bench& bench);
+void BenchTrips(Bench& bench);
 
 }  // namespace fennick

@@ -10,9 +10,8 @@ namespace {
 constexpr double kMegabyte = 1e6;
 
 constexpr std::pair<std::string_view, void (*)(Bench&)> kScenes[] = {
-    {"startup", BenchStartup},
-    {"playroom", BenchPlayroom},
-    {"chase", BenchChase},
+    {"startup", BenchStartup}, {"playroom", BenchPlayroom}, {"chase", BenchChase},
+    {"house", BenchHouse},     {"trips", BenchTrips},
 };
 
 double PeakMemoryMegabytes() {
