@@ -45,6 +45,8 @@ void HintIndicator::OnAfterFrame() {
     constexpr float kUnitsPerMetre = 6;
     const float metres =
         distance(GetPosition(), FennickLevelManager::Instance->GetPlayer()->GetPosition()) / kUnitsPerMetre;
+    // It keeps about the same size on the screen, so it neither fills the view nor shrinks to a dot.
+    Object().SetLocalScale(Vec3(std::clamp(metres, 0.15f, 5.f)));
     const float shown = metres > 1 ? std::floor(metres) : static_cast<float>(RoundToInt(metres * 10)) / 10;
     if (std::exchange(lastDistance, shown) != shown) distanceDisplay->text = fmt::format("{:g}m", shown);
     Object().SetPosition(targetHintObject.taskTrigger->GetPosition() + kUp * height);

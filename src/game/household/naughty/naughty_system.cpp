@@ -7,6 +7,7 @@
 
 namespace fennick {
 
+CONTENT_TYPE(NaughtyActivity);
 CONTENT_TYPE(NaughtySystem);
 
 void NaughtySystem::OnCreate() { Instance = this; }
