@@ -35,7 +35,7 @@ float HintIndicator::FindHeight() const {
     const int count = Physics::CastRay({target.GetPosition() + kUp * kProbeLength, kDown}, kProbeLength, hits,
                                        {LayerMask::All(), Triggers::Ignore});
     for (const RayHit& hit : std::span(hits).first(count)) {
-        if (&hit.Object() == &target) return hit.point.y - target.GetPosition().y + kClearance;
+        if (target.IsWithin(hit.Object())) return hit.point.y - target.GetPosition().y + kClearance;
     }
     return kDefaultHeight;
 }

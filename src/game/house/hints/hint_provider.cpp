@@ -21,7 +21,8 @@ void HintProvider::Describe(Schema<HintProvider>& schema) {
 void HintProvider::GetHintObject() {
     hintObjects.clear();
     for (const Ref<MiniTaskTrigger>& trigger : Scenes::FindAll<MiniTaskTrigger>(Search::IncludeHidden)) {
-        hintObjects.push_back({trigger->Find<InteractableObject>(), trigger});
+        // A thing with several deeds keeps the further triggers on children.
+        hintObjects.push_back({trigger->Object().FindInParents<InteractableObject>(), trigger});
     }
 }
 
