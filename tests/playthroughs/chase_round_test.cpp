@@ -1,6 +1,8 @@
 #include "engine/physics/rigid_body.h"
 #include "game/characters/actor/character.h"
+#include "game/data/roles/enum_uti.h"
 #include "game/data/roles/role.h"
+#include "game/house/mode/chase_level_data.h"
 #include "game/house/mode/fennick_game_manager.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
@@ -213,6 +215,23 @@ TEST_F(ChaseRound, PauseHoldsEveryoneAndHomeLeadsToACleanLevel) {
         ExpectToWalk();
     }
     EXPECT_EQ(FennickGameManager::GetCurrentChaseLevel(), kFirstHiderRound);
+}
+
+TEST_F(ChaseRound, EveryShippedRoundCanBeWon) {
+    const auto rounds = Assets::Load<ChaseLevelData>("chase_levels")->levels;
+    ASSERT_GE(rounds.size(), 8u);
+    for (int round = 0; round < std::ssize(rounds); ++round) {
+        SCOPED_TRACE(round);
+        Restart();
+        StartPlaying(round);
+        if (EnumUti::IsPropTeam(rounds[round].targetRole)) {
+            HideInCloset();
+            WaitFor("the time to be up", IsOver, rounds[round].timeLimit);
+        } else {
+            CatchEveryone();
+        }
+        EXPECT_EQ(Level().Result, LevelResult::Win);
+    }
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ protected:
     void SmashAVaseAndGetCaught() {
         int catches = 0;
         const ListenerId counting =
-            House().interactManager->eventController->OnCatDamaged.Add(House(), [&] { ++catches; });
+            House().interactManager->eventController->OnCatDamaged.Add(House(), [&] { ++catches; Screenshot("house_caught"); });
         const auto isChased = [] { return House().roomManager->familyController->IsChasingPlayer(); };
         const auto smash = [&] {
             Fetch("vase");
@@ -123,7 +123,6 @@ protected:
                 if (!isChased()) return smash();
                 AimAt(Member("mommy").GetPosition() + kUp * 3.f);
                 WaitFor("the chase to end", [&] { return catches > 0 || !isChased(); });
-                Screenshot("house_caught");
             });
         House().interactManager->eventController->OnCatDamaged.Remove(counting);
     }
@@ -155,6 +154,7 @@ protected:
                 ThrowAt(Member("daddy"), 3.9f);
             });
         RunSeconds(1.5f);
+        AimAt(Member("daddy").head->GetPosition());
         Screenshot("house_knock_out");
     }
 
