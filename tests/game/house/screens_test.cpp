@@ -1,15 +1,22 @@
+#include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
+#include "game/house/hints/hint_indicator.h"
 #include "game/house/hints/hint_provider.h"
 #include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/progress/d_level_system.h"
 #include "game/house/progress/energy_system.h"
 #include "game/house/progress/level_system.h"
 #include "game/house/root/fennick_level_manager.h"
 #include "game/house/root/rudozo_vidur.h"
 #include "game/house/screens/ui_brain.h"
+#include "game/house/screens/ui_level_up.h"
 #include "game/house/screens/ui_notify.h"
 #include "game/house/screens/ui_prank_booster.h"
 #include "game/house/tasks/task_system.h"
 #include "game/household/objects/interactable_object.h"
+#include "platform/preferences.h"
+#include "support/family_test.h"
 #include "support/prankster_test.h"
 #include "support/start_up.h"
 
@@ -23,8 +30,8 @@ protected:
         BriselDataManager::SetShowRateGame();
     }
 
-    void Look(const std::string& screen) {
-        RunSeconds(1.7f);
+    void Look(const std::string& screen, float settleSeconds = 1.7f) {
+        RunSeconds(settleSeconds);
         Screenshot("house_" + screen);
         player.CheckLayout();
     }
@@ -34,6 +41,8 @@ protected:
         while (TaskSystem::Instance->currentTask == task) TaskSystem::Instance->CompleteMiniTask(task->arrAcceptTags);
     }
 
+    bool Shows(const std::string& path) const { return ObjectAt("Ui/" + path)->IsActive(); }
+
     static size_t CountHints() { return House().levelManager->hintProvider->activeIndicators.size(); }
 };
 
@@ -41,7 +50,8 @@ TEST_F(HouseScreens, ADoubledRewardPaysOnlyForAWatchedAdAndTheLevelUpWaitsItsTur
     BriselDataManager::SetCurrentExp(75);
     StartAtHome();
     FinishTask();
-    RunSeconds(1);
+    Look("gains", 0.4f);
+    Look("task_done");
     player.Tap("Double it!");
     CloseAdEarly(*this);
     EXPECT_EQ(BriselDataManager::GetCookie(), 5);
@@ -110,7 +120,7 @@ TEST_F(HouseScreens, ThePrankOfferHandsOverEachKindOfBooster) {
         ClearTheWay();
         UiBrain::Instance->uiPrankBooster->Toggle(true);
         const float energy = House().energySystem->currentEnergy;
-        Look(fmt::format("prank_offer_{}", given.size()));
+        Look(fmt::format("prank_offer_{}", given.size()), 2);
         EXPECT_EQ(House().energySystem->currentEnergy, energy);
         player.Tap("Get it!");
         WatchAd(*this);
@@ -146,6 +156,141 @@ TEST_F(HouseScreens, TheContextButtonActsOnceAndCanAskForEmptyPaws) {
     player.Tap("Knock");
     player.Tap("Knock");
     EXPECT_EQ(uses, 1);
+}
+
+TEST_F(HouseScreens, ANewDayGivesTheFreeHintBackAndAHandPointsAtIt) {
+    BriselDataManager::SetTimeDailyFreeHint((Time::GetNow() - std::chrono::hours(48)).ToString());
+    BriselDataManager::SetFreeHintGranted(true);
+    BriselDataManager::SetCurrentTaskIndex(2);
+    StartAtHome();
+    Look("daily_hint");
+    player.Tap("Thanks!");
+    EXPECT_FALSE(BriselDataManager::IsFreeHintGranted());
+
+    RunSeconds(27);
+    EXPECT_FALSE(Shows("Hud/Task/Hint/Hand"));
+    UiBrain::Instance->uiNotify->ShowWarning("This door is locked");
+    Look("hint_hand");
+    EXPECT_TRUE(Shows("Hud/Task/Hint/Hand") && Shows("Notices/Warning"));
+    RunSeconds(10);
+    EXPECT_FALSE(Shows("Hud/Task/Hint/Hand") || Shows("Notices/Warning"));
+}
+
+TEST_F(HouseScreens, WithNoSideQuestsLeftTheTableSaysSoAndASecondCheerExtendsTheFirst) {
+    BriselDataManager::SetSideQuestsIndex(1000);
+    StartAtHome();
+    player.Tap("Task/Expand");
+    UiBrain::Instance->PopupWellDone(2);
+    Look("well_done", 1);
+    EXPECT_TRUE(player.Sees("More are coming soon."));
+    UiBrain::Instance->PopupWellDone(2);
+    RunSeconds(1.9f);
+    EXPECT_TRUE(Shows("WellDone"));
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Shows("WellDone"));
+}
+
+TEST_F(HouseScreens, ANewMembersTileComesAfterTheLastRooms) {
+    StartAtHome();
+    InfoLevelReward reward = House().levelSystem->currentLevelData->GetReward(1);
+    reward.isRoleChanged = true;
+    House().uiLevelUp->Display(1, reward);
+    EXPECT_EQ(At<Text>("Ui/LevelUp/Panel/Tiles/2/Name")->text, "Living Room");
+    EXPECT_EQ(At<Text>("Ui/LevelUp/Panel/Tiles/3/Name")->text, "Daddy");
+}
+
+TEST_F(HouseScreens, OnlyAWatchedAdRefillsTheTank) {
+    BriselDataManager::AddCookie(9);
+    StartAtHome();
+    House().energySystem->currentEnergy = 0;
+    ASSERT_TRUE(player.WaitToSee("Refill"));
+    RunSeconds(0.3f);
+    EXPECT_TRUE(At<AudioSource>("Ui/Faint")->IsPlaying());
+    Look("faint");
+    player.Tap("Refill");
+    CloseAdEarly(*this);
+    EXPECT_FALSE(Cat().CanMove());
+    player.Tap("Refill");
+    WatchAd(*this);
+    WaitForControls(1);
+    RunSeconds(12);
+    EXPECT_NEAR(House().energySystem->currentEnergy, 488, 1);
+    EXPECT_TRUE(player.Sees("97%"));
+    EXPECT_EQ(BriselDataManager::GetCookie(), 9);
+}
+
+TEST_F(HouseScreens, TheWelcomeLeadsToALessonThatGoesAtTheFirstTouch) {
+    Preferences::DeleteAll();
+    StartInMenu();
+    player.Tap("StartMenu/Play");
+    WaitFor("the greeting", [&] { return player.CanTouch("Say hello!"); });
+    player.Tap("Say hello!");
+    WaitForControls();
+    Look("welcome");
+    player.Tap("Introduction/Panel/Begin");
+    Look("tutorial");
+    ASSERT_EQ(CountHints(), 1u);
+    const Vec3 toHint = House().levelManager->hintProvider->activeIndicators[0]->GetPosition() - Cat().GetPosition();
+    EXPECT_LT(Angle(Flat(toHint), Cat().Object().GetForward()), 40) << "the first hint must be in view";
+    EXPECT_TRUE(player.Sees("Drag to look around"));
+    player.Swipe({0.6f, 0.5f}, {0.6f, 0.48f});
+    EXPECT_FALSE(player.Sees("Drag to look around"));
+}
+
+TEST_F(HouseScreens, ControlsComeBackWhateverInterruptsACatch) {
+    SaveReturningPlayer(2);
+    StartAtHome();
+    for (const float secondsIntoCatch : {0.f, 0.9f, 1.6f, 2.4f}) {
+        SCOPED_TRACE(secondsIntoCatch);
+        AiController& mommy = *At<AiController>("Rooms/**/mommy");
+        FamilyTest::PutCat({-16, 0, -9});
+        FamilyTest::Stand(mommy, {-16, 0, -6});
+        mommy.SetChaseTarget(Cat().Object());
+        mommy.human->ChangeState(HumanBehaviorState::Chase);
+        WaitFor("the catch", [&] { return !Cat().CanMove(); });
+        RunSeconds(secondsIntoCatch);
+        House().energySystem->currentEnergy = 0;
+        RunFrames();
+        FinishTask();
+        House().levelSystem->AddExp(100);
+        UiBrain::Instance->uiPrankBooster->Toggle(true);
+
+        for (int second = 0; second < 12; ++second) {
+            RunSeconds(1);
+            if (platform->IsSuspended()) WatchAd(*this);
+            for (const char* wayOut : {"Get up", "Continue", "No thanks"}) {
+                if (player.CanTouch(wayOut)) player.Tap(wayOut);
+            }
+        }
+        WaitForControls(1);
+        EXPECT_TRUE(UiBrain::Instance->popupStacker->IsEmpty() && EnergySystem::Instance->isDeaccelerate);
+        EXPECT_TRUE(player.CanTouch("Task/Expand"));
+    }
+}
+
+TEST_F(HouseScreens, TheTeaBreakComesAfterTheGraceAndPaysFiveCookies) {
+    StartInMenu();
+    const float start = Time::GetGameTime();
+    PlayIntro();
+    WaitFor(
+        "the badge", [&] { return Shows("TeaBadge"); }, 200);
+    EXPECT_NEAR(Time::GetGameTime() - start, 60 + 110, 1);
+    Look("tea_badge", 0.5f);
+    EXPECT_TRUE(player.Sees("AD IN: 00:09"));
+    WaitFor("the break", [&] { return Shows("TeaBreak"); });
+    Look("tea_break", 0.5f);
+    WatchAd(*this);
+    EXPECT_EQ(BriselDataManager::GetCookie(), 5);
+    EXPECT_FALSE(Shows("TeaBreak") || Shows("TeaBadge"));
+
+    // A popup closed in the second half of a cycle brings the ad forward.
+    RunSeconds(61);
+    FinishTask();
+    player.Tap("Buttons/Continue");
+    WatchAd(*this);
+    RunSeconds(60);
+    EXPECT_FALSE(Shows("TeaBadge"));
+    EXPECT_EQ(BriselDataManager::GetCookie(), 10);
 }
 
 }  // namespace
