@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
 #include "game/characters/actor/character.h"
 #include "game/data/roles/enum_uti.h"
@@ -95,15 +96,10 @@ TEST_F(ChaseRound, AHiderIsCaughtRevivesHidesAndOutlastsTheClock) {
     EXPECT_FALSE(Me().CanDie()) << "a revived player is safe for a while";
     Screenshot("chase_revived");
 
-    const Ref<ClosetController> closet = HideInCloset();
+    HideInCloset();
     RunSeconds(1);
     Screenshot("chase_closet");
-    // The adult looks into closets, so one who is thrown out makes for another.
-    while (!IsOver()) {
-        WaitFor(
-            "the end, or discovery", [&] { return IsOver() || Me().CanDie(); }, Level().GetGameTime());
-        if (!IsOver()) HideInCloset();
-    }
+    OutlastTheClock();
     RunSeconds(1.5f);
     Screenshot("chase_hider_won");
     CollectWinnings(kFirstHiderRound + 1);
@@ -160,7 +156,7 @@ TEST_F(ChaseRound, AHiderFreezesTheAdultOutrunsItAndThenStandsBeforeItUnseen) {
     EXPECT_TRUE(Steer().Pursue(inItsWay, isRacing, 1, 3));
     Screenshot("booster_speed");
 
-    Steer().WalkTo(inItsWay(), 1.5f, 12);
+    Steer().WalkTo(Navigation::FindNearestPoint(inItsWay(), 5).value(), 1.5f, 12);
     Steer().Face(frozenAt);
     Screenshot("booster_freeze");
     EXPECT_LT(distance(adult->GetPosition(), frozenAt), 0.01f);
@@ -225,8 +221,7 @@ TEST_F(ChaseRound, EveryShippedRoundCanBeWon) {
         Restart();
         StartPlaying(round);
         if (EnumUti::IsPropTeam(rounds[round].targetRole)) {
-            HideInCloset();
-            WaitFor("the time to be up", IsOver, rounds[round].timeLimit);
+            OutlastTheClock();
         } else {
             CatchEveryone();
         }

@@ -107,8 +107,10 @@ protected:
 
     void SmashAVaseAndGetCaught() {
         int catches = 0;
-        const ListenerId counting =
-            House().interactManager->eventController->OnCatDamaged.Add(House(), [&] { ++catches; Screenshot("house_caught"); });
+        const ListenerId counting = House().interactManager->eventController->OnCatDamaged.Add(House(), [&] {
+            ++catches;
+            Screenshot("house_caught");
+        });
         const auto isChased = [] { return House().roomManager->familyController->IsChasingPlayer(); };
         const auto smash = [&] {
             Fetch("vase");
@@ -187,8 +189,8 @@ protected:
         player.Tap("Invitation/Panel/Content/Go");
         WaitForLobby();
         Play();
-        HideInCloset();
-        ASSERT_TRUE(player.WaitToSee("YOU WIN!", 60));
+        OutlastTheClock();
+        ASSERT_TRUE(player.WaitToSee("YOU WIN!"));
         player.Tap("STOP!");
         WaitForMenu();
         PlayIntro();

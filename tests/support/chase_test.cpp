@@ -85,6 +85,29 @@ Ref<ClosetController> ChaseTest::HideInCloset() {
     return closet;
 }
 
+void ChaseTest::OutlastTheClock() {
+    constexpr float kLoseScreenSeconds = 5;
+    const auto isHidden = [] {
+        return std::ranges::any_of(Level().worldAPI->AllClosetsInMap,
+                                   [](const auto& closet) { return closet->containCharacter == Level().player; });
+    };
+    while (Level().Result != LevelResult::Win) {
+        if (IsOver()) {
+            RunSeconds(kLoseScreenSeconds);
+            player.Tap("Revive");
+            WaitForState(GameState::IN_GAME);
+        }
+        try {
+            if (!isHidden()) HideInCloset();
+        } catch (const Error&) {
+            if (!IsOver()) throw;
+        }
+        WaitFor(
+            "the end, or discovery", [&] { return IsOver() || !isHidden(); }, Level().GetGameTime());
+        if (!IsOver()) RunSeconds(1);
+    }
+}
+
 void ChaseTest::GetCaught(float seconds) {
     constexpr float kStepsAhead = 2;
     const Ref<Character> adult = GetOpponents().at(0);
