@@ -78,8 +78,10 @@ Ref<ClosetController> ChaseTest::HideInCloset() {
     };
     const Ref<ClosetController> closet = std::ranges::min(Level().worldAPI->AllClosetsInMap, {}, effort);
     steering.WalkTo(closet->nearestPos);
-    WaitFor("the closet's door to stand", [&] { return !closet->IsLock; });
-    if (!closet->IsOpen) player.Tap("OpenCloset");
+    WaitFor("the closet to stand open", [&] {
+        if (!closet->IsOpen && player.CanTouch("OpenCloset")) player.Tap("OpenCloset");
+        return closet->IsOpen && !closet->IsLock;
+    });
     player.Tap("EnterCloset");
     WaitFor("the closet to shut", [&] { return !closet->IsOpen && closet->containCharacter == Level().player; });
     return closet;

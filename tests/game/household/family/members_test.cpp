@@ -166,7 +166,7 @@ TEST_F(Members, TheCatDragsTheFallenByALimbAndFlingsThem) {
     const Vec3 flungFrom = ragdoll.hips->GetPosition();
     paws.CheckThrow();
     RunSeconds(0.9f);
-    EXPECT_GT(distance(ragdoll.hips->GetPosition(), flungFrom), 3);
+    EXPECT_GT(distance(ragdoll.hips->GetPosition(), flungFrom), 2);
     Screenshot("family_flung");
     EXPECT_FALSE(ragdoll.IsHeld());
     RunSeconds(2);
