@@ -102,6 +102,9 @@ TEST_F(ChaseRound, AHiderIsCaughtRevivesHidesAndOutlastsTheClock) {
     OutlastTheClock();
     RunSeconds(1.5f);
     Screenshot("chase_hider_won");
+    for (const Ref<ClosetController>& place : Level().worldAPI->AllClosetsInMap) {
+        EXPECT_FALSE(place->containCharacter == Level().player) << "the winner celebrates out of sight";
+    }
     CollectWinnings(kFirstHiderRound + 1);
 }
 

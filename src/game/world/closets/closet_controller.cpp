@@ -229,6 +229,20 @@ void ClosetController::ReleaseContainCharacter() {
     jump.OnComplete(this, [this] { LandOutside(); });
 }
 
+void ClosetController::PresentOccupant() {
+    constexpr Vec3 kViewpoint{0, 1.5f, 2};
+    jump.Kill();
+    SetView(kFreeView);
+    containCharacter->SetPosition(nearestPos);
+    containCharacter->skinChanger->ShowAllRenderers(false);
+    LandOutside();
+
+    SceneObject& rig = GameManager::Instance->mainCamera->Object();
+    Tweens::Kill(rig);
+    rig.SetPose(nearestPos + Object().DirectionToWorld(kViewpoint), LookRotation(-Object().GetForward()));
+    rig.SkipSmoothing();
+}
+
 void ClosetController::LandOutside() {
     EventBroker::GetInstance()->EmitCharacterOutCloset(containCharacter);
     containCharacter->rBody->SetKinematic(false);
