@@ -50,9 +50,11 @@ protected:
     void ThrowAt(const Ref<AiController>& member, float height) {
         const auto isInRange = [&] { return distance(Cat().GetPosition(), member->GetPosition()) < 4.5f; };
         const auto isStill = [&, before = kZero]() mutable {
-            return distance(std::exchange(before, member->GetPosition()), member->GetPosition()) < 0.001f && isInRange();
+            return distance(std::exchange(before, member->GetPosition()), member->GetPosition()) < 0.001f &&
+                   isInRange();
         };
-        if (!SteerCat().Pursue([&] { return member->GetPosition(); }, isStill, 4, 60)) throw Error("it never stood still");
+        if (!SteerCat().Pursue([&] { return member->GetPosition(); }, isStill, 4, 60))
+            throw Error("it never stood still");
         AimAt(member->GetPosition() + kUp * height);
         player.Tap("ContextButtons/Throw");
     }
@@ -73,7 +75,8 @@ TEST_F(HouseThings, EverythingRestsWhereItWasPutAndWithinReach) {
     RunFrames();
     House().roomManager->familyController->ToggleMembers(false);
     std::map<Ref<ThrowableObject>, Vec3> places;
-    for (const auto& thing : ObjectAt("Things")->FindAllInChildren<ThrowableObject>()) places[thing] = thing->GetPosition();
+    for (const auto& thing : ObjectAt("Things")->FindAllInChildren<ThrowableObject>())
+        places[thing] = thing->GetPosition();
     RunSeconds(6);
 
     EXPECT_GT(places.size(), 100);
