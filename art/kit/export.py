@@ -80,7 +80,7 @@ def _prepare(shape, fixed_planes, normal):
     data.normals_split_custom_set(normals)
 
 
-def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apart=False, normal=None):
+def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apart=False, normal=None, mapped=False):
     """Writes the whole scene, with any skins, shape keys and clips (actions or NLA tracks), and prints its cost.
 
     against    what shades it from outside: any of "floor" (z = 0), "wall" (y = 0, behind it), "ceiling"; or ""
@@ -89,6 +89,7 @@ def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apa
     reach      how far a surface casts its shade, by default a quarter of the model's size
     apart      nodes do not shade each other, because they will part
     normal     lights every face as if it looked this way
+    mapped     keeps its texture coordinates, for a texture that the game supplies
     """
     loose = [shape for shape in meshes() if shape.name.startswith("Shape") and not shape.parent]
     if loose:
@@ -115,7 +116,7 @@ def export(address, against="floor", fixed=False, occlusion=1.0, reach=None, apa
     bpy.ops.export_scene.gltf(
         filepath=str(path),
         export_format="GLB",
-        export_texcoords=textured,
+        export_texcoords=textured or mapped,
         export_morph_normal=False,
         export_optimize_animation_size=True,
     )

@@ -125,11 +125,20 @@ def indoor_side(opening):
     return paper, wood
 
 
+def pane():
+    """Clear from indoors. From outdoors it mirrors the sky, so the rooms behind it need not be drawn."""
+    half, sill, lintel = WINDOW
+    glass = decal([(-half, sill), (half, sill), (half, lintel), (-half, lintel)], SKY, rot=FACING, at=(0, -0.02, 0))
+    return airbrush(glass, WHITE, lambda p: 0.2 * (p.z - sill) + 0.08 * p.x)
+
+
 def outdoor_side(opening):
     boards = []
     for bottom in spread(11, 0, STOREY)[:-1]:
         board = flat(opening, -HALF, HALF, bottom, bottom + STOREY / 10, SIDING)
         boards += airbrush(board, WOOD, lambda p: (p.z - bottom) * 0.4)
+    if opening == WINDOW:
+        boards.append(pane())
     return boards, []
 
 

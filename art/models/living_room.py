@@ -92,6 +92,18 @@ def tv():
     node("Screen", sea, picture)
 
 
+@model("furniture/tv_picture", against="", occlusion=0, mapped=True)
+def tv_picture():
+    """A blank screen to lay over the television's own, for the game to show its channels on."""
+    width, height, x, z = 2.58, 1.69, -0.18, 1.35
+    screen = sticker(rectangle(width, height, 0.24, 4), (1, 1, 1), x, -0.43, z, material="Glow")
+    data = screen.data
+    layer = data.uv_layers.active or data.uv_layers.new()
+    for corner in data.loops:
+        point = screen.matrix_world @ data.vertices[corner.vertex_index].co
+        layer.data[corner.index].uv = ((point.x - x) / width + 0.5, (point.z - z) / height + 0.5)
+
+
 @furniture("bookshelf")
 def bookshelf():
     mirror(box((0.18, 1.1, 4.9), OAK, cuts=(0, 0, 2), on=(1.5, 0, 0)))

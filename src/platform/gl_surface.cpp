@@ -44,7 +44,7 @@ void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
 #endif
 }
 

@@ -5,3 +5,7 @@ extern "C" int dlclose(void*) noexcept { return 0; }
 
 /// SDL leaves a D-Bus connection's memory behind when its video driver stops.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+/// GCC 12's sanitizer guesses the bounds of a loaded library's thread-local storage from its address, and now and then
+/// guesses wrong and crashes the leak check. That storage is searched without the guess too.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

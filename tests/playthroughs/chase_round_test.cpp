@@ -1,6 +1,9 @@
+#include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
 #include "game/characters/actor/character.h"
+#include "game/data/roles/enum_uti.h"
 #include "game/data/roles/role.h"
+#include "game/house/mode/chase_level_data.h"
 #include "game/house/mode/fennick_game_manager.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
@@ -93,17 +96,15 @@ TEST_F(ChaseRound, AHiderIsCaughtRevivesHidesAndOutlastsTheClock) {
     EXPECT_FALSE(Me().CanDie()) << "a revived player is safe for a while";
     Screenshot("chase_revived");
 
-    const Ref<ClosetController> closet = HideInCloset();
+    HideInCloset();
     RunSeconds(1);
     Screenshot("chase_closet");
-    // The adult looks into closets, so one who is thrown out makes for another.
-    while (!IsOver()) {
-        WaitFor(
-            "the end, or discovery", [&] { return IsOver() || Me().CanDie(); }, Level().GetGameTime());
-        if (!IsOver()) HideInCloset();
-    }
+    OutlastTheClock();
     RunSeconds(1.5f);
     Screenshot("chase_hider_won");
+    for (const Ref<ClosetController>& place : Level().worldAPI->AllClosetsInMap) {
+        EXPECT_FALSE(place->containCharacter == Level().player) << "the winner celebrates out of sight";
+    }
     CollectWinnings(kFirstHiderRound + 1);
 }
 
@@ -158,7 +159,7 @@ TEST_F(ChaseRound, AHiderFreezesTheAdultOutrunsItAndThenStandsBeforeItUnseen) {
     EXPECT_TRUE(Steer().Pursue(inItsWay, isRacing, 1, 3));
     Screenshot("booster_speed");
 
-    Steer().WalkTo(inItsWay(), 1.5f, 12);
+    Steer().WalkTo(Navigation::FindNearestPoint(inItsWay(), 5).value(), 1.5f, 12);
     Steer().Face(frozenAt);
     Screenshot("booster_freeze");
     EXPECT_LT(distance(adult->GetPosition(), frozenAt), 0.01f);
@@ -213,6 +214,22 @@ TEST_F(ChaseRound, PauseHoldsEveryoneAndHomeLeadsToACleanLevel) {
         ExpectToWalk();
     }
     EXPECT_EQ(FennickGameManager::GetCurrentChaseLevel(), kFirstHiderRound);
+}
+
+TEST_F(ChaseRound, EveryShippedRoundCanBeWon) {
+    const auto rounds = Assets::Load<ChaseLevelData>("chase_levels")->levels;
+    ASSERT_GE(rounds.size(), 8u);
+    for (int round = 0; round < std::ssize(rounds); ++round) {
+        SCOPED_TRACE(round);
+        Restart();
+        StartPlaying(round);
+        if (EnumUti::IsPropTeam(rounds[round].targetRole)) {
+            OutlastTheClock();
+        } else {
+            CatchEveryone();
+        }
+        EXPECT_EQ(Level().Result, LevelResult::Win);
+    }
 }
 
 }  // namespace

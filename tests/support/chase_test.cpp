@@ -78,11 +78,36 @@ Ref<ClosetController> ChaseTest::HideInCloset() {
     };
     const Ref<ClosetController> closet = std::ranges::min(Level().worldAPI->AllClosetsInMap, {}, effort);
     steering.WalkTo(closet->nearestPos);
-    WaitFor("the closet's door to stand", [&] { return !closet->IsLock; });
-    if (!closet->IsOpen) player.Tap("OpenCloset");
+    WaitFor("the closet to stand open", [&] {
+        if (!closet->IsOpen && player.CanTouch("OpenCloset")) player.Tap("OpenCloset");
+        return closet->IsOpen && !closet->IsLock;
+    });
     player.Tap("EnterCloset");
     WaitFor("the closet to shut", [&] { return !closet->IsOpen && closet->containCharacter == Level().player; });
     return closet;
+}
+
+void ChaseTest::OutlastTheClock() {
+    constexpr float kLoseScreenSeconds = 5;
+    const auto isHidden = [] {
+        return std::ranges::any_of(Level().worldAPI->AllClosetsInMap,
+                                   [](const auto& closet) { return closet->containCharacter == Level().player; });
+    };
+    while (Level().Result != LevelResult::Win) {
+        if (IsOver()) {
+            RunSeconds(kLoseScreenSeconds);
+            player.Tap("Revive");
+            WaitForState(GameState::IN_GAME);
+        }
+        try {
+            if (!isHidden()) HideInCloset();
+        } catch (const Error&) {
+            if (!IsOver()) throw;
+        }
+        WaitFor(
+            "the end, or discovery", [&] { return IsOver() || !isHidden(); }, Level().GetGameTime());
+        if (!IsOver()) RunSeconds(1);
+    }
 }
 
 void ChaseTest::GetCaught(float seconds) {

@@ -43,6 +43,8 @@ public:
     Steering Steer();
     /// Walks to the nearest empty closet, opens it and jumps in.
     Ref<ClosetController> HideInCloset();
+    /// Hides until the round is won. The adult looks into closets, so this may take another closet, or a revive.
+    void OutlastTheClock();
     /// Keeps getting in the adult's way until the round is lost.
     void GetCaught(float seconds = 40);
     /// Runs down one pet after another, until the round is over.

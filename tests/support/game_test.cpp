@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/text.h"
 #include "engine/content/content_files.h"
 #include "engine/scene/engine.h"
 #include "platform/clock.h"
@@ -18,6 +19,12 @@ std::filesystem::path MakeTemporaryFolder() {
     return name;
 }
 
+/// FENNICK_SEED tries a play-through with other luck.
+std::uint32_t ChooseSeed() {
+    const char* text = std::getenv("FENNICK_SEED");
+    return text ? ParseInt(text).value_or(1) : 1;
+}
+
 int FramesIn(float seconds) { return RoundToInt(seconds / Clock::kFixedFrameSeconds); }
 
 }  // namespace
@@ -27,7 +34,7 @@ GameTest::GameTest()
               .contentFolder = kSourceFolder / "content",
               .windowless = true,
               .fixedClock = true,
-              .seed = 1} {
+              .seed = ChooseSeed()} {
     previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
         log.emplace_back(line);
         if (level != LogLevel::Fault) return;

@@ -37,7 +37,12 @@ bool Steering::Pursue(const std::function<Vec3()>& goal, const std::function<boo
             TurnTowards(target);
             continue;
         }
-        StepTowards(FindNextCorner(target));
+        try {
+            StepTowards(FindNextCorner(target));
+        } catch (const Error&) {
+            // What ends the pursuit may take the joystick away under the thumb.
+            if (!done()) throw;
+        }
         if (!done()) TurnTowards(FindNextCorner(target));
     }
     const bool succeeded = done();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "cold_start.h"
 #include "draw_yardstick.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/frame_stats.h"
@@ -94,6 +95,19 @@ void Bench::MeasureWait(const std::string& name, double limitInD, const Action& 
         work();
         RunDrawnFrame();
     });
+    Report(name + "_ms", timings.GetMedian(), limitInD * drawMs);
+}
+
+void Bench::MeasureColdStart(const std::string& name, double limitInD) {
+    constexpr int kLaunches = 5;
+    const std::filesystem::path dataFolder = options.dataFolder / "cold_start";
+    std::optional<ColdStart> launch;
+    const auto clearUp = [&] {
+        launch.reset();
+        std::filesystem::remove_all(dataFolder);
+    };
+    const Timings timings(
+        kLaunches, [&] { launch.emplace(dataFolder).WaitForFirstFrame(); }, clearUp);
     Report(name + "_ms", timings.GetMedian(), limitInD * drawMs);
 }
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "support/chase_test.h"
+#include "support/house_test.h"
 
 namespace fennick {
 
 /// Times the shipped game against two yardsticks of the same machine: P for simulation and D for drawing.
-class Bench : public ChaseTest {
+class Bench : public HouseTest {
 public:
     /// What a player does before each measured frame; it is not timed.
     using Action = std::function<void()>;
@@ -24,6 +24,8 @@ public:
     void FaceBusiestView(Steering& steering, Vec3 eye);
     /// The time of `work` and of the first drawn frame after it, against a limit in D.
     void MeasureWait(const std::string& name, double limitInD, const Action& work);
+    /// From the launch of a new process with no save until its first frame is finished, against a limit in D.
+    void MeasureColdStart(const std::string& name, double limitInD);
     /// Adds nine resting copies of every loose prop in the world, on a floor of their own out of sight.
     void MultiplyProps();
     void Report(const std::string& name, double value, double limit);
@@ -41,5 +43,7 @@ private:
 void BenchStartup(Bench& bench);
 void BenchPlayroom(Bench& bench);
 void BenchChase(Bench& bench);
+void BenchHouse(Bench& bench);
+void BenchTrips(Bench& bench);
 
 }  // namespace fennick

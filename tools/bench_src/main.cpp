@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "bench.h"
+#include "cold_start.h"
 
 namespace fennick {
 namespace {
@@ -9,9 +10,8 @@ namespace {
 constexpr double kMegabyte = 1e6;
 
 constexpr std::pair<std::string_view, void (*)(Bench&)> kScenes[] = {
-    {"startup", BenchStartup},
-    {"playroom", BenchPlayroom},
-    {"chase", BenchChase},
+    {"startup", BenchStartup}, {"playroom", BenchPlayroom}, {"chase", BenchChase},
+    {"house", BenchHouse},     {"trips", BenchTrips},
 };
 
 double PeakMemoryMegabytes() {
@@ -48,6 +48,10 @@ bool Measure(const std::vector<std::string_view>& chosen) {
 
 int main(int argc, char** argv) {
     try {
+        if (argc == 3 && argv[1] == std::string_view(fennick::ColdStart::kOption)) {
+            fennick::ColdStart::RunFirstFrame(argv[2]);
+            return 0;
+        }
         return fennick::Measure({argv + 1, argv + argc}) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -1,18 +1,36 @@
+#include <malloc.h>
+
 #include "bench.h"
 #include "engine/animation/timeline_player.h"
 #include "game/characters/actor/character.h"
 #include "game/house/mode/fennick_game_manager.h"
+#include "game/house/root/rudozo_vidur.h"
+#include "game/household/family/ai_controller.h"
+#include "game/household/rooms/family_controller.h"
+#include "game/household/rooms/room_manager.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 
 namespace fennick {
+namespace {
 
-void BenchStartup(Bench& bench) {
-    bench.MeasureWait("start_to_first_frame", 40, [&] {
-        bench.Restart();
-        bench.StartGame();
-    });
+constexpr int kEveryRoomOpen = 8;
+
+void ReloadHouse(Bench& bench) {
+    const Ref<RudozoVidur> before = RudozoVidur::Instance;
+    FennickGameManager::SetCurrentGamemode(FennickGameManager::GameMode::Fennick);
+    FennickGameManager::Instance->LoadLevel();
+    bench.WaitFor("the house", [&] { return !before && RudozoVidur::Instance; });
 }
+
+double GetHeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+}  // namespace
+
+void BenchStartup(Bench& bench) { bench.MeasureColdStart("start_to_first_frame", 40); }
 
 void BenchPlayroom(Bench& bench) {
     bench.Restart();
@@ -50,6 +68,55 @@ void BenchChase(Bench& bench) {
     bench.Screenshot("bench_chase");
     bench.MultiplyProps();
     bench.MeasureSimulation("chase_tenfold_props", 900, {}, 2);
+}
+
+void BenchHouse(Bench& bench) {
+    bench.Restart();
+    Bench::SaveReturningPlayer(kEveryRoomOpen);
+    bench.StartInMenu();
+    bench.MeasureWait("house_load", 100, [&] { ReloadHouse(bench); });
+    bench.WaitForMenu();
+    bench.PlayIntro();
+
+    Steering steering = bench.SteerCat();
+    for (const auto& [name, place] :
+         {std::pair("house_living_room", Vec3(-9, 0, 3)), {"house_garden", Vec3(4, 0, 36)}}) {
+        steering.WalkTo(place);
+        bench.FaceBusiestView(steering, Bench::Cat().GetPosition());
+        bench.MeasureFrames(name, 200);
+        bench.Screenshot(std::string("bench_") + name);
+    }
+
+    // The whole family is after the cat, which runs in circles.
+    const auto provoke = [&] {
+        for (const Ref<AiController>& member : Bench::House().roomManager->familyController->listMembers) {
+            if (member->HasTag("Human")) member->SetChaseTarget(Bench::Cat().Object());
+        }
+    };
+    bench.player.PushJoystick({0.7f, 0.7f});
+    bench.MeasureSimulation("house_chase", 600, provoke);
+    bench.MultiplyProps();
+    bench.MeasureSimulation("house_chase_tenfold_props", 600, provoke, 2);
+}
+
+void BenchTrips(Bench& bench) {
+    const auto travel = [&](int trips) {
+        for (int trip = 0; trip < trips; ++trip) {
+            FennickGameManager::Instance->LoadChaseLevel();
+            bench.WaitForLobby();
+            bench.Play();
+            ReloadHouse(bench);
+            bench.WaitForMenu();
+        }
+        bench.log = {};
+        return GetHeapBytes();
+    };
+    bench.Restart();
+    Bench::SaveReturningPlayer(kEveryRoomOpen);
+    bench.StartInMenu();
+    // The first trips load the assets, which are kept.
+    const double before = travel(3);
+    bench.Report("heap_growth_over_20_trips_percent", (travel(20) / before - 1) * 100, 2);
 }
 
 }  // namespace fennick

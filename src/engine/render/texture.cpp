@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
+#include <bit>
+#include <future>
+
 #include "base/text.h"
 #include "engine/content/content_files.h"
 
@@ -33,6 +36,23 @@ void CopyPremultiplied(const std::uint8_t* from, int count, std::uint8_t* to) {
     for (; count > 0; --count, from += kChannels, to += kChannels) {
         for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
         to[3] = from[3];
+    }
+}
+
+/// Gives the bound texture a picture and all its smaller copies. `glGenerateMipmap` would have a software rasteriser
+/// compile a shader for the job, which takes longer than many frames.
+void UploadWithMipmaps(glm::ivec2 size, std::uint8_t* rgba) {
+    const int levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    Image image(SDL_CreateRGBSurfaceWithFormatFrom(rgba, size.x, size.y, 0, size.x * static_cast<int>(kChannels),
+                                                   SDL_PIXELFORMAT_RGBA32),
+                &SDL_FreeSurface);
+    for (int level = 0; image && level < levels; ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels);
+        size = glm::max(size / 2, 1);
+        Image half(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+        if (half) SDL_SoftStretchLinear(image.get(), nullptr, half.get(), nullptr);
+        image = std::move(half);
     }
 }
 
@@ -91,10 +111,10 @@ void Texture::SetPixels(glm::ivec2 corner, glm::ivec2 extent, std::span<const st
 
 void Texture::Decode() const {
     const std::string bytes = std::exchange(fileBytes, {});
-    const Image stored(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                       &SDL_FreeSurface);
-    const Image image(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                      &SDL_FreeSurface);
+    Image image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), &SDL_FreeSurface);
+    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!image || image->w == 0 || image->h == 0) {
         // It is reported once, and is one clear pixel from here on.
         size = {1, 1};
@@ -106,6 +126,21 @@ void Texture::Decode() const {
         const auto* source = static_cast<const std::uint8_t*>(image->pixels) + std::ptrdiff_t{row} * image->pitch;
         CopyPremultiplied(source, size.x, &pixels[kChannels * row * size.x]);
     }
+}
+
+void Texture::DecodeTogether(std::span<const Texture* const> textures) {
+    constexpr double kPixelsWorthAThread = 500'000;
+    std::vector<const Texture*> large;
+    for (const Texture* texture : textures) {
+        if (!texture || texture->fileBytes.empty() || std::ranges::count(large, texture) > 0) continue;
+        if (static_cast<double>(texture->size.x) * texture->size.y >= kPixelsWorthAThread) large.push_back(texture);
+    }
+    std::vector<std::future<void>> jobs;
+    for (const Texture* texture : large) {
+        jobs.push_back(
+            std::async(jobs.empty() ? std::launch::deferred : std::launch::async, &Texture::Decode, texture));
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) Guarded(large[i]->GetLifeline(), [&] { jobs[i].get(); });
 }
 
 unsigned Texture::Bind() const {
@@ -121,8 +156,11 @@ unsigned Texture::Bind() const {
         pixels.resize(kChannels * size.x * size.y);
         glGenTextures(1, &handle);
         glBindTexture(GL_TEXTURE_2D, handle);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        if (fromFile) glGenerateMipmap(GL_TEXTURE_2D);
+        if (fromFile) {
+            UploadWithMipmaps(size, pixels.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        }
         if (!painted) pixels = std::vector<std::uint8_t>();
     }
     changedRows = {0, 0};

@@ -25,6 +25,8 @@ public:
     /// Replaces a rectangle with sRGB pixels of straight alpha, four bytes each, top row first.
     void SetPixels(glm::ivec2 corner, glm::ivec2 size, std::span<const std::uint8_t> rgba);
 
+    /// For the renderer: decodes, side by side, the large drawings among these that are about to be shown.
+    static void DecodeTogether(std::span<const Texture* const> textures);
     /// For the renderer: the GL texture, up to date and bound. Its colours are multiplied by their alpha.
     unsigned Bind() const;
     /// Whether it has smaller copies of itself. Pictures from files do.

@@ -1,5 +1,6 @@
 #include "engine/scene/bindings.h"
 
+#include "engine/scene/binding_targets.h"
 #include "engine/scene/schema.h"
 
 namespace fennick {
@@ -113,6 +114,21 @@ void CopyBindings(const EventBase& from, EventBase& to, const Remap& remap) {
         }
         to.Bind(copy);
     }
+}
+
+std::vector<Ref<Tracked>> GetBindingTargets(Component& component) {
+    std::vector<Ref<Tracked>> targets;
+    const TypeInfo* type = TypeRegistry::Find(typeid(component));
+    if (!type) return targets;
+    for (const FieldInfo& field : type->fields) {
+        // Events are the only fields that add up.
+        if (!field.accumulates) continue;
+        for (const auto& binding :
+             static_cast<EventBase*>(field.locate(dynamic_cast<void*>(&component)))->GetBindings()) {
+            targets.push_back(dynamic_cast<const OperationBinding&>(*binding).callee.target);
+        }
+    }
+    return targets;
 }
 
 bool CallOperation(SceneObject& object, std::string_view call) {

@@ -19,7 +19,8 @@ SceneObject& SceneObject::Make(std::string name, Scene& scene, SceneObject* pare
     object.active = parent ? parent->active : scene.IsLive();
     if (parent) {
         object.layer = parent->layer;
-        object.isStatic = parent->isStatic;
+        // Only what is loaded with the scenery is part of it.
+        object.isStatic = parent->isStatic && !scene.IsLive();
         parent->Notify(ObjectChange::Children);
     }
     return object;

@@ -2,6 +2,10 @@
 
 #include <random>
 
+#include "engine/content/content_files.h"
+#include "engine/render/camera.h"
+#include "platform/files.h"
+#include "platform/window.h"
 #include "support/game_test.h"
 
 namespace fennick {
@@ -64,7 +68,8 @@ std::string BytesOf(const T& value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
-std::string MakeGlb(std::string json, const SampleData& data = {}) {
+template <class Data = SampleData>
+std::string MakeGlb(std::string json, const Data& data = {}) {
     const auto number = [](size_t value) { return BytesOf(static_cast<std::uint32_t>(value)); };
     json.resize((json.size() + 3) / 4 * 4, ' ');
     const std::string chunks =
@@ -166,6 +171,66 @@ TEST(ModelImport, DamageAnywhereEitherLoadsOrIsRefused) {
         refused += !ErrorOf(bytes).empty();
     }
     EXPECT_GT(refused, 0);
+}
+
+/// A square flag in centimetres, on a bone that a clip slides three metres to the side.
+struct FlagData {
+    Vec3 positions[4] = {{-100, -100, 0}, {100, -100, 0}, {-100, 100, 0}, {100, 100, 0}};
+    Vec2 uvs[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    std::uint16_t joints[16] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    Vec4 weights[4] = {{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}};
+    Mat4 inverseBinds[2] = {Mat4(1), ComposeMatrix({0, -50, 0}, kNoRotation, kOne)};
+    float times[2] = {0, 1};
+    Vec3 places[2] = {{0, 50, 0}, {300, 50, 0}};
+};
+
+/// The armature is scaled, the skinned node has a pose that must not count, and the picture is red above green.
+const std::string kFlagJson = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 336}],
+  "scenes": [{"nodes": [0, 3]}],
+  "nodes": [{"name": "Rig.001", "scale": [0.01, 0.01, 0.01], "children": [1]}, {"name": "rig:Root", "children": [2]},
+            {"name": "rig:Pole", "translation": [0, 50, 0]}, {"mesh": 0, "skin": 0, "translation": [0, 900, 0]}],
+  "skins": [{"joints": [1, 2], "inverseBindMatrices": 4}],
+  "meshes": [{"primitives": [{"mode": 5, "material": 0,
+      "attributes": {"POSITION": 0, "TEXCOORD_0": 1, "JOINTS_0": 2, "WEIGHTS_0": 3}}]}],
+  "extensionsUsed": ["KHR_materials_unlit"],
+  "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}, "extensions": {"KHR_materials_unlit": {}}}],
+  "textures": [{"source": 0}],
+  "images": [{"uri":
+    "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAAECAIAAADAusJtAAAAEUlEQVR42mP4z8DAAMIMEAYAIe4D/XJRkaEAAAAASUVORK5CYII="}],
+  "animations": [{"name": "Rig|Take 1", "samplers": [{"input": 5, "output": 6}],
+      "channels": [{"sampler": 0, "target": {"node": 2, "path": "translation"}}]}],
+  "bufferViews": [{"buffer": 0, "byteLength": 336}],
+  "accessors": [
+    {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 4},
+    {"bufferView": 0, "byteOffset": 48, "componentType": 5126, "type": "VEC2", "count": 4},
+    {"bufferView": 0, "byteOffset": 80, "componentType": 5123, "type": "VEC4", "count": 4},
+    {"bufferView": 0, "byteOffset": 112, "componentType": 5126, "type": "VEC4", "count": 4},
+    {"bufferView": 0, "byteOffset": 176, "componentType": 5126, "type": "MAT4", "count": 2},
+    {"bufferView": 0, "byteOffset": 304, "componentType": 5126, "type": "SCALAR", "count": 2},
+    {"bufferView": 0, "byteOffset": 312, "componentType": 5126, "type": "VEC3", "count": 2}]})";
+
+using ForeignModel = GameTest;
+
+TEST_F(ForeignModel, IsDrawnWithItsOwnPictureAndPlaysItsOwnClip) {
+    Files::Write(options.dataFolder / "models/flag.glb", MakeGlb(kFlagJson, FlagData()));
+    ContentFiles::AddFolder(options.dataFolder);
+    ContentFiles::AddYaml("data/flag.yaml", "AnimatorController: {states: {Slide: {clip: Rig|Take 1}}}");
+    LoadYaml(R"(
+- Camera: {backdrop: Color, backdropColor: "#0000ff"}
+- {model: flag, at: [0, 0, 6], turn: 180, Animator: {controller: flag}})");
+    const auto colorAt = [this](float x, float y) {
+        const FramePixels frame = Capture();
+        const glm::ivec2 pixel = Camera::GetMain()->WorldToScreen({x, y, 6});
+        const auto* bytes = &frame.rgba.at(4 * ((frame.size.y - 1 - pixel.y) * frame.size.x + pixel.x));
+        return Vec3(bytes[0], bytes[1], bytes[2]) / 255.f;
+    };
+    const Vec3 red(1, 0, 0), green(0, 1, 0), backdrop(0, 0, 1);
+
+    EXPECT_THAT(colorAt(0, 0.5f), IsNear(red));
+    EXPECT_THAT(colorAt(0, -0.5f), IsNear(green));
+    RunSeconds(1.5f);
+    EXPECT_THAT(colorAt(0, 0.5f), IsNear(backdrop));
+    EXPECT_THAT(colorAt(3, 0.5f), IsNear(red));
 }
 
 }  // namespace

@@ -228,6 +228,18 @@ TEST_F(Drawing, ATextureScrollsAndRepeats) {
     EXPECT_THAT(PixelAt({0.5f, 0, 2}), Shows(kRed));
 }
 
+TEST_F(Drawing, APictureShownSmallIsTheAverageOfItsPixels) {
+    const auto stripes =
+        Texture::FromFileBytes(R"(<svg width="64" height="16"><rect width="64" height="16" fill="#0f0"/>
+        <path d="M0 0h64v1H0zM0 4h64v1H0zM0 8h64v1H0zM0 12h64v1H0z" fill="red"/></svg>)",
+                               "stripes");
+    SetOverlayPainter(ObjectAt("Eye"), [&](FlatMesh& mesh) {
+        mesh.AddQuad(stripes.get(), QuadOf({{0, 0}, {16, 4}}, kWhite));
+        mesh.AddQuad(stripes.get(), QuadOf({{20, 0}, {21, 1}}, kWhite));
+    });
+    for (const Vec2& pixel : {Vec2(8, 2), Vec2(20, 0)}) EXPECT_THAT(Pixel(pixel), Shows(Color{0.25f, 0.75f, 0}));
+}
+
 TEST_F(Drawing, BonesAndBlendShapesMoveWhatIsDrawn) {
     LoadYaml("- {model: characters/daddy, at: [0, -3.3, 2.5], turn: 180}");
     const FramePixels calm = Capture();

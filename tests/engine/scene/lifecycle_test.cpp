@@ -161,6 +161,12 @@ TEST_F(Hooks, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_THROW(cup->SetParent(SceneObject::Create("Spoon", cup)), Error);
 }
 
+TEST_F(Hooks, WhatIsMadeAtRunTimeIsNoPartOfTheScenery) {
+    LoadYaml("- {name: Wall, static: true, children: [{name: Picture}]}");
+    EXPECT_TRUE(ObjectAt("Wall/Picture")->IsStatic());
+    EXPECT_FALSE(SceneObject::Create("Fly", ObjectAt("Wall"))->IsStatic());
+}
+
 TEST_F(Hooks, RunTimeObjectsDieWithTheGameSceneAndKeptOnesNever) {
     LoadYaml("{resident: true, objects: [{name: Menu}]}");
     ContentFiles::AddYaml("scenes/garden.yaml", "[{name: Tree}, {name: Gnome}]");

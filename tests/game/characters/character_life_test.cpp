@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "game/characters/actor/capture_needs.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/actor/character_weapon_manager.h"
@@ -9,6 +10,8 @@
 #include "game/characters/appearance/skin_changer.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/role.h"
+#include "game/data/shop/data_texture_skin.h"
+#include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "support/chase_test.h"
@@ -141,6 +144,24 @@ TEST_F(CharacterLife, ASkinColoursBodyAndPawsAndTheFirstBringsBackTheirOwn) {
     EXPECT_EQ(furOf("**/Left"), furOf("**/Body"));
     Me().skinChanger->ChangeSkin(0);
     EXPECT_EQ(furOf("**/Left"), own);
+}
+
+TEST_F(CharacterLife, ASkinPutsItsTextureOnTheBody) {
+    const Ref<Texture> stars = Assets::Load<Texture>("icons/star");
+    Game().dataTextureSkin->skinTextures.at(1).studentTexture = stars;
+    const MeshRenderer& body = *dog->skinChanger->bodyRenderers[0];
+    dog->skinChanger->ChangeSkin(1);
+    EXPECT_TRUE(body.GetSurface(0).texture == stars.Get());
+    dog->skinChanger->ChangeSkin(0);
+    EXPECT_FALSE(body.GetSurface(0).texture == stars.Get());
+}
+
+TEST_F(CharacterLife, RevealingTheEnemiesLeavesAHiddenPlayerHidden) {
+    Me().skinChanger->HideAllRenderers();
+    adult->skinChanger->HideAllRenderers();
+    EventBroker::GetInstance()->EmitShowEnemy();
+    EXPECT_TRUE(adult->skinChanger->bodyRenderers[0]->Object().IsActive());
+    EXPECT_FALSE(Me().skinChanger->limbRenderers[0]->Object().IsActive());
 }
 
 TEST(CaptureNeeds, AnAdultsRecordIsAConeWithAWeaponModel) {

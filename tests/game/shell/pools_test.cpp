@@ -48,6 +48,16 @@ TEST_F(Pools, ClearingDestroysOnlyWhatRests) {
     EXPECT_NE(SimplePool::Spawn(ball), out);
 }
 
+TEST_F(Pools, MembersDoNotPileUpOnceTheirTemplateHasGone) {
+    const auto out = SimplePool::Spawn(ball), resting = SimplePool::Preload(ball, 1).back();
+    ball->DestroyNow();
+    SimplePool::Spawn(ObjectAt("Spark"));
+    SimplePool::Despawn(out);
+    RunFrames();
+    EXPECT_FALSE(out);
+    EXPECT_FALSE(resting);
+}
+
 TEST_F(Pools, AnAutoDestructorCountsFromItsLastUse) {
     const auto spark = SimplePool::Spawn(ObjectAt("Spark"));
     RunSeconds(1);

@@ -36,9 +36,15 @@ TEST_F(SceneLoading, ASingleLoadReplacesWhatTheLoaderLoadedAndNothingElse) {
     RunFrames(2);
     EXPECT_THAT(LoadedAddresses(), ElementsAre(menu.address, "chase"));
 
+    // Of several single loads in one frame, the last stays.
+    for (const char* address : {"level", "chase", "home"}) loader->LoadScene({address}, true, count);
+    RunFrames(5);
+    EXPECT_EQ(finished, 5);
+    EXPECT_THAT(LoadedAddresses(), ElementsAre(menu.address, "home"));
+
     loader->UnloadCurrent(count);
     RunFrames();
-    EXPECT_EQ(finished, 3);
+    EXPECT_EQ(finished, 6);
     EXPECT_THAT(LoadedAddresses(), ElementsAre(menu.address));
 }
 

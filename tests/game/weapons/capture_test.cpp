@@ -8,6 +8,7 @@
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
+#include "game/shell/records/player_data_manager.h"
 #include "game/weapons/arms/capture_weapon.h"
 #include "game/weapons/models/weapon_user.h"
 #include "game/world/collectibles/collectible.h"
@@ -88,6 +89,13 @@ TEST_F(Capturing, ThePlayerCatchesOneDogAtATimeCarriesItAndLaysItOnAPillow) {
     player.Walk({0, -1}, 0.5f);
     RunSeconds(2);
     Screenshot("capture_asleep");
+}
+
+TEST_F(Capturing, SwitchingVibrationOffHoldsAtOnce) {
+    Start(kFirstSeekerRound);
+    PlayerDataManager::Instance->SetVibrateSetting(false);
+    Offer(Me(), *GetOpponents().at(0));
+    EXPECT_THAT(vibrations, ElementsAre());
 }
 
 TEST_F(Capturing, ABotCatchesThePlayerOnTheThirdHitAndAfterARevivalOnTheFirst) {

@@ -1,5 +1,7 @@
 #include "engine/render/draw/flat_drawer.h"
 
+#include "engine/render/texture.h"
+
 namespace fennick {
 namespace {
 
@@ -35,6 +37,10 @@ void FlatDrawer::Draw(const FlatMesh& mesh, const Mat4& toClip) {
     glBindVertexArray(array);
     Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices, GL_STREAM_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, mesh.GetIndices(), GL_STREAM_DRAW);
+
+    std::vector<const Texture*> textures;
+    for (const FlatMesh::Run& run : mesh.GetRuns()) textures.push_back(run.texture);
+    Texture::DecodeTogether(textures);
 
     glDisable(GL_CULL_FACE);
     for (const FlatMesh::Run& run : mesh.GetRuns()) {

@@ -27,7 +27,7 @@ Light Light::From(const Lighting& lighting) {
 
 Finish::Finish(const Surface& surface)
     : color(Vec3(ToLinear(surface.color)), Clamp01(surface.color.a * surface.opacity)),
-      flash(glm::clamp(surface.flashColor.WithAlpha(surface.flash).ToVec4(), 0.f, 1.f)),
+      flash(glm::clamp(surface.flashColor.WithAlpha(surface.flashColor.a * surface.flash).ToVec4(), 0.f, 1.f)),
       glow(Clamp01(surface.glow)),
       cover(surface.blend == Blend::Additive ? 0 : 1),
       uvTransform(surface.uvScale, surface.uvOffset) {}

@@ -48,6 +48,7 @@ void Character::Describe(Schema<Character>& schema) {
     schema.Field("overSpeedFX", &Character::overSpeedFX);
     schema.Field("smokeMovementFX", &Character::smokeMovementFX);
     schema.Field("role", &Character::role);
+    schema.Field("dataRole", &Character::dataRole);
     schema.Field("fovBlockLayer", &Character::fovBlockLayer);
     schema.Field("attackSound", &Character::attackSound);
     schema.Field("dieSound", &Character::dieSound);

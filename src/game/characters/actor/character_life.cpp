@@ -249,7 +249,6 @@ void Character::RestoreBody() {
     rBody->SetKinematic(false);
     selfCollider->SetEnabled(true);
     selfCollider->SetTrigger(false);
-    aliveCharacter->SetLocalPosition(kZero);
     aliveCharacter->SetActive(true);
     if (ragdollController) ragdollController->SetRagdollActive(false);
     GetCharacterAnimator()->SetTrigger("Revive");

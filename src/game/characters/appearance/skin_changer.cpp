@@ -4,7 +4,9 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/sequence.h"
 #include "engine/scene/spawn.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/camera/preset_positioner.h"
@@ -18,6 +20,7 @@
 #include "game/shell/records/player_data_manager.h"
 #include "game/shell/rules/rules_manager.h"
 #include "game/shell/utilities/character_animator_hashed_key.h"
+#include "game/shell/utilities/helper.h"
 #include "game/weapons/models/weapon_user.h"
 
 namespace fennick {
@@ -45,6 +48,11 @@ Tween FlashTo(const Ref<MeshRenderer>& renderer, float strength) {
         [renderer](float value) { renderer->SetFloat(SurfaceFloat::Flash, value); }, strength, kFlashSeconds);
 }
 
+Sequence WaitOutChange(float duration, float delay) {
+    co_await Seconds(delay);
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::GetDelta()) co_await NextFrame();
+}
+
 }  // namespace
 
 void SkinChanger::Describe(Schema<SkinChanger>& schema) {
@@ -60,7 +68,11 @@ void SkinChanger::Describe(Schema<SkinChanger>& schema) {
 void SkinChanger::OnCreate() { Tint(std::nullopt); }
 
 void SkinChanger::OnFirstFrame() {
-    if (character) EventBroker::GetInstance()->OnShowEnemy.Add(this, [this] { ShowAllRenderers(false); });
+    if (!character) return;
+    EventBroker::GetInstance()->OnShowEnemy.Add(this, [this] {
+        // The player's limbs would come back while it is still in its closet.
+        if (!character->IsPlayer()) ShowAllRenderers(false);
+    });
 }
 
 void SkinChanger::SetZombie(bool /*isZombie*/) { SetRenderersLayer(GetLayer()); }
@@ -74,6 +86,8 @@ void SkinChanger::SetRenderersLayer(int layer) {
     for (const Ref<MeshRenderer>& renderer : bodyRenderers) renderer->Object().SetLayer(layer);
     for (const Ref<SceneObject>& accessory : accessories) accessory->SetLayer(layer);
 }
+
+void SkinChanger::SetLayerRecursively(SceneObject& obj, int newLayer) { Helper::SetLayerRecursively(obj, newLayer); }
 
 void SkinChanger::HideAllRenderers() {
     for (const Ref<MeshRenderer>& limb : limbRenderers) limb->SetActive(false);
@@ -101,6 +115,7 @@ void SkinChanger::ChangeAccessory(int accessory) {
 void SkinChanger::ChangeSkin(int id) {
     const DataTextureSkin::SkinTexture& record = GetSkinRecord(id);
     skin = id;
+    ChangeSkin(record.studentTexture);
     Tint(record.tint);
     ChangeAccessory(static_cast<int>(record.accessory));
 }
@@ -187,6 +202,8 @@ void SkinChanger::DisableAllWeapon() {
     if (weapon) weapon->SetActive(false);
 }
 
+void SkinChanger::TransformToZombie(float duration, float delay) { character->Run(WaitOutChange(duration, delay)); }
+
 void SkinChanger::GetDamageFX() {
     constexpr Color kBlush{1, 0.3f, 0.3f};
     const float strength = Random::Range(0.3f, 0.6f);
@@ -198,16 +215,13 @@ void SkinChanger::GetDamageFX() {
     }
 }
 
-void SkinChanger::GetFreezeFX() {
-    // Any thicker and the face is lost.
-    constexpr float kFrost = 0.65f;
-    Frost(kFrost);
-}
+void SkinChanger::GetFreezeFX() { Frost(1); }
 
 void SkinChanger::GetUnfreezeFX() { Frost(0); }
 
 void SkinChanger::Frost(float strength) {
-    constexpr Color kIce{0.62f, 0.88f, 1};
+    // Any thicker and the face is lost.
+    constexpr Color kIce{0.62f, 0.88f, 1, 0.65f};
     for (const Ref<MeshRenderer>& renderer : bodyRenderers) {
         Tweens::Kill(renderer);
         renderer->SetFlashColor(kIce);

@@ -47,6 +47,7 @@ public:
     void SetZombie(bool isZombie);
     int GetLayer() const;
     void SetRenderersLayer(int layer);
+    static void SetLayerRecursively(SceneObject& obj, int newLayer);
     void HideAllRenderers();
     /// The player's are shown only when forced.
     void ShowAllRenderers(bool forced);
@@ -69,6 +70,8 @@ public:
     void ChangeWeapon(const Ref<WeaponUser>& weaponUser, Role role);
     void DisableAllWeapon();
 
+    /// Takes its time, but a zombie looks no different.
+    void TransformToZombie(float duration, float delay);
     void GetDamageFX();
     void GetFreezeFX();
     void GetUnfreezeFX();

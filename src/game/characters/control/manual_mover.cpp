@@ -11,6 +11,11 @@
 #include "game/characters/camera/camera_controller.h"
 #include "game/characters/control/input_manager.h"
 #include "game/data/roles/role_data.h"
+#include "game/house/root/fennick_level_manager.h"
+#include "game/house/sound/sound_controller.h"
+#include "game/household/interaction/fps_anim_handler.h"
+#include "game/household/interaction/interact_event_controller.h"
+#include "game/household/interaction/interact_manager.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/sound/sound_manager.h"
 
@@ -20,8 +25,14 @@ namespace {
 constexpr float kFirstPersonSmoothSeconds = 0.1f;
 constexpr float kThirdPersonSmoothSeconds = 0.07f;
 
-CameraController& GetRig() { return *GameManager::Instance->mainCamera; }
-const CameraConfig& GetCameraConfig() { return *GameManager::Instance->cameraConfig; }
+CameraController& GetRig() {
+    const auto& house = FennickLevelManager::Instance;
+    return house ? *house->cameraCtrl : *GameManager::Instance->mainCamera;
+}
+const CameraConfig& GetCameraConfig() {
+    const auto& house = FennickLevelManager::Instance;
+    return house ? *house->CameraConfig : *GameManager::Instance->cameraConfig;
+}
 
 void TurnSmoothly(SceneObject& object, Vec3 forward, Vec3& velocity, float smoothSeconds) {
     object.SetForward(SmoothDamp(object.GetForward(), forward, velocity, smoothSeconds, Time::GetDelta()));
@@ -50,15 +61,23 @@ void ManualMover::TickFrame() {
 
     CheckGround();
     if (!IsGrounded) return;
-    IsJump = InputManager::GetJumpInputDown();
-    if (IsJump) Jump();
+    if (InputManager::GetJumpInputDown()) {
+        Jump();
+    } else if (std::exchange(IsJump, false) && InteractManager::Instance) {
+        InteractManager::Instance->fpsAnimHandler->StopAnimJump();
+    }
 }
 
 void ManualMover::Jump() {
+    IsJump = true;
     m_LastTimeJumped = Time::GetGameTime();
     rBody->AddForce(kUp * jumpForce, ForceMode::VelocityChange);
-    if (SoundManager::HaveInstance())
+    if (const Ref<InteractManager> paws = InteractManager::Instance) {
+        paws->fpsAnimHandler->PlayAnimJump();
+        paws->eventController->OnJump.Raise();
+    } else if (SoundManager::HaveInstance()) {
         SoundManager::GetInstance()->PlayJumpSound(character->role, character->audioSource);
+    }
 }
 
 void ManualMover::Move() {
@@ -126,6 +145,9 @@ float ManualMover::GetEyePitch() const { return Clamp180(-cameraTransform->GetLo
 void ManualMover::ApplyRotation() {
     rotationY = Clamp180(-CamTransform->GetEuler().x);
     rotationX = Clamp180(CamTransform->GetLocalEuler().y);
+    // A physics step may come before the next look.
+    camDir = GetLookDirection();
+    characterRotateVel = cameraRotateVel = kZero;
 }
 
 void ManualMover::TurnViewTo(Vec3 direction, float seconds) {
@@ -184,17 +206,24 @@ bool ManualMover::IsTreading() const {
 }
 
 void ManualMover::StartFootsteps() {
-    if (!IsTreading() || !SoundManager::HaveInstance()) return;
-    const Ref<SoundManager> hub = SoundManager::GetInstance();
-    // Asked for in every step, because any character that is halted stops the loop.
-    hub->PlayFootStep(character->stepSound);
-    if (!footsteps.IsRunning()) footsteps = hub->Run(StopFootstepsAfterWalk(*this));
+    if (!IsTreading()) return;
+    const auto playOn = [this](const auto& hub) {
+        // Asked for in every step, because any character that is halted stops the loop.
+        hub->PlayFootStep(character->stepSound);
+        if (!footsteps.IsRunning()) footsteps = hub->Run(StopFootstepsAfterWalk(hub, *this));
+    };
+    if (SoundController::Instance) {
+        playOn(SoundController::Instance);
+    } else if (SoundManager::HaveInstance()) {
+        playOn(SoundManager::GetInstance());
+    }
 }
 
 // The hub runs this, because a character that is caught, paused or gone no longer steps its mover.
-Sequence ManualMover::StopFootstepsAfterWalk(Ref<ManualMover> mover) {
+template <class Hub>
+Sequence ManualMover::StopFootstepsAfterWalk(Ref<Hub> hub, Ref<ManualMover> mover) {
     while (mover && mover->IsTreading()) co_await NextFrame();
-    SoundManager::GetInstance()->StopFootStep();
+    hub->StopFootStep();
 }
 
 }  // namespace fennick

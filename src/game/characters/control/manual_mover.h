@@ -51,7 +51,8 @@ private:
     void Jump();
     bool IsTreading() const;
     void StartFootsteps();
-    static Sequence StopFootstepsAfterWalk(Ref<ManualMover> mover);
+    template <class Hub>
+    static Sequence StopFootstepsAfterWalk(Ref<Hub> hub, Ref<ManualMover> mover);
 
     const Ref<SceneObject> transform;
     const Ref<PerspectiveCamera> perspectiveCamera;

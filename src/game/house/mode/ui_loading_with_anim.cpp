@@ -11,6 +11,8 @@ CONTENT_TYPE(UiLoadingWithAnim);
 void UiLoadingWithAnim::Describe(Schema<UiLoadingWithAnim>& schema) {
     schema.Field("maxScale", &UiLoadingWithAnim::maxScale);
     schema.Required("maskIcon", &UiLoadingWithAnim::maskIcon);
+    schema.Operation(
+        "Appear", +[](UiLoadingWithAnim& mask) { mask.Appear(); });
 }
 
 void UiLoadingWithAnim::Register() {

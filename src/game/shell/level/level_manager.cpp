@@ -19,6 +19,7 @@
 #include "game/shell/level/prefab_storage.h"
 #include "game/shell/rules/rules_manager.h"
 #include "game/weapons/pickups/weapon_picker_manager.h"
+#include "game/world/closets/closet_controller.h"
 #include "game/world/layouts/collectible_spawner_manager.h"
 #include "game/world/quests/side_quest_manager.h"
 #include "game/world/world_api.h"
@@ -148,6 +149,12 @@ void LevelManager::EndGame(LevelResult levelResult) {
     PlayerDiePose = Navigation::FindNearestPoint(position, kInfinity).value_or(position);
     Result = levelResult;
     StopSequences();
+    if (Result == LevelResult::Win && worldAPI) {
+        // Inside a closet there is no room to frame the winner.
+        for (const Ref<ClosetController>& closet : worldAPI->AllClosetsInMap) {
+            if (closet && closet->containCharacter == player) closet->PresentOccupant();
+        }
+    }
     GameManager::Instance->mainCamera->isTweening = true;
     GameManager::Instance->EndCurrentLevel();
 }

@@ -16,7 +16,13 @@ void SceneLoader::LoadScene(const SceneAddress& targetScene, bool single, Callba
 }
 
 Sequence SceneLoader::Load(SceneAddress targetScene, bool single, Callback finishAction) {
-    if (single) co_await UnloadAllScene();
+    if (single) {
+        // Single loads take turns, or the later one would miss the scene that the earlier has yet to ask for.
+        while (clearing) co_await Until([this] { return !clearing; });
+        clearing = true;
+        co_await UnloadAllScene();
+        clearing = false;
+    }
     handles.push_back(Scenes::Load(targetScene.text, LoadMode::Additive));
     handles.back().WhenDone(this, std::move(finishAction));
 }

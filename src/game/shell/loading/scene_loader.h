@@ -25,6 +25,8 @@ private:
     SceneRequest UnloadTop();
 
     std::vector<SceneRequest> handles;
+    /// Whether a single load is waiting for its unloads.
+    bool clearing = false;
 };
 
 }  // namespace fennick

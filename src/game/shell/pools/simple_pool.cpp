@@ -50,6 +50,18 @@ Ref<SceneObject> TakeResting(Pool& pool) {
     return member;
 }
 
+void DestroyResting(Pool& pool) {
+    while (const Ref<SceneObject> member = TakeResting(pool)) member->Destroy();
+}
+
+/// A template that was part of a scene goes with it, and nothing can ask for its members again.
+void DropOrphanedPools() {
+    std::erase_if(GetPools(), [](const auto& pool) {
+        if (!pool->original) DestroyResting(*pool);
+        return !pool->original;
+    });
+}
+
 Ref<SceneObject> MakeMember(const std::shared_ptr<Pool>& pool, Vec3 position, Quat rotation) {
     const Ref<SceneObject> made = fennick::Spawn(pool->original, {.position = position, .rotation = rotation});
     MoveToStore(*made);
@@ -62,8 +74,7 @@ Ref<SceneObject> MakeMember(const std::shared_ptr<Pool>& pool, Vec3 position, Qu
 }  // namespace
 
 void Init(const Ref<SceneObject>& original) {
-    // A template that was part of a scene has gone with it.
-    std::erase_if(GetPools(), [](const auto& pool) { return !pool->original; });
+    DropOrphanedPools();
     if (original && !FindPool(original)) GetPools().push_back(std::make_shared<Pool>(Pool{.original = original}));
 }
 
@@ -83,7 +94,7 @@ void Despawn(const Ref<SceneObject>& object) {
     SceneObject* const despawned = object.Get();
     if (!despawned) return;
     const Ref<PoolMember> member = despawned->Find<PoolMember>();
-    if (!member || !member->myPool) {
+    if (!member || !member->myPool || !member->myPool->original) {
         despawned->Destroy();
         return;
     }
@@ -115,7 +126,7 @@ void ClearAllPoolType(const Ref<SceneObject>& original) {
         Log::Info("not ct,eturn");
         return;
     }
-    while (const Ref<SceneObject> member = TakeResting(*pool)) member->Destroy();
+    DestroyResting(*pool);
     std::erase(GetPools(), pool);
 }
 

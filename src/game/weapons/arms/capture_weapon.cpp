@@ -72,9 +72,6 @@ void CaptureWeapon::Capture(const Ref<Character>& victim) {
     // Relative to the captor's eye. The player is held higher, to be face to face.
     constexpr Vec3 kHold{0, -1.5f, 0.75f};
     constexpr Vec3 kPlayerHold{0, -1.25f, 0.75f};
-    // Seen from that eye the captive would be one huge ear, so its figure alone is shown further out, between the
-    // hands.
-    constexpr Vec3 kFigureInOwnView{0, -1.1f, 1.9f};
     constexpr float kKissesRealSeconds = 0.3f;
     constexpr float kSitRealSeconds = 1;
 
@@ -88,7 +85,6 @@ void CaptureWeapon::Capture(const Ref<Character>& victim) {
     character->GetCharacterAnimator()->SetInt("Skill", kCarryingSkill);
     victim->GetCharacterAnimator()->SetTrigger("Catch");
     victim->Object().SetParent(eye);
-    if (character->IsPlayer()) victim->aliveCharacter->SetPosition(eye.PointToWorld(kFigureInOwnView));
     isCaptured = true;
     currentCaptureCharacter = victim;
 
@@ -113,7 +109,6 @@ void CaptureWeapon::SpawnKissesFX(const Ref<Character>& victim) {
 
 void CaptureWeapon::Uncapture() {
     constexpr float kGetUpRealSeconds = 1;
-    if (currentCaptureCharacter) currentCaptureCharacter->aliveCharacter->SetLocalPosition(kZero);
     currentCaptureCharacter = nullptr;
     isCaptured = false;
     pendingSit.Stop();

@@ -4,6 +4,7 @@
 #include "game/characters/appearance/skin_changer.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/role.h"
+#include "game/data/shop/data_texture_skin.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
@@ -22,7 +23,7 @@ void ConeFOVWeapon::Renew() {
     fieldOfView.parameter = dynamic_cast<ConeFOVData*>(character->dataRole.Get());
     if (!fieldOfView.parameter) {
         throw Error("The role's record is not a ConeFOVData. Role: {}. Skin: {}", ToString(character->role),
-                    character->skinChanger->skin);
+                    ToString(static_cast<Skin>(character->skinChanger->skin)));
     }
     OnUpdate();
 }

@@ -12,6 +12,7 @@
 #include "game/characters/camera/camera_controller.h"
 #include "game/characters/control/input_manager.h"
 #include "game/characters/control/manual_mover.h"
+#include "game/house/root/fennick_level_manager.h"
 #include "game/screens/base/touch_button.h"
 #include "game/screens/controls/player_controller.h"
 #include "game/shell/events/event_broker.h"
@@ -88,7 +89,8 @@ Vec3 ClosetController::GetNearestPosition() const {
 
 void ClosetController::OnFrame() {
     if (isCountDown) currentTime += Time::GetDelta();
-    const Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    if (FennickLevelManager::Instance) player = FennickLevelManager::Instance->GetPlayer();
     if (!player) return;
 
     UpdateButtons(DistanceSquared(GetPosition(), player->GetPosition()) < kReach * kReach);
@@ -225,6 +227,20 @@ void ClosetController::ReleaseContainCharacter() {
     jump.Kill();
     jump = Tweens::Jump(character->Object(), nearestPos, kJumpHeight, 1, kJumpSeconds);
     jump.OnComplete(this, [this] { LandOutside(); });
+}
+
+void ClosetController::PresentOccupant() {
+    constexpr Vec3 kViewpoint{0, 1.5f, 2};
+    jump.Kill();
+    SetView(kFreeView);
+    containCharacter->SetPosition(nearestPos);
+    containCharacter->skinChanger->ShowAllRenderers(false);
+    LandOutside();
+
+    SceneObject& rig = GameManager::Instance->mainCamera->Object();
+    Tweens::Kill(rig);
+    rig.SetPose(nearestPos + Object().DirectionToWorld(kViewpoint), LookRotation(-Object().GetForward()));
+    rig.SkipSmoothing();
 }
 
 void ClosetController::LandOutside() {

@@ -30,6 +30,8 @@ public:
     /// At once, with no jump, and through a closed door too.
     bool SetContainManual(const Ref<Character>& character);
     void ReleaseContainCharacter();
+    /// Stands the occupant before the doors at once, and cuts to a view of it from the room.
+    void PresentOccupant();
 
     /// The place on the floor to which an occupant jumps out.
     Vec3 GetNearestPosition() const;

@@ -5,6 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "game/characters/actor/character.h"
+#include "game/house/root/fennick_level_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "game/world/collectibles/collectible.h"
 #include "game/world/collectibles/collectible_parameter.h"
@@ -34,7 +35,7 @@ Collector::Collector(const Ref<Character>& character)
 Collector::~Collector() = default;
 
 void Collector::Collect() {
-    if (!LevelManager::Instance) return;
+    if (!LevelManager::Instance && !FennickLevelManager::Instance) return;
     const Ref<Collectible> pickup = FindNearestCollectible();
     if (!pickup || (pickup->parameter->isOnlyPlayer && !character->IsPlayer())) return;
     for (const CollectibleResource& resource : pickup->parameter->containedResourses) AddResource(resource);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/scene/component.h"
+
+namespace fennick {
+
+/// Base of the popups that take turns on the screen. Each calls `PopupStacker::Pop` when it is closed.
+class StackPopup : public Component {
+public:
+    virtual void Toggle(bool /*isOn*/) {}
+    /// Its turn has come.
+    virtual void Popup() { SetActive(true); }
+    virtual void Close() { SetActive(false); }
+
+protected:
+    void JoinQueue();
+    /// Closes it and lets the next one show.
+    void LeaveQueue();
+};
+
+/// Shows the house's modal popups one at a time, in the order in which they asked.
+class PopupStacker : public Component {
+public:
+    void Push(const Ref<StackPopup>& popup);
+    void Pop();
+    bool IsEmpty() const { return stack.empty(); }
+
+private:
+    std::deque<Ref<StackPopup>> stack;
+};
+
+}  // namespace fennick
