@@ -9,6 +9,7 @@
 #include "game/house/screens/ui_brain.h"
 #include "game/house/screens/ui_faint.h"
 #include "game/house/sound/sound_controller.h"
+#include "game/screens/popups/popup_rate_game.h"
 #include "support/house_test.h"
 
 namespace fennick {
@@ -91,6 +92,20 @@ TEST_F(HomeAgain, WithTheMusicOffNotANoteIsPlayed) {
     LoadScene("menu");
     WaitFor("the house", [&] { return CountLogged("INTRO INDEX") > 0; });
     EXPECT_FALSE(House().soundController->bgMusic->IsPlaying());
+}
+
+TEST_F(HomeAgain, TheRatingPopupClicksThroughTheHousesSoundHub) {
+    SaveReturningPlayer();
+    StartAtHome();
+    AudioSource& clicks = *House().soundController->uiSfx;
+    for (const char* wayOut : {"No thanks", "Confirm"}) {
+        PopupRateGame::GetInstance()->Show();
+        RunSeconds(1);
+        player.Tap("Star5");
+        clicks.clip = nullptr;
+        player.Tap(wayOut);
+        EXPECT_TRUE(clicks.clip) << wayOut;
+    }
 }
 
 TEST_F(HomeAgain, AFaintEndsLevelHeadedAtTheOfferOfARevive) {

@@ -269,7 +269,10 @@ void Character::Victory() {
     thirdPersonAnimator->SetInt("VictoryValue", Random::Range(0, TotalVictoryValue));
     thirdPersonAnimator->SetTrigger(CharacterAnimatorHashedKey::ToAnimatorHashedKey(CharacterAction::Victory));
     characterWeaponManager->CleanUpCurrentWeapon();
-    const Vec3 toCamera = Flat(GameManager::Instance->mainCamera->GetPosition() - GetPosition());
+    const SceneObject& rig = GameManager::Instance->mainCamera->Object();
+    Vec3 toCamera = Flat(rig.GetPosition() - GetPosition());
+    // A camera that is still at the winner's eye is about to pull straight back.
+    if (isPlayer && length(toCamera) < GetSize()) toCamera = Flat(-rig.GetForward());
     Tweens::Rotate(Object(), LookRotation(toCamera), kTurnSeconds);
 }
 

@@ -1,5 +1,6 @@
 #include "game/household/family/ai_controller.h"
 
+#include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -60,6 +61,7 @@ void AiController::SetChaseTarget(const Ref<SceneObject>& target) {
 void AiController::PlayAnimDamage() {
     constexpr float kFlinchSeconds = 0.5f;
     if (isDamage) return;
+    Log::Info("{} flinches", Object().name);
     onDamaged.Raise();
     isDamage = true;
     animator->SetTrigger(ANIM_PARAM_ISDAMAGE);

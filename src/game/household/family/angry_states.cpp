@@ -1,5 +1,6 @@
 #include "game/household/family/angry_states.h"
 
+#include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -130,6 +131,7 @@ void HumanAttackState::Slap() {
     const float animationSeconds = context.dataRole->atkAnimTime;
     const float landingSeconds = animationSeconds / 3;
     const Ref<InteractEventController> events = InteractManager::Instance->eventController;
+    Log::Info("ATTACK ANIM");
     context.animator->SetTrigger(BriselStringHelper::ANIM_PARAM_ISATTACK);
     human.onSlap.Raise();
 
@@ -140,8 +142,10 @@ void HumanAttackState::Slap() {
         Finish();
         BriselHelper::CoroutineDelayedCall(*RudozoVidur::Instance, kDarkSeconds, ReleasePet);
     });
-    BriselHelper::CoroutineDelayedCall(context, animationSeconds,
-                                       [onDark] { UiLoadingWithAnim::Instance->Appear(onDark); });
+    BriselHelper::CoroutineDelayedCall(context, animationSeconds, [onDark] {
+        Log::Info("APPEAR LOADING");
+        UiLoadingWithAnim::Instance->Appear(onDark);
+    });
 }
 
 void HumanAttackState::Finish() {

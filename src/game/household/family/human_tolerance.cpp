@@ -1,5 +1,6 @@
 #include "game/household/family/human_tolerance.h"
 
+#include "base/log.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -38,7 +39,10 @@ void HumanTolerance::Describe(Schema<HumanTolerance>& schema) {
 void HumanTolerance::OnFirstFrame() { DisappearBar(); }
 
 void HumanTolerance::CheckHitHead(Vec3 contactPoint) {
-    if (contactPoint.y < human->GetPosition().y + height) return;
+    const float threshold = human->GetPosition().y + height;
+    Log::Info("{} is hit at {:.2f}; the head begins at {:.2f}, {:.2f} above the feet", human->Object().name,
+              contactPoint.y, threshold, height);
+    if (contactPoint.y < threshold) return;
     onKnockOut.Raise();
     currentTolerance = 0;
     human->context->Collapse();

@@ -285,6 +285,7 @@ void InteractManager::LetGoOf(const Ref<GrabableObject>& held, float centering) 
 void InteractManager::StartAttack() {
     isAttacking = true;
     attackEnd.Stop();
+    // The swipe may break what is on offer, and a floating button left up would then grab a hidden thing.
     WithdrawOffers();
     const int atkIndex = fpsAnimHandler->ToggleAttack();
     const float seconds = fpsAnimHandler->animAtkTime;

@@ -21,7 +21,9 @@ Ref<InteractableObject> InteractManager::FindUsable(const Ref<Collider>& collide
 Ref<InteractableObject> InteractManager::CheckIsInFrontOfObject() {
     const Ray aim{rayStartPoint->GetPosition(), rayStartPoint->GetForward()};
     if (Physics::CastRay(aim, rayLength, arrHits, {whatIsInteractable}) > 0) {
-        if (const auto nearest = FindUsable(arrHits.front().collider)) return nearest;
+        // A thing that the aim is right on decides, even one that cannot be used.
+        const Ref<InteractableObject> nearest = collideHandler->TryGetObject(arrHits.front().collider);
+        if (nearest) return nearest->isInteractable ? nearest : nullptr;
     }
     return aimTolerance == Vec2(0) ? nullptr : FindGrabableNearAim();
 }

@@ -43,6 +43,8 @@ void EmojiEffector::OnEmojiReceived(const InfoEffect& info) {
     if (member.IsKnockedOut()) return;
 
     Behave(emoji.behavior);
+    // The end of an accident, which the emoji cuts short, must not end the new animation.
+    member.animator->ResetTrigger(BriselStringHelper::ANIM_PARAM_ISIDLE);
     soundPlayer->PlaySoundIndex(emoji.soundWhenTriggeredIndex);
     member.humanRelated->currentEmotion = emoji.triggeredEmotion;
     member.animator->SetTrigger(BriselStringHelper::ANIM_PARAM_ISEMOJI);

@@ -106,7 +106,7 @@ void RASingleSpot::Describe(Schema<RASingleSpot>& schema) {
 void RASingleSpot::OnFirstFrame() {
     RoomActivitySpot::OnFirstFrame();
     // A member may have begun here earlier in this very frame.
-    if (rToolHolder || lToolHolder) return;
+    if (IsActing()) return;
     for (const Ref<SceneObject>& tool : {rTool, lTool}) {
         if (useTool && tool) tool->SetActive(false);
     }

@@ -30,6 +30,7 @@ protected:
     virtual void ProcessAct() {}
 
     void OnFirstFrame() override;
+    bool IsActing() const { return inUse && !moving; }
 
     Ref<Human> user;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/house/sound/sound_controller.h"
 #include "game/screens/base/waiting_canvas.h"
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/utilities/helper.h"
@@ -15,6 +16,11 @@ namespace {
 
 constexpr int kAllStars = 5;
 constexpr float kReviewTimeoutSeconds = 15;
+
+/// The chase levels open this popup too, and there the house's sound hub does not exist.
+void PlayHouseClick() {
+    if (SoundController::Instance) SoundController::Instance->PlaySoundButton();
+}
 
 }  // namespace
 
@@ -46,6 +52,11 @@ void PopupRateGame::Show() {
     btnNoThanks->SetActive(false);
 }
 
+void PopupRateGame::Hide() {
+    SetActive(false);
+    PlayHouseClick();
+}
+
 void PopupRateGame::OnClickStar(int index) {
     star = index;
     for (int i = 0; i < std::ssize(listImgStar); ++i) listImgStar[i]->texture = listSprStar.at(i < star ? 1 : 0);
@@ -58,6 +69,7 @@ void PopupRateGame::Confirm() {
     if (star < kAllStars) return Hide();
     *Helper::IsShowAOA = false;
     RequestForReview();
+    PlayHouseClick();
 }
 
 void PopupRateGame::RequestForReview() {

@@ -18,7 +18,7 @@ public:
     static void Describe(Schema<PopupRateGame>& schema);
 
     void Show();
-    void Hide() { SetActive(false); }
+    void Hide();
     void OnClickStar(int index);
     void Confirm();
 

@@ -271,6 +271,15 @@ TEST_F(Members, EachEmojiTakesHoldAndLetsGo) {
     EXPECT_TRUE(Reaches(mommy, State::DoActivity));
 }
 
+TEST_F(Members, AnEmojiThatCutsAnAccidentShortStillShows) {
+    AiController& mommy = MeetMommy();
+    mommy.PlayAnimPrank(TypeAccident::FIRED);
+    RunSeconds(0.5f);
+    SendEmoji(mommy, "laugh");
+    RunSeconds(1);
+    EXPECT_EQ(mommy.animator->GetState().GetName(), "Emoji");
+}
+
 TEST_F(Members, TheBabyDirtiesItsDiaperAndStopsForItsBottle) {
     StartAtLevel(0);
     AiController& baby = Member("baby");

@@ -63,7 +63,9 @@ public:
 
 TEST_F(InteractTest, TheNearestColliderDecidesWhatIsOffered) {
     Load(Cube("Near", "[0, 1.2, 2]", "Outline: {}, ThrowableObject: {isHighlight: true}") +
-         Cube("Far", "[0, 1.2, 4]", "InteractableObject: {typeInteract: Click}"));
+             Cube("Far", "[0, 1.2, 4]", "InteractableObject: {typeInteract: Click}") +
+             Cube("Aside", "[0.5, 1.2, 3]", "ThrowableObject: {}"),
+         "aimTolerance: [0.7, 1.2]");
     EXPECT_TRUE(player.CanTouch("Grab"));
     EXPECT_TRUE(At<Outline>("Near")->highlighted);
 
