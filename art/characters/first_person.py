@@ -65,6 +65,21 @@ def right(move, turn=(0, 0, 0), **rest):
     ).mirrored()
 
 
+def breathe(t):
+    return Pose(Arm_move=(0, 0.005 * wave(t, 2), 0), Paw=3 * wave(t, 2, 0.15))
+
+
+def pad_along(t):
+    return stride(
+        t,
+        lambda t: Pose(
+            ArmL_move=(0, 0.028 * wave(t) - 0.012, 0.04 * wave(t, 1, 0.2)),
+            ArmL=-5 * wave(t),
+            PawL=12 + 20 * wave(t, 1, -0.12),
+        ),
+    )
+
+
 @model("characters/cat_paws", occlusion=0)
 def cat_paws():
     tip, turn = vec((0.265, -0.19, 0.47)), (-46, -8, -10)
@@ -73,22 +88,9 @@ def cat_paws():
     paws.anchor("HoldR", "PawR", (tip + rotation(*turn) @ (0, -0.06, 0.01)) * MIRROR, upright_in=holding)
     unsheathed = dict(Claws_grow=(0.35, 0.4, 0.42))
 
-    def breathe(t):
-        return Pose(Arm_move=(0, 0.005 * wave(t, 2), 0), Paw=3 * wave(t, 2, 0.15))
-
     def idle(t):
         admire = right((0, 0.035, 0), (0, 0, -160), Paw=18 * wave(t, 6) * pulse(t, 0.5, 0.85)).mirrored()
         return breathe(t) + keys(t, (0.42, REST), (0.55, admire), (0.82, admire), (0.95, REST))
-
-    def walk(t):
-        return stride(
-            t,
-            lambda t: Pose(
-                ArmL_move=(0, 0.028 * wave(t) - 0.012, 0.04 * wave(t, 1, 0.2)),
-                ArmL=-5 * wave(t),
-                PawL=12 + 20 * wave(t, 1, -0.12),
-            ),
-        )
 
     def jump(t):
         flung = Pose(Arm_move=(0.05, 0.11, 0.02), Arm=(-12, 4, -150), Paw=-10)
@@ -117,7 +119,7 @@ def cat_paws():
 
     paws.animate(
         Idle=(6, idle),
-        Walk=(0.6, walk),
+        Walk=(0.6, pad_along),
         Jump=(0.8, jump),
         Grab=(0.4, grab),
         Hold=(3, lambda t: holding + breathe(t)),
@@ -127,6 +129,44 @@ def cat_paws():
         Eat=(0.8, eat),
     )
     paws.build()
+
+
+def small_limbs(parts, colour, turn=(-46, -8, -10)):
+    """The limbs of a hider other than the cat, which only stand and walk."""
+    parts = [part.bind("PawL", beyond((0, 0, -0.075), (0, 0, 1)), 0.1) for part in parts]
+    pair = limbs(parts, "Paw", vec((0.285, -0.2, 0.47)), turn, 0.075, colour)
+    pair.animate(Idle=(6, breathe), Walk=(0.6, pad_along))
+    pair.build()
+
+
+@model("characters/duck_wings", YELLOW, occlusion=0)
+@model("characters/chicken_wings", WHITE, occlusion=0)
+@model("characters/cock_wings", srgb("c9552e"), occlusion=0)
+def wings(feathers):
+    quills = [
+        limb((x * 0.3, 0, -0.2), (x, 0, z), 0.05, 0.027)
+        for x, z in ((-0.05, 0.1), (0.005, 0.085), (0.055, 0.04), (0.095, -0.025), (0.12, -0.1))
+    ]
+    wing = blend(0.008, *quills, limb((0.01, 0, -0.17), (0.03, 0, -0.62), 0.08, 0.12)).placed(scale=(1, 0.55, 1))
+    coat = sculpt(wing, tint(srgb("ffe6c0")), 700, 80).sunny(0.15).paint(FUR, ball((-0.02, 0, -0.35), (0.2, 0.2, 0.3)))
+    small_limbs([coat], ("Fur", feathers), (-50, 4, 22))
+
+
+@model("characters/pig_trotters", occlusion=0)
+def pig_trotters():
+    leg = sculpt(limb((0, 0, -0.02), (0, 0, -0.62), 0.06, 0.095), FUR, 400, 64).sunny(0.15)
+    hoof = [egg((x, 0, 0.035), (0.034, 0.046, 0.062), WALNUT, sides=12) for x in (-0.027, 0.027)]
+    small_limbs([leg, *hoof], ("Fur", srgb("ffaebc")))
+
+
+@model("characters/baby_arms", occlusion=0)
+def baby_arms():
+    fingers = [limb((x * 0.8, 0, 0.02), (x, -0.008, z + 0.02), 0.02, 0.017) for x, z in TOES]
+    thumb = limb((-0.04, -0.005, -0.02), (-0.092, -0.012, 0.005), 0.023, 0.018)
+    palm = blend(0.012, ball((0, 0, -0.005), (0.066, 0.038, 0.062)), blend(0, *fingers, thumb))
+    hand = sculpt(blend(0.01, palm, limb((0, 0, -0.09), (0, 0, -0.2), 0.048, 0.06)), SKIN_LIGHT, 700, 80)
+    sleeve = sculpt(limb((0, 0, -0.22), (0, 0, -0.62), 0.072, 0.095), tint(), 200, 48)
+    small_limbs([hand.sunny(0.15), sleeve], ("Shirt", YELLOW))
 
 
 @model("characters/arms", occlusion=0)

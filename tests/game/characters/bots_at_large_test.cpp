@@ -36,6 +36,8 @@ public:
         const bool sits = bot->GetCharacterAnimator()->GetBool("Sit");
         Limit("sliding", onFoot && moves && !runs, 0.3f, doing);
         Limit("running on the spot", onFoot && runs && !moves, 0.5f, doing);
+        // One who has just caught something has been busy, not stuck.
+        if (sits) faultSeconds["stuck"] = 0;
         Limit("stuck", onFoot && !moves && !mayCower && !sits, 5, doing);
         Limit("leaning", onFoot && bot->Object().GetUp().y < 0.65f, 0.3f, doing);
         Limit("jittering", onFoot && turnsBack, 0.15f, doing);

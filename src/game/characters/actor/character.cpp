@@ -24,6 +24,7 @@
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/utilities/character_animator_hashed_key.h"
 #include "game/shell/utilities/nav_mesh_uti.h"
+#include "game/weapons/models/weapon_user.h"
 #include "game/world/collectibles/collector.h"
 
 namespace fennick {
@@ -196,6 +197,14 @@ void Character::SetPerspective(Perspective perspective) {
     const bool justCaught = GetCharacterAnimator()->GetBool("Catch");
     perspectiveCamera->SetPerspective(perspective);
     if (justCaught) GetCharacterAnimator()->SetTrigger("Catch");
+
+    // The tool stays in whichever right hand is on show.
+    const Ref<WeaponUser> tool = skinChanger->weapon;
+    if (const Ref<SceneObject> hand = tool ? GetCharacterAnimator()->Object().FindChild("**/HoldR") : nullptr) {
+        tool->Object().SetParent(hand, Keep::LocalPose);
+        for (const Ref<SceneObject>& part : tool->renderers)
+            part->SetLayer(GetCharacterAnimator()->Object().GetLayer());
+    }
 }
 
 void Character::SetPosition(Vec3 position) {
