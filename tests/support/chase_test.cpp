@@ -79,7 +79,12 @@ Ref<ClosetController> ChaseTest::HideInCloset() {
     const Ref<ClosetController> closet = std::ranges::min(Level().worldAPI->AllClosetsInMap, {}, effort);
     steering.WalkTo(closet->nearestPos);
     WaitFor("the closet to stand open", [&] {
-        if (!closet->IsOpen && player.CanTouch("OpenCloset")) player.Tap("OpenCloset");
+        try {
+            if (!closet->IsOpen && player.CanTouch("OpenCloset")) player.Tap("OpenCloset");
+        } catch (const Error&) {
+            // The adult may have opened it first.
+            if (!closet->IsOpen) throw;
+        }
         return closet->IsOpen && !closet->IsLock;
     });
     player.Tap("EnterCloset");
@@ -93,6 +98,8 @@ void ChaseTest::OutlastTheClock() {
         return std::ranges::any_of(Level().worldAPI->AllClosetsInMap,
                                    [](const auto& closet) { return closet->containCharacter == Level().player; });
     };
+    constexpr int kMostSetbacks = 3;
+    int setbacks = 0;
     while (Level().Result != LevelResult::Win) {
         if (IsOver()) {
             RunSeconds(kLoseScreenSeconds);
@@ -102,7 +109,8 @@ void ChaseTest::OutlastTheClock() {
         try {
             if (!isHidden()) HideInCloset();
         } catch (const Error&) {
-            if (!IsOver()) throw;
+            // Someone may have shut or taken the closet first.
+            if (!IsOver() && ++setbacks > kMostSetbacks) throw;
         }
         WaitFor(
             "the end, or discovery", [&] { return IsOver() || !isHidden(); }, Level().GetGameTime());
