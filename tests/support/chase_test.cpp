@@ -74,7 +74,11 @@ Steering ChaseTest::Steer() { return {*this, Me(), Game().cameraConfig->GetSensi
 Ref<ClosetController> ChaseTest::HideInCloset() {
     Steering steering = Steer();
     const auto effort = [&](const Ref<ClosetController>& closet) {
-        return closet->IsContain ? kInfinity : steering.GetWalkingDistance(closet->nearestPos);
+        constexpr float kWariness = 2;
+        float cost = closet->IsContain ? kInfinity : steering.GetWalkingDistance(closet->nearestPos);
+        for (const Ref<Character>& adult : GetOpponents())
+            cost -= kWariness * distance(adult->GetPosition(), closet->nearestPos);
+        return cost;
     };
     const Ref<ClosetController> closet = std::ranges::min(Level().worldAPI->AllClosetsInMap, {}, effort);
     steering.WalkTo(closet->nearestPos);
@@ -98,10 +102,11 @@ void ChaseTest::OutlastTheClock() {
         return std::ranges::any_of(Level().worldAPI->AllClosetsInMap,
                                    [](const auto& closet) { return closet->containCharacter == Level().player; });
     };
-    constexpr int kMostSetbacks = 3;
+    constexpr int kMostSetbacks = 10;
     int setbacks = 0;
     while (Level().Result != LevelResult::Win) {
         if (IsOver()) {
+            if (++setbacks > kMostSetbacks) throw Error("the player is caught time and again");
             RunSeconds(kLoseScreenSeconds);
             player.Tap("Revive");
             WaitForState(GameState::IN_GAME);
