@@ -156,7 +156,7 @@ protected:
                 ThrowAt(Member("daddy"), 3.9f);
             });
         RunSeconds(1.5f);
-        AimAt(Member("daddy").head->GetPosition());
+        AimAt(Member("daddy").Object().FindChild("**/Hips")->GetPosition());
         Screenshot("house_knock_out");
     }
 

@@ -74,12 +74,21 @@ Steering ChaseTest::Steer() { return {*this, Me(), Game().cameraConfig->GetSensi
 Ref<ClosetController> ChaseTest::HideInCloset() {
     Steering steering = Steer();
     const auto effort = [&](const Ref<ClosetController>& closet) {
-        return closet->IsContain ? kInfinity : steering.GetWalkingDistance(closet->nearestPos);
+        constexpr float kWariness = 2;
+        float cost = closet->IsContain ? kInfinity : steering.GetWalkingDistance(closet->nearestPos);
+        for (const Ref<Character>& adult : GetOpponents())
+            cost -= kWariness * distance(adult->GetPosition(), closet->nearestPos);
+        return cost;
     };
     const Ref<ClosetController> closet = std::ranges::min(Level().worldAPI->AllClosetsInMap, {}, effort);
     steering.WalkTo(closet->nearestPos);
     WaitFor("the closet to stand open", [&] {
-        if (!closet->IsOpen && player.CanTouch("OpenCloset")) player.Tap("OpenCloset");
+        try {
+            if (!closet->IsOpen && player.CanTouch("OpenCloset")) player.Tap("OpenCloset");
+        } catch (const Error&) {
+            // The adult may have opened it first.
+            if (!closet->IsOpen) throw;
+        }
         return closet->IsOpen && !closet->IsLock;
     });
     player.Tap("EnterCloset");
@@ -93,8 +102,11 @@ void ChaseTest::OutlastTheClock() {
         return std::ranges::any_of(Level().worldAPI->AllClosetsInMap,
                                    [](const auto& closet) { return closet->containCharacter == Level().player; });
     };
+    constexpr int kMostSetbacks = 10;
+    int setbacks = 0;
     while (Level().Result != LevelResult::Win) {
         if (IsOver()) {
+            if (++setbacks > kMostSetbacks) throw Error("the player is caught time and again");
             RunSeconds(kLoseScreenSeconds);
             player.Tap("Revive");
             WaitForState(GameState::IN_GAME);
@@ -102,7 +114,8 @@ void ChaseTest::OutlastTheClock() {
         try {
             if (!isHidden()) HideInCloset();
         } catch (const Error&) {
-            if (!IsOver()) throw;
+            // Someone may have shut or taken the closet first.
+            if (!IsOver() && ++setbacks > kMostSetbacks) throw;
         }
         WaitFor(
             "the end, or discovery", [&] { return IsOver() || !isHidden(); }, Level().GetGameTime());

@@ -41,7 +41,7 @@ public:
     static std::vector<Ref<Character>> GetOpponents();
 
     Steering Steer();
-    /// Walks to the nearest empty closet, opens it and jumps in.
+    /// Walks to an empty closet that is near and out of the adult's way, opens it and jumps in.
     Ref<ClosetController> HideInCloset();
     /// Hides until the round is won. The adult looks into closets, so this may take another closet, or a revive.
     void OutlastTheClock();

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "bench.h"
 #include "cold_start.h"
+#include "platform/preferences.h"
 
 namespace fennick {
 namespace {
@@ -36,7 +37,9 @@ bool Measure(const std::vector<std::string_view>& chosen) {
     }
     Bench bench;
     for (const auto& [name, measure] : kScenes) {
-        if (chosen.empty() || std::ranges::count(chosen, name) > 0) measure(bench);
+        if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
+        Preferences::DeleteAll();
+        measure(bench);
     }
     bench.Report("peak_memory_mb", PeakMemoryMegabytes(), 250);
     bench.Report("content_mb", FolderMegabytes(bench.options.contentFolder), 30);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
+#include <stb/stb_image.h>
 
 #include <bit>
 #include <future>
@@ -16,8 +17,12 @@ constexpr size_t kChannels = 4;
 
 using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// The size that an SVG file states in whole pixels, which is far cheaper to find than its picture. Otherwise zero.
+/// The size that a file states in whole pixels, which is far cheaper to find than its picture. Otherwise zero.
 glm::ivec2 FindStatedSize(std::string_view file) {
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
+    if (glm::ivec2 size; stbi_info_from_memory(bytes, static_cast<int>(file.size()), &size.x, &size.y, nullptr))
+        return size;
+
     const size_t start = file.substr(0, 512).find("<svg");
     if (start == file.npos) return {0, 0};
     const std::string_view tag = file.substr(start, file.find('>', start) - start);
