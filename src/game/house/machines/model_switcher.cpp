@@ -30,6 +30,7 @@ void ModelSwitcher::Describe(Schema<ModelSwitcher>& schema) {
     schema.Field("arrAccessories", &ModelSwitcher::arrAccessories);
     schema.Required("clickerAnim", &ModelSwitcher::clickerAnim);
     schema.Field("skinChanger", &ModelSwitcher::skinChanger);
+    schema.Field("firstPersonView", &ModelSwitcher::firstPersonView);
 }
 
 // The clicker model lives beside the pet, not below it, so that hiding the pet leaves it in sight.
@@ -52,11 +53,15 @@ void ModelSwitcher::SwitchModel(TypeModel typeModel) {
 }
 
 void ModelSwitcher::OnEnterModel(TypeModel typeModel) {
-    if (typeModel == TypeModel::Ingame) RudozoVidur::Instance->ToggleCanvasControl(true);
+    if (typeModel != TypeModel::Ingame) return;
+    RudozoVidur::Instance->ToggleCanvasControl(true);
+    if (firstPersonView) firstPersonView->SetActive(true);
 }
 
 void ModelSwitcher::OnExitModel(TypeModel typeModel) {
-    if (typeModel == TypeModel::Ingame) RudozoVidur::Instance->ToggleCanvasControl(false);
+    if (typeModel != TypeModel::Ingame) return;
+    RudozoVidur::Instance->ToggleCanvasControl(false);
+    if (firstPersonView) firstPersonView->SetActive(false);
 }
 
 void ModelSwitcher::UpdateClickerPosAndRot() {

@@ -49,6 +49,8 @@ public:
     std::vector<Accessory> arrAccessories;
     Ref<Animator> clickerAnim;
     Ref<ZadeSkinChanger> skinChanger;
+    /// The paws that the pet sees of itself, which belong to its own body alone.
+    Ref<SceneObject> firstPersonView;
 
 private:
     void OnFirstFrame() override;
