@@ -2,6 +2,7 @@
 #include "game/house/machines/gclicker_controller.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/root/rudozo_vidur.h"
+#include "game/house/wardrobe/zade_skin_changer.h"
 #include "support/pastimes_test.h"
 
 namespace fennick {
@@ -69,6 +70,41 @@ TEST_F(Pastimes, TheExitButtonLeavesAPlayWithoutItsReward) {
     WaitForControls(6);
     EXPECT_EQ(BriselDataManager::GetCookie(), cookies);
     EXPECT_EQ(BriselDataManager::GetTimeClickerRewarded("PIANO"), "");
+}
+
+TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {
+    constexpr int kPartyHat = 1;
+    constexpr int kPartyHatPrice = 40;
+    SaveReturningPlayer(5);
+    BriselDataManager::AddCookie(100);
+    StartAtHome();
+    Approach("Pastimes/Machines/Wardrobe/Blink", 0.8f);
+    ASSERT_TRUE(player.WaitToSee("DRESS UP", 3));
+    player.Tap("DRESS UP");
+    ASSERT_TRUE(player.WaitToSee("WARDROBE", 5));
+    EXPECT_FALSE(player.CanTouch("Jump"));
+    player.CheckLayout();
+    Screenshot("pastimes_wardrobe_open");
+
+    player.Tap("Rows/Hat1");
+    EXPECT_TRUE(player.Sees(std::to_string(kPartyHatPrice)));
+    player.Tap("Panel/Buy");
+    EXPECT_EQ(BriselDataManager::GetCookie(), 100 - kPartyHatPrice);
+    EXPECT_EQ(BriselDataManager::GetEquipCosmetic(TypeCosmetic::Hat), kPartyHat);
+    EXPECT_TRUE(player.CanTouch("TAKE OFF"));
+    RunSeconds(0.5f);
+    Screenshot("pastimes_wardrobe_bought");
+
+    player.Tap("Rows/Hat2");
+    EXPECT_TRUE(ObjectAt("ClickerCat")->FindChild("**/Hats/Propeller")->IsActiveSelf()) << "tried on";
+    player.Tap("Panel/Close");
+    WaitForControls(6);
+    const Ref<SceneObject> figure = ObjectAt("Player/Alive/Figure");
+    EXPECT_TRUE(figure->FindChild("**/Hats/Party")->IsActiveSelf()) << "the bought hat is worn";
+    EXPECT_FALSE(figure->FindChild("**/Hats/Propeller")->IsActiveSelf()) << "the one tried on is put back";
+    const Vec3 start = Cat().GetPosition();
+    player.Walk({0, 1}, 0.6f);
+    EXPECT_GT(distance(Cat().GetPosition(), start), 0.5f) << "the cat walks again";
 }
 
 }  // namespace

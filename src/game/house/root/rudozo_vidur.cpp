@@ -72,7 +72,7 @@ void RudozoVidur::OnCreate() { Instance = this; }
 void RudozoVidur::OnFirstFrame() {
     const bool unlockAll =
         ZephylRemoteConfig::GetBoolConfig(BriselStringHelper::REMOTE_CONFIG_UNLOCK_ALL_ROOM, isUnlockAllRoom);
-    UiBrain::Instance = uiBrain;
+    uiBrain->Initialize();
     levelSystem->Initialize(unlockAll);
     roomManager->Initialize(levelSystem->currentLevel, unlockAll);
     naughtySystem->Initialize(roomManager, player->Object());
