@@ -174,5 +174,29 @@ TEST_F(HouseMachines, QuittingTheTreadmillStepsOffAtOnceButTheDrumsWaitTheirMome
     }
 }
 
+TEST_F(HouseMachines, ATapSqueezesThePromptAndThePulseWaitsForTheLastSqueeze) {
+    StartAtHome();
+    StartPlaying("Piano");
+    const Ref<SceneObject> prompt = ObjectAt("Ui/Pastimes/Machines/Clicker/Prompt");
+    const auto scale = [&] { return prompt->GetLocalScale().x; };
+    RunSeconds(0.3f);
+    EXPECT_GT(scale(), 1.01f) << "pulsing";
+
+    const TestPlayer::Finger first = player.Press("Clicker/TapArea");
+    RunSeconds(0.07f);
+    const float squeezed = scale();
+    const TestPlayer::Finger second = player.Press("Clicker/TapArea");
+    EXPECT_GT(scale(), squeezed + 0.05f) << "a second tap starts the squeeze again";
+    RunSeconds(0.1f);
+    EXPECT_NEAR(scale(), 0.75f, 0.03f);
+    RunSeconds(0.15f);
+    EXPECT_NEAR(scale(), 1, 0.03f);
+    player.Lift(first);
+    player.Lift(second);
+    RunSeconds(0.15f);
+    EXPECT_GT(scale(), 1.01f) << "pulsing again";
+    EXPECT_NEAR(Controller().progress, 20 + 2 * 3, 1);
+}
+
 }  // namespace
 }  // namespace fennick
