@@ -44,6 +44,7 @@ void GclickerObject::Describe(Schema<GclickerObject>& schema) {
     schema.Field("yOffset", &GclickerObject::yOffset);
     schema.Field("OnComplete", &GclickerObject::OnComplete);
     schema.Field("OnStart", &GclickerObject::OnStart);
+    schema.Field("OnClick", &GclickerObject::OnClick);
     schema.Field("spdCap", &GclickerObject::spdCap);
 }
 
@@ -108,7 +109,10 @@ void GclickerObject::ToggleActiveEffectObject(bool isOn) {
     if (objFxWhenOn) objFxWhenOn->SetActive(isOn);
 }
 
-void GclickerObject::Click() { CurrentSpd = std::min(CurrentSpd + data->increaseAnimSpeed, spdCap); }
+void GclickerObject::Click() {
+    CurrentSpd = std::min(CurrentSpd + data->increaseAnimSpeed, spdCap);
+    OnClick.Raise();
+}
 
 void GclickerObject::DecreaseSpd(float deltaSeconds) {
     CurrentSpd = std::max(CurrentSpd - data->decreaseAnimSpeed * deltaSeconds, 0.f);

@@ -41,6 +41,8 @@ public:
     float CurrentSpd = 0;
     Event<> OnComplete;
     Event<> OnStart;
+    /// Each tap: for the machine's sound.
+    Event<> OnClick;
 
 protected:
     void OnFirstFrame() override;
