@@ -1,6 +1,7 @@
 #include "game/characters/actor/character.h"
 #include "game/house/machines/gclicker_controller.h"
 #include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/progress/energy_system.h"
 #include "game/house/root/rudozo_vidur.h"
 #include "game/house/wardrobe/zade_skin_changer.h"
 #include "support/pastimes_test.h"
@@ -83,6 +84,7 @@ TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {
     player.Tap("DRESS UP");
     ASSERT_TRUE(player.WaitToSee("WARDROBE", 5));
     EXPECT_FALSE(player.CanTouch("Jump"));
+    EXPECT_FALSE(House().energySystem->isDeaccelerate) << "the energy waits while the cat dresses";
     player.CheckLayout();
     Screenshot("pastimes_wardrobe_open");
 
@@ -99,6 +101,7 @@ TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {
     EXPECT_TRUE(ObjectAt("ClickerCat")->FindChild("**/Hats/Propeller")->IsActiveSelf()) << "tried on";
     player.Tap("Panel/Close");
     WaitForControls(6);
+    EXPECT_TRUE(House().energySystem->isDeaccelerate);
     const Ref<SceneObject> figure = ObjectAt("Player/Alive/Figure");
     EXPECT_TRUE(figure->FindChild("**/Hats/Party")->IsActiveSelf()) << "the bought hat is worn";
     EXPECT_FALSE(figure->FindChild("**/Hats/Propeller")->IsActiveSelf()) << "the one tried on is put back";
