@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "game/characters/actor/character.h"
 #include "game/house/machines/gclicker_controller.h"
@@ -11,6 +12,7 @@
 #include "game/house/sound/sound_controller.h"
 #include "game/house/wardrobe/zade_skin_changer.h"
 #include "platform/clock.h"
+#include "support/hearing.h"
 #include "support/house_test.h"
 
 namespace fennick {
@@ -157,6 +159,19 @@ TEST_F(HouseMachines, TheSpeedStopsAtItsCapAndTheMusicSpeedsUpInTheSameKey) {
     Controller().Exit(false);
     EXPECT_EQ(music.playbackRate, 1);
     EXPECT_EQ(Audio::GetMusicPitchShift(), 1);
+}
+
+TEST_F(HouseMachines, TheMusicKeepsItsKeyWhileThePlaySpeedsItUp) {
+    constexpr float kToneHertz = 440;
+    StartAtHome();
+    Audio::SetMuted(AudioBus::Effects, true);
+    SoundController::Instance->PlayBGM(Assets::Load<AudioClip>("test/long_tone"));
+    StartPlaying("Treadmill");
+    RunSeconds(1.5f);
+    for (int i = 0; i < 20; ++i) Controller().Click();
+    RunFrames(1);
+    ASSERT_GT(SoundController::Instance->bgMusic->playbackRate, 1.4f);
+    EXPECT_NEAR(Listen(*this, 0.5f).frequency, kToneHertz, 12);
 }
 
 // The treadmill lets the pet off at once when it quits; the others keep it there for a moment whatever happened.
