@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "game/characters/actor/character.h"
+#include "game/house/components/colliger_event.h"
 #include "game/house/machines/gclicker_controller.h"
 #include "game/house/machines/gclicker_object.h"
 #include "game/house/machines/model_switcher.h"
@@ -94,6 +95,31 @@ TEST_F(HouseMachines, TheEquippedHatSitsOnBothBodiesAndOnlyOneAtATime) {
     EXPECT_FALSE(ClickerCat()->FindChild("**/Hats/Crown")->IsActiveSelf());
     Switcher().SkinChanger()->ChangeSkin(TypeCosmetic::Hat, 0);
     EXPECT_FALSE(ClickerCat()->FindChild("**/Hats/Party")->IsActiveSelf());
+}
+
+// The drums wait for the pet to linger; the others offer themselves as it steps in. None offers to a busy pet.
+TEST_F(HouseMachines, AZoneOffersItsMachineToThePetAloneAndNotWhileItIsBusy) {
+    StartAtHome();
+    const Ref<SceneObject> button = ObjectAt("Ui/Hud/Interact");
+    const Ref<Collider> pet = Cat().selfCollider;
+    const Ref<Collider> other = ObjectAt("Pastimes/Machines/Piano/Zone")->Find<Collider>();
+    for (const auto& [machine, offersOnEntry] : {std::pair{"Drums", false}, {"Piano", true}, {"Horse", true}}) {
+        const ColligerEvent& zone = *ObjectAt(fmt::format("Pastimes/Machines/{}/Zone", machine))->Find<ColligerEvent>();
+        zone.onEnterTrigger.Raise(other);
+        zone.onStayTrigger.Raise(other);
+        EXPECT_FALSE(button->IsActive()) << machine;
+        zone.onEnterTrigger.Raise(pet);
+        EXPECT_EQ(button->IsActive(), offersOnEntry) << machine;
+        zone.onStayTrigger.Raise(pet);
+        EXPECT_TRUE(button->IsActive()) << machine;
+        House().player->isBusyInteracting = true;
+        zone.onStayTrigger.Raise(pet);
+        EXPECT_FALSE(button->IsActive()) << machine;
+        House().player->isBusyInteracting = false;
+        zone.onStayTrigger.Raise(pet);
+        zone.onExitTrigger.Raise(pet);
+        EXPECT_FALSE(button->IsActive()) << machine;
+    }
 }
 
 TEST_F(HouseMachines, LeftAloneTheBarDrainsInTwentySecondsAndEndsWithTheSoundButNoReward) {
