@@ -97,6 +97,23 @@ TEST_F(HouseMachines, TheEquippedHatSitsOnBothBodiesAndOnlyOneAtATime) {
     EXPECT_FALSE(ClickerCat()->FindChild("**/Hats/Party")->IsActiveSelf());
 }
 
+// A save may name a hat that the wardrobe does not have (any more): the cat goes bare-headed, and can still dress up.
+TEST_F(HouseMachines, AHatThatTheWardrobeDoesNotHaveLeavesTheHeadBare) {
+    BriselDataManager::SetEquipCosmetic(TypeCosmetic::Hat, 42);
+    StartAtHome();
+    const auto bare = [this] {
+        for (const Ref<SceneObject>& hat : ClickerCat()->FindChild("**/Hats")->GetChildren())
+            if (hat->IsActiveSelf()) return false;
+        return true;
+    };
+    EXPECT_TRUE(bare());
+    ZadeSkinChanger& skins = *Switcher().SkinChanger();
+    skins.ChangeSkin(TypeCosmetic::Hat, 1);
+    EXPECT_TRUE(ClickerCat()->FindChild("**/Hats/Party")->IsActiveSelf());
+    skins.ChangeSkin(TypeCosmetic::Hat, -1);
+    EXPECT_TRUE(bare());
+}
+
 // The drums wait for the pet to linger; the others offer themselves as it steps in. None offers to a busy pet.
 TEST_F(HouseMachines, AZoneOffersItsMachineToThePetAloneAndNotWhileItIsBusy) {
     StartAtHome();
