@@ -82,6 +82,8 @@ TEST_F(HouseMachines, TheClickerBodyTakesThePetsPlaceAndTheControlsGoWithIt) {
 
 TEST_F(HouseMachines, TheEquippedHatSitsOnBothBodiesAndOnlyOneAtATime) {
     constexpr int kCrown = 10;
+    // As a save is once the wardrobe has been set up: the bare head owned, and the crown worn.
+    BriselDataManager::SetUnlockCosmetic(TypeCosmetic::Hat, 0);
     BriselDataManager::SetEquipCosmetic(TypeCosmetic::Hat, kCrown);
     StartAtHome();
     const auto worn = [this](const std::string& hat) {
@@ -99,6 +101,7 @@ TEST_F(HouseMachines, TheEquippedHatSitsOnBothBodiesAndOnlyOneAtATime) {
 
 // A save may name a hat that the wardrobe does not have (any more): the cat goes bare-headed, and can still dress up.
 TEST_F(HouseMachines, AHatThatTheWardrobeDoesNotHaveLeavesTheHeadBare) {
+    BriselDataManager::SetUnlockCosmetic(TypeCosmetic::Hat, 0);
     BriselDataManager::SetEquipCosmetic(TypeCosmetic::Hat, 42);
     StartAtHome();
     const auto bare = [this] {
