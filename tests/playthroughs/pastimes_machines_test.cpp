@@ -5,6 +5,7 @@
 #include "game/house/root/rudozo_vidur.h"
 #include "game/house/wardrobe/zade_skin_changer.h"
 #include "support/pastimes_test.h"
+#include "support/start_up.h"
 
 namespace fennick {
 namespace {
@@ -73,16 +74,21 @@ TEST_F(Pastimes, TheExitButtonLeavesAPlayWithoutItsReward) {
     EXPECT_EQ(BriselDataManager::GetTimeClickerRewarded("PIANO"), "");
 }
 
+/// Walks up to the wardrobe and opens it.
+void DressUp(Pastimes& game) {
+    game.Approach("Pastimes/Machines/Wardrobe/Blink", 0.8f);
+    ASSERT_TRUE(game.player.WaitToSee("DRESS UP", 3));
+    game.player.Tap("DRESS UP");
+    ASSERT_TRUE(game.player.WaitToSee("WARDROBE", 5));
+}
+
 TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {
     constexpr int kPartyHat = 1;
     constexpr int kPartyHatPrice = 40;
     SaveReturningPlayer(5);
     BriselDataManager::AddCookie(100);
     StartAtHome();
-    Approach("Pastimes/Machines/Wardrobe/Blink", 0.8f);
-    ASSERT_TRUE(player.WaitToSee("DRESS UP", 3));
-    player.Tap("DRESS UP");
-    ASSERT_TRUE(player.WaitToSee("WARDROBE", 5));
+    DressUp(*this);
     EXPECT_FALSE(player.CanTouch("Jump"));
     EXPECT_FALSE(House().energySystem->isDeaccelerate) << "the energy waits while the cat dresses";
     player.CheckLayout();
@@ -108,6 +114,26 @@ TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {
     const Vec3 start = Cat().GetPosition();
     player.Walk({0, 1}, 0.6f);
     EXPECT_GT(distance(Cat().GetPosition(), start), 0.5f) << "the cat walks again";
+}
+
+TEST_F(Pastimes, TheWardrobeGivesAHatForTwoVideosAndTheCatWearsItAfter) {
+    constexpr int kSunHat = 3;
+    SaveReturningPlayer(5);
+    StartAtHome();
+    DressUp(*this);
+    player.Tap("Rows/Hat3");
+    for (const char* count : {"0/2", "1/2"}) {
+        ASSERT_TRUE(player.CanTouch(count)) << "the video button counts the videos";
+        player.Tap(count);
+        WatchAd(*this);
+    }
+    EXPECT_EQ(BriselDataManager::GetEquipCosmetic(TypeCosmetic::Hat), kSunHat);
+    EXPECT_TRUE(player.CanTouch("TAKE OFF"));
+    RunSeconds(0.5f);
+    Screenshot("pastimes_wardrobe_videos");
+    player.Tap("Panel/Close");
+    WaitForControls(6);
+    EXPECT_TRUE(ObjectAt("Player/Alive/Figure")->FindChild("**/Hats/SunHat")->IsActiveSelf());
 }
 
 }  // namespace
