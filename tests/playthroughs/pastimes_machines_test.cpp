@@ -66,7 +66,13 @@ TEST_F(Pastimes, TheExitButtonLeavesAPlayWithoutItsReward) {
     const Machine piano{"Piano", "PLAY PIANO", "TAP TO PLAY!"};
     GetOn(*this, piano);
     const int cookies = BriselDataManager::GetCookie();
-    for (int i = 0; i < 5; ++i) player.Tap("Clicker/TapArea");
+    // The prompt, the title and the far corner take taps as much as the middle of the screen does.
+    const float& progress = GclickerController::Instance->progress;
+    for (const Vec2& pixel : {Vec2(640, 540), Vec2(640, 630), Vec2(640, 60), Vec2(1230, 690), Vec2(640, 360)}) {
+        const float before = progress;
+        player.TapAt(pixel);
+        EXPECT_GT(progress, before + 2) << pixel.x << ", " << pixel.y;
+    }
     player.Tap("Clicker/Exit");
     EXPECT_FALSE(player.WaitToSee("WELL DONE!", 1));
     WaitForControls(6);
