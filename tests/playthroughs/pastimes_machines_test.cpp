@@ -5,6 +5,7 @@
 #include "game/house/root/rudozo_vidur.h"
 #include "game/house/wardrobe/zade_skin_changer.h"
 #include "support/pastimes_test.h"
+#include "support/start_up.h"
 
 namespace fennick {
 namespace {
@@ -65,12 +66,26 @@ TEST_F(Pastimes, TheExitButtonLeavesAPlayWithoutItsReward) {
     const Machine piano{"Piano", "PLAY PIANO", "TAP TO PLAY!"};
     GetOn(*this, piano);
     const int cookies = BriselDataManager::GetCookie();
-    for (int i = 0; i < 5; ++i) player.Tap("Clicker/TapArea");
+    // The prompt, the title and the far corner take taps as much as the middle of the screen does.
+    const float& progress = GclickerController::Instance->progress;
+    for (const Vec2& pixel : {Vec2(640, 540), Vec2(640, 630), Vec2(640, 60), Vec2(1230, 690), Vec2(640, 360)}) {
+        const float before = progress;
+        player.TapAt(pixel);
+        EXPECT_GT(progress, before + 2) << pixel.x << ", " << pixel.y;
+    }
     player.Tap("Clicker/Exit");
     EXPECT_FALSE(player.WaitToSee("WELL DONE!", 1));
     WaitForControls(6);
     EXPECT_EQ(BriselDataManager::GetCookie(), cookies);
     EXPECT_EQ(BriselDataManager::GetTimeClickerRewarded("PIANO"), "");
+}
+
+/// Walks up to the wardrobe and opens it.
+void DressUp(Pastimes& game) {
+    game.Approach("Pastimes/Machines/Wardrobe/Blink", 0.8f);
+    ASSERT_TRUE(game.player.WaitToSee("DRESS UP", 3));
+    game.player.Tap("DRESS UP");
+    ASSERT_TRUE(game.player.WaitToSee("WARDROBE", 5));
 }
 
 TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {
@@ -79,10 +94,7 @@ TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {
     SaveReturningPlayer(5);
     BriselDataManager::AddCookie(100);
     StartAtHome();
-    Approach("Pastimes/Machines/Wardrobe/Blink", 0.8f);
-    ASSERT_TRUE(player.WaitToSee("DRESS UP", 3));
-    player.Tap("DRESS UP");
-    ASSERT_TRUE(player.WaitToSee("WARDROBE", 5));
+    DressUp(*this);
     EXPECT_FALSE(player.CanTouch("Jump"));
     EXPECT_FALSE(House().energySystem->isDeaccelerate) << "the energy waits while the cat dresses";
     player.CheckLayout();
@@ -108,6 +120,26 @@ TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {
     const Vec3 start = Cat().GetPosition();
     player.Walk({0, 1}, 0.6f);
     EXPECT_GT(distance(Cat().GetPosition(), start), 0.5f) << "the cat walks again";
+}
+
+TEST_F(Pastimes, TheWardrobeGivesAHatForTwoVideosAndTheCatWearsItAfter) {
+    constexpr int kSunHat = 3;
+    SaveReturningPlayer(5);
+    StartAtHome();
+    DressUp(*this);
+    player.Tap("Rows/Hat3");
+    for (const char* count : {"0/2", "1/2"}) {
+        ASSERT_TRUE(player.CanTouch(count)) << "the video button counts the videos";
+        player.Tap(count);
+        WatchAd(*this);
+    }
+    EXPECT_EQ(BriselDataManager::GetEquipCosmetic(TypeCosmetic::Hat), kSunHat);
+    EXPECT_TRUE(player.CanTouch("TAKE OFF"));
+    RunSeconds(0.5f);
+    Screenshot("pastimes_wardrobe_videos");
+    player.Tap("Panel/Close");
+    WaitForControls(6);
+    EXPECT_TRUE(ObjectAt("Player/Alive/Figure")->FindChild("**/Hats/SunHat")->IsActiveSelf());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void Button::Describe(Schema<Button>& schema) {
     schema.Field("onClick", &Button::onClick);
     schema.Field("interactable", &Button::interactable);
     schema.Field("sinks", &Button::sinks);
+    schema.Field("greys", &Button::greys);
     schema.Field("key", &Button::key);
     schema.Field("sound", &Button::sound);
     schema.Operation(
@@ -60,7 +61,11 @@ void Button::Animate(float realSeconds) { depth = held ? 1 : MoveTowards(depth, 
 
 void Button::Affect(Appearance& look) const {
     if (!sinks) return;
-    look.tint = look.tint * (interactable ? Lerp(kWhite, kSunkTint, depth) : kGreyedTint);
+    if (interactable) {
+        look.tint = look.tint * Lerp(kWhite, kSunkTint, depth);
+    } else if (greys) {
+        look.tint = look.tint * kGreyedTint;
+    }
     if (depth == 0) return;
     // Only the picture shrinks: the place to touch and the object's own scale stay as they are.
     const float scale = Lerp(1.f, kSunkScale, depth);

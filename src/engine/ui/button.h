@@ -17,6 +17,8 @@ public:
     bool interactable = true;
     /// When false it looks the same under a finger: for a backdrop.
     bool sinks = true;
+    /// When false it keeps its colours while it does not answer: for the tab that is open.
+    bool greys = true;
     Key key = Key::None;
     /// For a button whose listeners play none of their own.
     Ref<AudioClip> sound;

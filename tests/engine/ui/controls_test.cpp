@@ -61,6 +61,26 @@ TEST_F(Controls, AButtonClicksOnlyForAFingerThatLandsAndLiftsOnIt) {
     EXPECT_THAT(clicks, ElementsAre("Go"));
 }
 
+// An open tab answers no touch, but looks open rather than out of use.
+TEST_F(Controls, AButtonThatDoesNotAnswerIsGreyedUnlessItKeepsItsColours) {
+    LoadScreen(
+        "    - {name: Off, template: theme/button}\n"
+        "    - {name: Open, template: theme/button, Button: {greys: false}}");
+    const auto tint = [this](const std::string& path) {
+        const std::vector<ShownElement> shown = Screens::GetShown();
+        return std::ranges::find(shown, At<Element>(path), &ShownElement::element)->look.tint;
+    };
+    RunFrames();
+    const Color white = tint("**/Open");
+    EXPECT_EQ(tint("**/Off"), white);
+    for (const char* name : {"**/Off", "**/Open"}) At<Button>(name)->interactable = false;
+    RunFrames();
+    EXPECT_LT(tint("**/Off").r, white.r * 0.9f);
+    EXPECT_EQ(tint("**/Open"), white);
+    player.TapAt(kMiddle);
+    EXPECT_THAT(clicks, ElementsAre());
+}
+
 TEST_F(Controls, AButtonSinksRisesAndClicksUnderAnAd) {
     LoadScreen("    - {name: Go, template: theme/button}");
     StandIns::Current().ads.Initialize();

@@ -82,6 +82,8 @@ TEST_F(HouseMachines, TheClickerBodyTakesThePetsPlaceAndTheControlsGoWithIt) {
 
 TEST_F(HouseMachines, TheEquippedHatSitsOnBothBodiesAndOnlyOneAtATime) {
     constexpr int kCrown = 10;
+    // As a save is once the wardrobe has been set up: the bare head owned, and the crown worn.
+    BriselDataManager::SetUnlockCosmetic(TypeCosmetic::Hat, 0);
     BriselDataManager::SetEquipCosmetic(TypeCosmetic::Hat, kCrown);
     StartAtHome();
     const auto worn = [this](const std::string& hat) {
@@ -95,6 +97,24 @@ TEST_F(HouseMachines, TheEquippedHatSitsOnBothBodiesAndOnlyOneAtATime) {
     EXPECT_FALSE(ClickerCat()->FindChild("**/Hats/Crown")->IsActiveSelf());
     Switcher().SkinChanger()->ChangeSkin(TypeCosmetic::Hat, 0);
     EXPECT_FALSE(ClickerCat()->FindChild("**/Hats/Party")->IsActiveSelf());
+}
+
+// A save may name a hat that the wardrobe does not have (any more): the cat goes bare-headed, and can still dress up.
+TEST_F(HouseMachines, AHatThatTheWardrobeDoesNotHaveLeavesTheHeadBare) {
+    BriselDataManager::SetUnlockCosmetic(TypeCosmetic::Hat, 0);
+    BriselDataManager::SetEquipCosmetic(TypeCosmetic::Hat, 42);
+    StartAtHome();
+    const auto bare = [this] {
+        for (const Ref<SceneObject>& hat : ClickerCat()->FindChild("**/Hats")->GetChildren())
+            if (hat->IsActiveSelf()) return false;
+        return true;
+    };
+    EXPECT_TRUE(bare());
+    ZadeSkinChanger& skins = *Switcher().SkinChanger();
+    skins.ChangeSkin(TypeCosmetic::Hat, 1);
+    EXPECT_TRUE(ClickerCat()->FindChild("**/Hats/Party")->IsActiveSelf());
+    skins.ChangeSkin(TypeCosmetic::Hat, -1);
+    EXPECT_TRUE(bare());
 }
 
 // The drums wait for the pet to linger; the others offer themselves as it steps in. None offers to a busy pet.

@@ -18,8 +18,8 @@ void Drumset::Describe(Schema<Drumset>& schema) { schema.Extends<GclickerObject>
 void Drumset::EnterTrigger(Ref<Collider>) {}
 
 Sequence Drumset::EnterSequence() {
-    Switcher().ToggleAccessories(TypeAccessory::Drumstick, true);
-    co_await SitDown(TypeClickerAnim::Drum, Tabvale_TypeCamera::DRUM);
+    co_await SitDown(TypeClickerAnim::Drum, Tabvale_TypeCamera::DRUM,
+                     [this] { Switcher().ToggleAccessories(TypeAccessory::Drumstick, true); });
 }
 
 Sequence Drumset::ExitSequence(bool) {

@@ -123,7 +123,7 @@ void GclickerObject::StartPlay() {
     ToggleActiveEffectObject(true);
 }
 
-Sequence GclickerObject::SitDown(TypeClickerAnim anim, Tabvale_TypeCamera camera) {
+Sequence GclickerObject::SitDown(TypeClickerAnim anim, Tabvale_TypeCamera camera, std::function<void()> onSeat) {
     EnergySystem::Instance->isDeaccelerate = false;
     co_await NextFrame();
     UiBrain::Instance->ToggleButtonInteract(false);
@@ -134,8 +134,10 @@ Sequence GclickerObject::SitDown(TypeClickerAnim anim, Tabvale_TypeCamera camera
     co_await NextFrame();
     switcher.clickerModel->SetPosition(trainingPos->GetPosition() + Vec3(0, yOffset, 0));
     switcher.clickerModel->SetRotation(trainingPos->GetRotation());
+    if (onSeat) onSeat();
     switcher.PlayAnimClicker(anim);
     RudozoVidur::Instance->cameraman->ChangeCamera(camera);
+    co_await NextFrame();
     co_await Seconds(kSettleSeconds);
     StartPlay();
 }

@@ -59,8 +59,8 @@ protected:
 
     virtual Sequence EnterSequence() = 0;
     virtual Sequence ExitSequence(bool isWaitForWellDone) = 0;
-    /// The pet appears on its seat at the machine, playing this clip in this view.
-    Sequence SitDown(TypeClickerAnim anim, Tabvale_TypeCamera camera);
+    /// The pet appears on its seat at the machine, playing this clip in this view. `onSeat` runs as it appears.
+    Sequence SitDown(TypeClickerAnim anim, Tabvale_TypeCamera camera, std::function<void()> onSeat);
     /// Turns to the step-off point, walks there and becomes itself again. `beforeTurn` runs after the wait.
     Sequence WalkOff(float waitSeconds, std::function<void()> beforeTurn);
     void StartPlay();

@@ -18,7 +18,7 @@ void Piano::EnterTrigger(Ref<Collider> other) {
     if (IsPet(*other)) OfferToPlay();
 }
 
-Sequence Piano::EnterSequence() { co_await SitDown(TypeClickerAnim::Piano, Tabvale_TypeCamera::PIANO); }
+Sequence Piano::EnterSequence() { co_await SitDown(TypeClickerAnim::Piano, Tabvale_TypeCamera::PIANO, {}); }
 
 Sequence Piano::ExitSequence(bool) { co_await WalkOff(kStayAfterPlaySeconds, {}); }
 

@@ -22,9 +22,10 @@ void RockingHorse::EnterTrigger(Ref<Collider> other) {
 }
 
 Sequence RockingHorse::EnterSequence() {
-    Switcher().ToggleAccessories(TypeAccessory::ToyHorse, true);
-    staticHorse->SetActive(false);
-    co_await SitDown(TypeClickerAnim::ToyHorse, Tabvale_TypeCamera::TOY_HORSE);
+    co_await SitDown(TypeClickerAnim::ToyHorse, Tabvale_TypeCamera::TOY_HORSE, [this] {
+        Switcher().ToggleAccessories(TypeAccessory::ToyHorse, true);
+        staticHorse->SetActive(false);
+    });
 }
 
 Sequence RockingHorse::ExitSequence(bool) {

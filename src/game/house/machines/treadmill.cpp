@@ -30,7 +30,7 @@ Sequence Treadmill::EnterSequence() {
     switcher.SwitchModel(TypeModel::Clicker);
     co_await NextFrame();
     const Ref<SceneObject> model = switcher.clickerModel;
-    const Vec3 belt = trainingPos->GetPosition() + Vec3(0, yOffset, 0);
+    const Vec3 belt = trainingPos->GetPosition();
     Vec3 ahead = belt - model->GetPosition();
     ahead.y = 0;
     if (glm::length(ahead) > 1e-4f) model->SetRotation(LookRotation(ahead));

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/house/economy/ui_currency.h"
 #include "game/house/mode/ui_loading_with_anim.h"
+#include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/persistence/brisel_helper.h"
 #include "game/house/root/ui_start_menu.h"
 #include "game/house/screens/popup_daily_free_hint.h"
@@ -56,7 +57,10 @@ void UiBrain::Describe(Schema<UiBrain>& schema) {
 
 void UiBrain::Initialize() {
     Instance = this;
-    if (UiWardrobe) UiWardrobe->Initialize();
+    if (!UiWardrobe) return;
+    UiWardrobe->Initialize();
+    // The pet puts on its saved hat, and whoever follows the pet's looks hears of it.
+    UiWardrobe->OnSkinChanged.Raise(TypeCosmetic::Hat, BriselDataManager::GetEquipCosmetic(TypeCosmetic::Hat));
 }
 
 void UiBrain::OnFrame() { showPrankTimer += Time::GetDelta(); }

@@ -29,7 +29,9 @@ void ZadeSkinChanger::ChangeSkin(TypeCosmetic type, int id) {
         return;
     }
     if (currentHat.IsValid()) currentHat.Toggle(false);
-    currentHat = arrHats.at(id);
+    // A hat that is not here, such as one named by a save of another build, leaves the head bare.
+    const bool isKnown = id >= 0 && id < static_cast<int>(arrHats.size());
+    currentHat = isKnown ? arrHats[id] : GroupedObject{};
     if (currentHat.IsValid()) currentHat.Toggle(true);
 }
 
