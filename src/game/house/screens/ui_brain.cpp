@@ -15,6 +15,7 @@
 #include "game/house/screens/ui_notify.h"
 #include "game/house/screens/ui_prank_booster.h"
 #include "game/house/screens/ui_setting.h"
+#include "game/house/stall/ui_food_shop.h"
 #include "game/house/sound/sound_controller.h"
 #include "game/house/sound/ui_visual_effector.h"
 #include "game/household/interaction/interact_manager.h"
@@ -47,6 +48,7 @@ void UiBrain::Describe(Schema<UiBrain>& schema) {
     schema.Required("uiStartMenu", &UiBrain::uiStartMenu);
     schema.Required("popupDailyFreeHint", &UiBrain::popupDailyFreeHint);
     schema.Required("popupStacker", &UiBrain::popupStacker);
+    schema.Field("uiFoodShop", &UiBrain::uiFoodShop);
     schema.Field("inputShowPrank", &UiBrain::inputShowPrank);
     schema.Operation("ShowPrankBooster", &UiBrain::ShowPrankBooster);
     schema.Operation("PopupWellDone", &UiBrain::PopupWellDone);

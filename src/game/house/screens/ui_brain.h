@@ -13,6 +13,7 @@ class Text;
 class UiCompleteTask;
 class UiCurrency;
 class UiFaint;
+class UiFoodShop;
 class UiNotify;
 class UiPrankBooster;
 class UiSetting;
@@ -50,6 +51,7 @@ public:
     Ref<UiStartMenu> uiStartMenu;
     Ref<PopupDailyFreeHint> popupDailyFreeHint;
     Ref<PopupStacker> popupStacker;
+    Ref<UiFoodShop> uiFoodShop;
 
 private:
     void OnFirstFrame() override { showPrankTimer = 0; }

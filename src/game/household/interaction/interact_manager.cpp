@@ -8,6 +8,7 @@
 #include "game/house/screens/ui_brain.h"
 #include "game/house/sound/ui_visual_effector.h"
 #include "game/household/interaction/collide_handler.h"
+#include "game/household/toys/fridge.h"
 #include "game/household/interaction/fps_anim_handler.h"
 #include "game/household/interaction/interact_event_controller.h"
 #include "game/household/naughty/player_attack_manager.h"
@@ -45,6 +46,7 @@ void InteractManager::Describe(Schema<InteractManager>& schema) {
     schema.Required("fpsAnimHandler", &InteractManager::fpsAnimHandler);
     schema.Field("inputHandler", &InteractManager::inputHandler);
     schema.Field("spawningManager", &InteractManager::spawningManager);
+    schema.Field("fridge", &InteractManager::fridge);
     schema.Field("objCrosshair", &InteractManager::objCrosshair);
     schema.Required("rayStartPoint", &InteractManager::rayStartPoint);
     schema.Field("rayLength", &InteractManager::rayLength);
@@ -75,6 +77,7 @@ void InteractManager::Initialize() {
     interactHand = {};
     arrHits.resize(maxRayCount);
     arrFieldHits.resize(maxRayCount);
+    if (fridge) fridge->Initialize();
     if (spawningManager) spawningManager->Initialize();
     // In both modes, because button mode floats a button over its one object too.
     fieldInputHandler->Initialize();
