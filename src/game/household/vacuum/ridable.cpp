@@ -8,7 +8,10 @@ namespace fennick {
 CONTENT_TYPE(Ridable);
 CONTENT_TYPE(RidableSystem);
 
-void Ridable::Describe(Schema<Ridable>& schema) { schema.Required("collider", &Ridable::collider); }
+void Ridable::Describe(Schema<Ridable>& schema) {
+    schema.Required("collider", &Ridable::collider);
+    schema.Field("onRide", &Ridable::onRide);
+}
 
 void RidableSystem::Describe(Schema<RidableSystem>& schema) { schema.Required("ridables", &RidableSystem::ridables); }
 

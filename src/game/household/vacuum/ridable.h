@@ -15,6 +15,8 @@ public:
     static void Describe(Schema<Ridable>& schema);
 
     Ref<Collider> collider;
+    /// Someone has got on. The scene binds it to tasks and sounds.
+    Event<> onRide;
 };
 
 /// Knows which ridable a collider belongs to. The scene lists its ridables, and the map is made from that list.

@@ -29,6 +29,7 @@ void ZadeRideChecker::OnFrame() {
         if (under == currentRidable) return;
         Object().SetParent(&under->Object());
         currentRidable = under;
+        under->onRide.Raise();
     } else if (currentRidable) {
         Object().SetParent(nullptr);
         currentRidable = nullptr;
