@@ -1,0 +1,134 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
+#include "game/characters/actor/character.h"
+#include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/progress/energy_system.h"
+#include "game/house/root/rudozo_vidur.h"
+#include "game/house/screens/ui_brain.h"
+#include "game/house/stall/item_food_shop.h"
+#include "game/house/stall/ui_food_shop.h"
+#include "game/household/interaction/interact_manager.h"
+#include "game/household/objects/eatable_object.h"
+#include "game/household/toys/soccer_goal.h"
+#include "game/household/vacuum/zade_ride_checker.h"
+#include "support/pastimes_test.h"
+
+namespace fennick {
+namespace {
+
+// Where things stand in the shipped house.
+constexpr Vec3 kBeforeTheStall{16.4f, 0, 34};
+constexpr Vec3 kStallSpawn{17.4f, 0, 35.3f};
+constexpr Vec3 kPenaltySpot{-13, 0, 36.5f};
+constexpr Vec3 kGoalNet{-13, 1, 42.5f};
+// The garden is open from this level on.
+constexpr int kGardenLevel = 4;
+
+Ref<InteractableObject> Held() { return InteractManager::Instance->rightHand.inHandObject; }
+
+/// Walks up to the thing, looks at it and picks it up by its context button.
+void PickUp(Pastimes& test, const Ref<SceneObject>& thing) {
+    constexpr float kReach = 2.2f;
+    const auto isNear = [&] { return distance(Flat(HouseTest::Cat().GetPosition()), Flat(thing->GetPosition())) <= kReach; };
+    ASSERT_TRUE(test.SteerCat().Pursue([&] { return thing->GetPosition(); }, isNear, kReach, 30)) << thing->name;
+    test.AimAt(thing->GetPosition());
+    test.player.Tap("ContextButtons/Grab");
+    test.RunSeconds(1);
+    ASSERT_TRUE(Held() && &Held()->Object() == thing.Get()) << "the cat did not get " << thing->name;
+}
+
+/// The loose food that lies nearest to the point.
+Ref<EatableObject> FindFoodNear(Vec3 point, float within) {
+    Ref<EatableObject> nearest;
+    for (const Ref<EatableObject>& food : Scenes::FindAll<EatableObject>()) {
+        const float away = distance(food->GetPosition(), point);
+        if (food->Object().IsActive() && away < within && (!nearest || away < distance(nearest->GetPosition(), point))) {
+            nearest = food;
+        }
+    }
+    return nearest;
+}
+
+TEST_F(Pastimes, TheStallSellsASnackForCookiesThatTheCatThenEats) {
+    constexpr int kSavings = 200;
+    SaveReturningPlayer(kGardenLevel);
+    BriselDataManager::AddCookie(kSavings);
+    StartAtHome();
+    SteerCat().WalkTo(kBeforeTheStall);
+    AimAt(kBeforeTheStall + Vec3{3, 2.5f, 0});
+    Screenshot("stall_counter");
+    player.Tap("SHOP FOOD");
+    RunSeconds(0.6f);
+    Screenshot("stall_panel");
+    player.CheckLayout();
+    EXPECT_TRUE(player.Sees("0h 4m 59s") || player.Sees("0h 4m 58s"));
+    EXPECT_FALSE(player.CanTouch("Jump")) << "the controls hide while the stall is open";
+
+    const UiFoodShop& stall = *House().uiBrain->uiFoodShop;
+    player.Tap("FoodShop/Panel/Foods/3");
+    ASSERT_EQ(stall.currentItem->Object().name, "3");
+    const int price = stall.currentItem->InfoFood()->biscuitPrice;
+    player.Tap("FoodShop/Panel/Buy");
+    RunSeconds(0.5f);
+    EXPECT_EQ(BriselDataManager::GetCookie(), kSavings - price);
+    EXPECT_TRUE(player.Sees("SOLD"));
+    EXPECT_FALSE(player.CanTouch("FoodShop/Panel/Buy")) << "a sold food cannot be bought twice";
+    Screenshot("stall_sold");
+    player.Tap("FoodShop/Panel/Foods/1");
+    EXPECT_TRUE(player.CanTouch("FoodShop/Panel/Buy")) << "another food is still for sale";
+
+    player.Tap("FoodShop/Panel/Close");
+    WaitForControls();
+    const Ref<EatableObject> bought = FindFoodNear(kStallSpawn, 2);
+    ASSERT_TRUE(bought) << "nothing was put out on the grass";
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, bought->Object()));
+    const float energy = House().energySystem->currentEnergy;
+    player.Tap("ContextButtons/Eat");
+    RunSeconds(1.5f);
+    Screenshot("stall_eaten");
+    EXPECT_TRUE(bought->isDigested);
+    EXPECT_GT(House().energySystem->currentEnergy, energy);
+}
+
+TEST_F(Pastimes, AShotIntoTheGoalScores) {
+    SaveReturningPlayer(kGardenLevel);
+    StartAtHome();
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("/Pastimes/Stall/SoccerBall")));
+    SteerCat().WalkTo(kPenaltySpot, 0.6f);
+    AimAt(kGoalNet);
+    int goals = 0;
+    ObjectAt("/Pastimes/Stall/Goal")->Find<SoccerGoal>()->onGoalScored.Add(House(), [&] { ++goals; });
+    player.Tap("ContextButtons/Throw");
+    RunSeconds(0.4f);
+    Screenshot("stall_goal");
+    RunSeconds(1);
+    EXPECT_EQ(goals, 1);
+}
+
+TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
+    SaveReturningPlayer();
+    StartAtHome();
+    const Ref<SceneObject> vacuum = ObjectAt("/Pastimes/Stall/RobotVacuum");
+    const ZadeRideChecker& rider = *Cat().Find<ZadeRideChecker>();
+    constexpr float kHopDistance = 1.6f;
+    for (int attempt = 0; attempt < 12 && !rider.currentRidable; ++attempt) {
+        const auto isNear = [&] { return distance(Flat(Cat().GetPosition()), Flat(vacuum->GetPosition())) < kHopDistance; };
+        if (!SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isNear, 1, 20)) continue;
+        SteerCat().Face(vacuum->GetPosition());
+        player.PushJoystick({0, 0.6f});
+        player.Tap("Jump");
+        RunSeconds(0.35f);
+        player.ReleaseJoystick();
+        RunSeconds(0.6f);
+    }
+    ASSERT_TRUE(rider.currentRidable) << "the cat never got on";
+    Screenshot("stall_vacuum_ride");
+    const Vec3 from = Cat().GetPosition();
+    RunSeconds(3);
+    EXPECT_TRUE(rider.currentRidable) << "the cat fell off";
+    EXPECT_GT(distance(Flat(Cat().GetPosition()), Flat(from)), 1) << "the vacuum did not carry the cat";
+    EXPECT_GT(Cat().GetPosition().y, 0.3f);
+}
+
+}  // namespace
+}  // namespace fennick
