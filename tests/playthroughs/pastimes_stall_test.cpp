@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "game/characters/actor/character.h"
 #include "game/house/persistence/brisel_data_manager.h"
@@ -7,6 +8,8 @@
 #include "game/house/screens/ui_brain.h"
 #include "game/house/stall/item_food_shop.h"
 #include "game/house/stall/ui_food_shop.h"
+#include "game/house/tasks/d_tasks_storage.h"
+#include "game/house/tasks/task.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/eatable_object.h"
 #include "game/household/toys/soccer_goal.h"
@@ -23,6 +26,24 @@ constexpr Vec3 kPenaltySpot{-13, 0, 36.5f};
 constexpr Vec3 kGoalNet{-13, 1, 42.5f};
 // The garden is open from this level on.
 constexpr int kGardenLevel = 4;
+
+/// For a save, before the game starts: the task with this description is the one to do.
+Ref<Task> SaveAtTask(std::string_view description) {
+    const auto& tasks = Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks();
+    const auto found = std::ranges::find_if(tasks, [&](const Ref<Task>& task) { return task->description == description; });
+    if (found == tasks.end()) throw Error("there is no task '{}'", description);
+    BriselDataManager::SetCurrentTaskIndex(static_cast<int>(found - tasks.begin()));
+    return *found;
+}
+
+/// Waits for the task's popup, and takes its reward.
+void CollectTheReward(Pastimes& test, const std::string& screenshot) {
+    ASSERT_TRUE(test.player.WaitToSee("TASK DONE!"));
+    test.RunSeconds(0.8f);
+    test.Screenshot(screenshot);
+    test.player.Tap("Continue");
+    test.RunSeconds(1.5f);
+}
 
 Ref<InteractableObject> Held() { return InteractManager::Instance->rightHand.inHandObject; }
 
@@ -52,6 +73,7 @@ Ref<EatableObject> FindFoodNear(Vec3 point, float within) {
 TEST_F(Pastimes, TheStallSellsASnackForCookiesThatTheCatThenEats) {
     constexpr int kSavings = 200;
     SaveReturningPlayer(kGardenLevel);
+    const int reward = SaveAtTask("Buy a snack at the stall")->taskRewardInfo.goldEarned;
     BriselDataManager::AddCookie(kSavings);
     StartAtHome();
     SteerCat().WalkTo(kBeforeTheStall);
@@ -70,7 +92,8 @@ TEST_F(Pastimes, TheStallSellsASnackForCookiesThatTheCatThenEats) {
     const int price = stall.currentItem->InfoFood()->biscuitPrice;
     player.Tap("FoodShop/Panel/Buy");
     RunSeconds(0.5f);
-    EXPECT_EQ(BriselDataManager::GetCookie(), kSavings - price);
+    EXPECT_EQ(BriselDataManager::GetCookie(), kSavings - price + reward) << "the food is paid for, and the task pays";
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_task_done"));
     EXPECT_TRUE(player.Sees("SOLD"));
     EXPECT_FALSE(player.CanTouch("FoodShop/Panel/Buy")) << "a sold food cannot be bought twice";
     Screenshot("stall_sold");
@@ -92,23 +115,28 @@ TEST_F(Pastimes, TheStallSellsASnackForCookiesThatTheCatThenEats) {
 
 TEST_F(Pastimes, AShotIntoTheGoalScores) {
     SaveReturningPlayer(kGardenLevel);
+    SaveAtTask("Score a goal");
     StartAtHome();
-    ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("/Pastimes/Stall/SoccerBall")));
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/SoccerBall")));
     SteerCat().WalkTo(kPenaltySpot, 0.6f);
     AimAt(kGoalNet);
     int goals = 0;
-    ObjectAt("/Pastimes/Stall/Goal")->Find<SoccerGoal>()->onGoalScored.Add(House(), [&] { ++goals; });
+    ObjectAt("Pastimes/Stall/Goal")->Find<SoccerGoal>()->onGoalScored.Add(House(), [&] { ++goals; });
+    const int cookies = BriselDataManager::GetCookie();
     player.Tap("ContextButtons/Throw");
-    RunSeconds(0.4f);
+    RunSeconds(0.15f);
     Screenshot("stall_goal");
-    RunSeconds(1);
+    RunSeconds(0.85f);
     EXPECT_EQ(goals, 1);
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_goal_task"));
+    EXPECT_GT(BriselDataManager::GetCookie(), cookies);
 }
 
 TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
     SaveReturningPlayer();
+    SaveAtTask("Ride the robot vacuum");
     StartAtHome();
-    const Ref<SceneObject> vacuum = ObjectAt("/Pastimes/Stall/RobotVacuum");
+    const Ref<SceneObject> vacuum = ObjectAt("Pastimes/Stall/RobotVacuum");
     const ZadeRideChecker& rider = *Cat().Find<ZadeRideChecker>();
     constexpr float kHopDistance = 1.6f;
     for (int attempt = 0; attempt < 12 && !rider.currentRidable; ++attempt) {
@@ -122,9 +150,10 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
         RunSeconds(0.6f);
     }
     ASSERT_TRUE(rider.currentRidable) << "the cat never got on";
-    Screenshot("stall_vacuum_ride");
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_vacuum_task"));
     const Vec3 from = Cat().GetPosition();
     RunSeconds(3);
+    Screenshot("stall_vacuum_ride");
     EXPECT_TRUE(rider.currentRidable) << "the cat fell off";
     EXPECT_GT(distance(Flat(Cat().GetPosition()), Flat(from)), 1) << "the vacuum did not carry the cat";
     EXPECT_GT(Cat().GetPosition().y, 0.3f);
