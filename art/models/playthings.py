@@ -138,11 +138,11 @@ def robot_vacuum():
 @model("furniture/fridge_tray")
 def fridge_tray():
     """A chilled tray that stands before the fridge, with a dish for each snack."""
-    box((2.8, 1.2, 0.62), ICE, round=0.14, segments=2, on=(0, 0, 0.08))
-    for x in spread(4, -1.05, 1.05):
+    box((2.4, 1.2, 0.62), ICE, round=0.14, segments=2, on=(0, 0, 0.08))
+    for x in spread(4, -0.9, 0.9):
         lathe([(0, 0), (0.26, 0), (0.32, 0.08), (0.28, 0.09), (0, 0.03)], WHITE, 12, at=(x, 0, 0.7))
-    plaque(rectangle(2.4, 0.36, 0.12, 2), SKY, (0, -0.6, 0.38), 0.03, 0.03)
+    plaque(rectangle(2.0, 0.36, 0.12, 2), SKY, (0, -0.6, 0.38), 0.03, 0.03)
     for x in spread(3, -0.6, 0.6):
         prism(star(0.12, 0.45, 6), 0.02, WHITE, rot=FACING, at=(x, -0.64, 0.38))
-    for x, y, _ in corners(1.2, 0.45):
+    for x, y, _ in corners(1.0, 0.45):
         cylinder(0.1, 0.1, SLATE, sides=8, on=(x, y, 0))

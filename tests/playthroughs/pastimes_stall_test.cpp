@@ -1,6 +1,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/progress/energy_system.h"
@@ -12,6 +13,7 @@
 #include "game/house/tasks/task.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/eatable_object.h"
+#include "game/household/toys/fridge.h"
 #include "game/household/toys/soccer_goal.h"
 #include "game/household/vacuum/zade_ride_checker.h"
 #include "support/pastimes_test.h"
@@ -22,6 +24,7 @@ namespace {
 // Where things stand in the shipped house.
 constexpr Vec3 kBeforeTheStall{16.4f, 0, 34};
 constexpr Vec3 kStallSpawn{17.4f, 0, 35.3f};
+constexpr Vec3 kBeforeTheFridge{11, 0, 9.5f};
 constexpr Vec3 kPenaltySpot{-13, 0, 36.5f};
 constexpr Vec3 kGoalNet{-13, 1, 42.5f};
 // The garden is open from this level on.
@@ -52,7 +55,7 @@ void PickUp(Pastimes& test, const Ref<SceneObject>& thing) {
     constexpr float kReach = 2.2f;
     const auto isNear = [&] { return distance(Flat(HouseTest::Cat().GetPosition()), Flat(thing->GetPosition())) <= kReach; };
     ASSERT_TRUE(test.SteerCat().Pursue([&] { return thing->GetPosition(); }, isNear, kReach, 30)) << thing->name;
-    test.AimAt(thing->GetPosition());
+    test.AimAt(thing->Find<Collider>()->GetBounds().GetCenter());
     test.player.Tap("ContextButtons/Grab");
     test.RunSeconds(1);
     ASSERT_TRUE(Held() && &Held()->Object() == thing.Get()) << "the cat did not get " << thing->name;
@@ -157,6 +160,26 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
     EXPECT_TRUE(rider.currentRidable) << "the cat fell off";
     EXPECT_GT(distance(Flat(Cat().GetPosition()), Flat(from)), 1) << "the vacuum did not carry the cat";
     EXPECT_GT(Cat().GetPosition().y, 0.3f);
+}
+
+TEST_F(Pastimes, TheFridgeOffersASnackWithACountdownOverIt) {
+    SaveReturningPlayer(kGardenLevel);
+    SaveAtTask("Eat from the fridge");
+    StartAtHome();
+    const Fridge& fridge = *ObjectAt("Pastimes/Stall/Fridge")->Find<Fridge>();
+    ASSERT_EQ(fridge.arrEatables.size(), 4u);
+    SteerCat().WalkTo(kBeforeTheFridge);
+    AimAt({8.4f, 2.6f, 14});
+    Screenshot("stall_fridge");
+    EXPECT_TRUE(ObjectAt("Pastimes/Stall/Fridge/Countdown")->IsActive());
+    EXPECT_EQ(At<Text>("Pastimes/Stall/Fridge/Countdown/Label")->text.substr(0, 15), "Refresh in:\n04:");
+
+    const Ref<EatableObject> snack = fridge.arrEatables[1];
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, snack->Object()));
+    player.Tap("ContextButtons/Eat");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(snack->isDigested);
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_fridge_task"));
 }
 
 }  // namespace
