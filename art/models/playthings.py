@@ -48,17 +48,18 @@ def food_stall():
 
 @outdoor("basket_hoop")
 def basket_hoop():
-    """A garden hoop, low enough for a cat to reach with a good throw."""
+    """A child's hoop, low enough for a cat to dunk into from a jump."""
+    ring = 2.3
     cylinder(0.45, 0.25, CHARCOAL, round=0.08, on=(0, 0.9, 0))
-    tube([(0, 0.9, 0.2), (0, 0.9, 3.6), (0, 0.6, 4.0)], 0.12, BLUE, 7)
-    box((2.2, 0.14, 1.5), WHITE, round=0.08, at=(0, 0.5, 4.1))
-    plaque(rectangle(0.9, 0.7, 0.04, 2), RED, (0, 0.43, 3.85), 0.02, 0.02)
-    torus(0.62, 0.05, ORANGE, 16, at=(0, -0.25, 3.45))
-    box((0.2, 0.2, 0.08), ORANGE, round=0.02, at=(0, 0.42, 3.45))
+    tube([(0, 0.9, 0.2), (0, 0.9, ring + 0.5), (0, 0.6, ring + 0.8)], 0.12, BLUE, 7)
+    box((2.2, 0.14, 1.4), WHITE, round=0.08, at=(0, 0.5, ring + 0.6))
+    plaque(rectangle(0.9, 0.65, 0.04, 2), RED, (0, 0.43, ring + 0.4), 0.02, 0.02)
+    torus(0.62, 0.05, ORANGE, 16, at=(0, -0.25, ring))
+    box((0.2, 0.2, 0.08), ORANGE, round=0.02, at=(0, 0.42, ring))
     # The net narrows under the ring.
     for x, y in circle(0.62, 8, (0, -0.25)):
-        tube([(x, y, 3.45), (x * 0.7, -0.25 + (y + 0.25) * 0.7, 2.8)], 0.025, WHITE, 4, "open")
-    torus(0.44, 0.025, WHITE, 12, 4, at=(0, -0.25, 2.82))
+        tube([(x, y, ring), (x * 0.7, -0.25 + (y + 0.25) * 0.7, ring - 0.6)], 0.025, WHITE, 4, "open")
+    torus(0.44, 0.025, WHITE, 12, 4, at=(0, -0.25, ring - 0.58))
 
 
 @outdoor("slide")

@@ -13,6 +13,7 @@
 #include "game/house/tasks/task.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/eatable_object.h"
+#include "game/household/toys/basket_hoop.h"
 #include "game/household/toys/fridge.h"
 #include "game/household/toys/soccer_goal.h"
 #include "game/household/vacuum/zade_ride_checker.h"
@@ -160,6 +161,32 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
     EXPECT_TRUE(rider.currentRidable) << "the cat fell off";
     EXPECT_GT(distance(Flat(Cat().GetPosition()), Flat(from)), 1) << "the vacuum did not carry the cat";
     EXPECT_GT(Cat().GetPosition().y, 0.3f);
+}
+
+TEST_F(Pastimes, ADunkFromAJumpGoesThroughTheHoop) {
+    constexpr Vec3 kRing{12, 2.3f, 39.75f};
+    constexpr float kJumpRise = 2;
+    constexpr float kToTheTop = 0.42f;
+    SaveReturningPlayer(kGardenLevel);
+    SaveAtTask("Shoot a hoop");
+    StartAtHome();
+    int points = 0;
+    ObjectAt("Pastimes/Stall/Hoop")->Find<BasketHoop>()->onPointScored.Add(House(), [&] { ++points; });
+    const Ref<SceneObject> ball = ObjectAt("Pastimes/Stall/Basketball");
+    for (int attempt = 0; attempt < 4 && points == 0; ++attempt) {
+        ASSERT_NO_FATAL_FAILURE(PickUp(*this, ball));
+        SteerCat().WalkTo(kRing - Vec3{0, kRing.y, 1.6f}, 0.3f);
+        // Aimed from the ground as the eye will see it from the top of the jump.
+        AimAt(kRing - kUp * kJumpRise);
+        player.Tap("Jump");
+        RunSeconds(kToTheTop);
+        player.Tap("ContextButtons/Throw");
+        RunSeconds(0.2f);
+        Screenshot("stall_hoop");
+        RunSeconds(1.5f);
+    }
+    EXPECT_EQ(points, 1);
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_hoop_task"));
 }
 
 TEST_F(Pastimes, TheFridgeOffersASnackWithACountdownOverIt) {
