@@ -121,6 +121,9 @@ TEST_F(Pastimes, AShotIntoTheGoalScores) {
     SaveReturningPlayer(kGardenLevel);
     SaveAtTask("Score a goal");
     StartAtHome();
+    SteerCat().WalkTo({-10, 0, 28});
+    AimAt({-13.5f, 1.5f, 33});
+    Screenshot("stall_slide");
     ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/SoccerBall")));
     SteerCat().WalkTo(kPenaltySpot, 0.6f);
     AimAt(kGoalNet);
