@@ -122,13 +122,18 @@ def soccer_ball():
 
 @model("furniture/robot_vacuum", occlusion=0.5)
 def robot_vacuum():
-    """A round cleaning robot with a sleepy face, flat enough to ride."""
-    lathe([(0, 0), (0.85, 0.02), (0.95, 0.12), (0.95, 0.3), (0.88, 0.4), (0, 0.42)], SILVER, 20, on=(0, 0, 0.06))
-    torus(0.95, 0.06, CHARCOAL, 20, 5, at=(0, 0, 0.2))
-    cylinder(0.55, 0.04, CHARCOAL, sides=16, at=(0, 0.05, 0.49))
-    cylinder(0.13, 0.05, TEAL, sides=10, at=(0, 0.05, 0.52))
-    for x in (-0.26, 0.26):
-        blob((0.14, 0.08, 0.06), MINT, 8, material="Glow", at=(x, -0.72, 0.34))
+    """A round cleaning robot with a cheery face on top, flat enough to ride."""
+    lathe([(0, 0), (0.85, 0.02), (0.95, 0.12), (0.95, 0.3), (0.88, 0.4), (0, 0.42)], CREAM, 20, on=(0, 0, 0.06))
+    torus(0.95, 0.07, TEAL, 20, 5, at=(0, 0, 0.2))
+    cylinder(0.34, 0.04, SLATE, sides=14, at=(0, 0.28, 0.49))
+    cylinder(0.1, 0.05, CORAL, sides=10, at=(0, 0.28, 0.52))
+    # Its face looks the way that it drives.
+    for x in (-0.27, 0.27):
+        blob((0.2, 0.26, 0.08), INK, 10, at=(x, -0.45, 0.47))
+        blob((0.07, 0.07, 0.04), WHITE, 6, at=(x + 0.04, -0.5, 0.51))
+    tube([(x, -0.66 - 0.1 * (1 - (x / 0.16) ** 2), 0.465) for x in spread(5, -0.16, 0.16)], 0.025, INK, 4, "round")
+    for x in (-0.5, 0.5):
+        blob((0.16, 0.12, 0.03), PINK, 8, at=(x, -0.58, 0.455))
     for x, turn in ((-0.6, 20), (0.6, -20)):
         for angle in (0, 120, 240):
             box((0.28, 0.03, 0.02), GREY, round=0, rot=(0, 0, angle + turn), at=(x, -0.62, 0.04))

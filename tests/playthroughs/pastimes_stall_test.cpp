@@ -25,7 +25,7 @@ namespace {
 // Where things stand in the shipped house.
 constexpr Vec3 kBeforeTheStall{16.4f, 0, 34};
 constexpr Vec3 kStallSpawn{17.4f, 0, 35.3f};
-constexpr Vec3 kBeforeTheFridge{11, 0, 9.5f};
+constexpr Vec3 kBeforeTheFridge{10.6f, 0, 9.5f};
 constexpr Vec3 kPenaltySpot{-13, 0, 36.5f};
 constexpr Vec3 kGoalNet{-13, 1, 42.5f};
 // The garden is open from this level on.
@@ -140,24 +140,34 @@ TEST_F(Pastimes, AShotIntoTheGoalScores) {
 }
 
 TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
-    SaveReturningPlayer();
+    // The vacuum comes with the living room.
+    SaveReturningPlayer(1);
     SaveAtTask("Ride the robot vacuum");
     StartAtHome();
     const Ref<SceneObject> vacuum = ObjectAt("Pastimes/Stall/RobotVacuum");
     const ZadeRideChecker& rider = *Cat().Find<ZadeRideChecker>();
-    constexpr float kHopDistance = 1.6f;
-    for (int attempt = 0; attempt < 12 && !rider.currentRidable; ++attempt) {
+    const auto hopOn = [&] {
+        constexpr float kHopDistance = 1.6f;
         const auto isNear = [&] { return distance(Flat(Cat().GetPosition()), Flat(vacuum->GetPosition())) < kHopDistance; };
-        if (!SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isNear, 1, 20)) continue;
-        SteerCat().Face(vacuum->GetPosition());
-        player.PushJoystick({0, 0.6f});
-        player.Tap("Jump");
-        RunSeconds(0.35f);
-        player.ReleaseJoystick();
-        RunSeconds(0.6f);
-    }
-    ASSERT_TRUE(rider.currentRidable) << "the cat never got on";
+        const auto isOn = [&] { return rider.currentRidable || player.Sees("TASK DONE!"); };
+        for (int attempt = 0; attempt < 12 && !isOn(); ++attempt) {
+            if (!SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isNear, 1, 20)) continue;
+            SteerCat().Face(vacuum->GetPosition());
+            player.PushJoystick({0, 0.5f});
+            player.Tap("Jump");
+            RunSeconds(0.2f);
+            player.ReleaseJoystick();
+            RunSeconds(0.5f);
+        }
+    };
+    const auto isInSight = [&] { return distance(Cat().GetPosition(), vacuum->GetPosition()) < 3.5f; };
+    ASSERT_TRUE(SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isInSight, 3, 30));
+    AimAt(vacuum->GetPosition());
+    Screenshot("stall_vacuum");
+    hopOn();
     ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_vacuum_task"));
+    hopOn();
+    ASSERT_TRUE(rider.currentRidable) << "the cat never got back on";
     const Vec3 from = Cat().GetPosition();
     RunSeconds(3);
     Screenshot("stall_vacuum_ride");
