@@ -34,7 +34,8 @@ constexpr int kGardenLevel = 4;
 /// For a save, before the game starts: the task with this description is the one to do.
 Ref<Task> SaveAtTask(std::string_view description) {
     const auto& tasks = Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks();
-    const auto found = std::ranges::find_if(tasks, [&](const Ref<Task>& task) { return task->description == description; });
+    const auto found =
+        std::ranges::find_if(tasks, [&](const Ref<Task>& task) { return task->description == description; });
     if (found == tasks.end()) throw Error("there is no task '{}'", description);
     BriselDataManager::SetCurrentTaskIndex(static_cast<int>(found - tasks.begin()));
     return *found;
@@ -54,7 +55,9 @@ Ref<InteractableObject> Held() { return InteractManager::Instance->rightHand.inH
 /// Walks up to the thing, looks at it and picks it up by its context button.
 void PickUp(Pastimes& test, const Ref<SceneObject>& thing) {
     constexpr float kReach = 2.2f;
-    const auto isNear = [&] { return distance(Flat(HouseTest::Cat().GetPosition()), Flat(thing->GetPosition())) <= kReach; };
+    const auto isNear = [&] {
+        return distance(Flat(HouseTest::Cat().GetPosition()), Flat(thing->GetPosition())) <= kReach;
+    };
     ASSERT_TRUE(test.SteerCat().Pursue([&] { return thing->GetPosition(); }, isNear, kReach, 30)) << thing->name;
     test.AimAt(thing->Find<Collider>()->GetBounds().GetCenter());
     test.player.Tap("ContextButtons/Grab");
@@ -67,7 +70,8 @@ Ref<EatableObject> FindFoodNear(Vec3 point, float within) {
     Ref<EatableObject> nearest;
     for (const Ref<EatableObject>& food : Scenes::FindAll<EatableObject>()) {
         const float away = distance(food->GetPosition(), point);
-        if (food->Object().IsActive() && away < within && (!nearest || away < distance(nearest->GetPosition(), point))) {
+        if (food->Object().IsActive() && away < within &&
+            (!nearest || away < distance(nearest->GetPosition(), point))) {
             nearest = food;
         }
     }
@@ -148,7 +152,9 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
     const ZadeRideChecker& rider = *Cat().Find<ZadeRideChecker>();
     const auto hopOn = [&] {
         constexpr float kHopDistance = 1.6f;
-        const auto isNear = [&] { return distance(Flat(Cat().GetPosition()), Flat(vacuum->GetPosition())) < kHopDistance; };
+        const auto isNear = [&] {
+            return distance(Flat(Cat().GetPosition()), Flat(vacuum->GetPosition())) < kHopDistance;
+        };
         const auto isOn = [&] { return rider.currentRidable || player.Sees("TASK DONE!"); };
         for (int attempt = 0; attempt < 12 && !isOn(); ++attempt) {
             if (!SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isNear, 1, 20)) continue;

@@ -64,7 +64,8 @@ TEST_F(HouseTasks, ThingsInLockedRoomsDoNotCount) {
     SaveReturningPlayer(0);
     StartInMenu();
     const auto& tasks = Tasks()->GetAllTasks();
-    const auto books = std::ranges::find_if(tasks, [](const Ref<Task>& task) { return task->description == "Throw books"; });
+    const auto books =
+        std::ranges::find_if(tasks, [](const Ref<Task>& task) { return task->description == "Throw books"; });
     ASSERT_NE(books, tasks.end());
     EXPECT_EQ(CountTriggers(**books), 0) << "the study's books are within reach";
 }

@@ -15,9 +15,9 @@
 #include "game/house/screens/ui_notify.h"
 #include "game/house/screens/ui_prank_booster.h"
 #include "game/house/screens/ui_setting.h"
-#include "game/house/stall/ui_food_shop.h"
 #include "game/house/sound/sound_controller.h"
 #include "game/house/sound/ui_visual_effector.h"
+#include "game/house/stall/ui_food_shop.h"
 #include "game/household/interaction/interact_manager.h"
 
 namespace fennick {

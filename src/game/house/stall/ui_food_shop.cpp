@@ -109,7 +109,8 @@ void UiFoodShop::Purchase() {
     SoundController::Instance->PlaySoundButton();
     if (!currentItem->IsValid() || currentItem->IsPurchased()) return;
     const InfoFood& food = *currentItem->InfoFood();
-    if (BriselDataManager::GetCookie() < food.biscuitPrice) return UiBrain::Instance->uiNotify->Notify("NOT ENOUGH MONEY!");
+    if (BriselDataManager::GetCookie() < food.biscuitPrice)
+        return UiBrain::Instance->uiNotify->Notify("NOT ENOUGH MONEY!");
     UiBrain::Instance->uiCurrency->AddCookieWithoutAnim(-food.biscuitPrice);
     currentFoodShop->SpawnFood(food.foodPrefab);
     currentItem->SetIsPurchased(true);

@@ -8,12 +8,12 @@
 #include "game/house/screens/ui_brain.h"
 #include "game/house/sound/ui_visual_effector.h"
 #include "game/household/interaction/collide_handler.h"
-#include "game/household/toys/fridge.h"
 #include "game/household/interaction/fps_anim_handler.h"
 #include "game/household/interaction/interact_event_controller.h"
 #include "game/household/naughty/player_attack_manager.h"
 #include "game/household/objects/eatable_object.h"
 #include "game/household/reactions/spawning_manager.h"
+#include "game/household/toys/fridge.h"
 
 namespace fennick {
 namespace {

@@ -7,7 +7,8 @@ namespace fennick {
 class Collider;
 class ColligerEvent;
 
-/// Scores a ball that goes in at the top of a ring or chute and comes out at the bottom. One ball is followed at a time.
+/// Scores a ball that goes in at the top of a ring or chute and comes out at the bottom. One ball is followed at a
+/// time.
 class BallPassage : public Component {
 public:
     void EnterHoop(Ref<Collider> other);

@@ -49,7 +49,8 @@ void Fridge::FillSlots() {
     const std::vector<Ref<EatableObject>> foods = dataFridge->GetFoodForFridge(std::ssize(arrSlots));
     arrEatables.assign(foods.size(), nullptr);
     for (size_t i = 0; i < arrSlots.size(); ++i) {
-        const Ref<EatableObject> eatable = Spawn(foods[i], {.position = arrSlots[i]->GetPosition(), .rotation = kNoRotation});
+        const Ref<EatableObject> eatable =
+            Spawn(foods[i], {.position = arrSlots[i]->GetPosition(), .rotation = kNoRotation});
         eatable->SetDigested(false);
         InteractManager::Instance->collideHandler->AddObject(eatable->naturalCollider, eatable);
         arrEatables[i] = eatable;
@@ -74,7 +75,8 @@ void Fridge::Refresh() {
     for (const Ref<EatableObject>& eatable : arrEatables) {
         if (!eatable || eatable->isDigested) continue;
         // A snack that the pet has picked up is its own now.
-        if (interaction.rightHand.inHandObject == eatable.Get() || interaction.interactHand.inHandObject == eatable.Get()) {
+        if (interaction.rightHand.inHandObject == eatable.Get() ||
+            interaction.interactHand.inHandObject == eatable.Get()) {
             continue;
         }
         eatable->SetActive(false);

@@ -42,9 +42,9 @@ bool ZadeRideChecker::CheckCanRideObjectUnder(Ref<Ridable>& targetRidable) {
     const Vec3 origin = raycastOrigin->GetPosition();
     const int count = Physics::CastRay({origin, -kUp}, rayLength, hits, {whatCanRide, Triggers::Include});
     if (count == 0) return false;
-    const auto nearest = std::min_element(hits.begin(), hits.begin() + count, [origin](const RayHit& a, const RayHit& b) {
-        return distance(a.point, origin) < distance(b.point, origin);
-    });
+    const auto nearest = std::min_element(
+        hits.begin(), hits.begin() + count,
+        [origin](const RayHit& a, const RayHit& b) { return distance(a.point, origin) < distance(b.point, origin); });
     targetRidable = ridableSystem->TryGetRidable(nearest->collider);
     return targetRidable != nullptr;
 }

@@ -94,9 +94,12 @@ TEST_F(Toys, AGoalIgnoresTriggersBodilessThingsAndOtherBalls) {
 }
 
 TEST_F(Toys, TheCountdownReadsMinutesAndSecondsLeft) {
-    for (const auto& [seconds, text] : std::initializer_list<std::pair<float, const char*>>{
-             {300, "Refresh in:\n05:00"}, {299.5f, "Refresh in:\n04:59"}, {61, "Refresh in:\n01:01"},
-             {0.01f, "Refresh in:\n00:00"}, {-0.02f, "Refresh in:\n00:00"}}) {
+    for (const auto& [seconds, text] :
+         std::initializer_list<std::pair<float, const char*>>{{300, "Refresh in:\n05:00"},
+                                                              {299.5f, "Refresh in:\n04:59"},
+                                                              {61, "Refresh in:\n01:01"},
+                                                              {0.01f, "Refresh in:\n00:00"},
+                                                              {-0.02f, "Refresh in:\n00:00"}}) {
         EXPECT_EQ(Fridge::FormatCountdown(seconds), text) << seconds;
     }
 }
