@@ -64,14 +64,19 @@ def basket_hoop():
 
 @outdoor("slide")
 def slide():
-    """A playground slide: a ladder up to a deck and a chute down, running towards -x."""
+    """A playground slide: steps up to a deck and a chute down, running towards -x."""
     deck = 3.0
-    for y in (-0.75, 0.75):
-        tube([(1.9, y, 0), (1.5, y, deck + 1.2)], 0.1, YELLOW, 7)
-        tube([(0.7, y, 0), (0.7, y, deck + 1.2)], 0.1, YELLOW, 7)
-        tube([(0.7, y, deck + 1.2), (1.5, y, deck + 1.2)], 0.08, YELLOW, 6)
-    for z in spread(5, 0.6, deck - 0.4):
-        tube([(1.9 - z * 0.4 / (deck + 1.2), -0.75, z), (1.9 - z * 0.4 / (deck + 1.2), 0.75, z)], 0.07, ORANGE, 6)
+    # Chunky steps that a cat can hop up, one rise at a time.
+    for i, z in enumerate(spread(4, 0.6, 2.4)):
+        x = 3.5 - 0.5 * i
+        box((0.55, 1.5, 0.2), ORANGE if i % 2 == 0 else YELLOW, round=0.06, on=(x, 0, z - 0.2))
+        cylinder(0.07, z - 0.2, YELLOW, sides=6, on=(x, -0.7, 0))
+        cylinder(0.07, z - 0.2, YELLOW, sides=6, on=(x, 0.7, 0))
+    for y in (-0.8, 0.8):
+        tube([(3.7, y, 1.2), (1.75, y, deck + 1.0), (0.5, y, deck + 1.0)], 0.08, YELLOW, 6, "round")
+        tube([(3.7, y, 0), (3.7, y, 1.2)], 0.08, YELLOW, 6)
+    for x, y in ((0.5, -0.75), (0.5, 0.75), (1.7, -0.75), (1.7, 0.75)):
+        tube([(x, y, 0), (x, y, deck)], 0.1, YELLOW, 7)
     box((1.3, 1.7, 0.18), ORANGE, round=0.06, on=(1.1, 0, deck - 0.18))
     # The chute: a trough that curves out at the bottom.
     path = [(0.5, deck), (-0.4, deck - 0.3), (-2.6, 1.1), (-3.6, 0.45), (-4.4, 0.35)]
@@ -80,8 +85,13 @@ def slide():
         for (x1, z1), (x2, z2) in zip(path, path[1:]):
             length = ((x2 - x1) ** 2 + (z2 - z1) ** 2) ** 0.5
             angle = degrees(atan2(z2 - z1, x1 - x2))
-            box((length + 0.1, thickness, height), BLUE if y == 0 else SKY, round=0.05,
-                rot=(0, angle, 0), at=((x1 + x2) / 2, y, (z1 + z2) / 2 + (height / 2 if y else 0)))
+            box(
+                (length + 0.1, thickness, height),
+                BLUE if y == 0 else SKY,
+                round=0.05,
+                rot=(0, angle, 0),
+                at=((x1 + x2) / 2, y, (z1 + z2) / 2 + (height / 2 if y else 0)),
+            )
     for x in (-4.1, -0.3):
         for y in (-0.6, 0.6):
             z = 0.35 if x < -2 else deck - 0.35

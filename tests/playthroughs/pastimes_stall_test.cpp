@@ -208,6 +208,36 @@ TEST_F(Pastimes, ADunkFromAJumpGoesThroughTheHoop) {
     ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_hoop_task"));
 }
 
+TEST_F(Pastimes, TheCatTakesTheBeachBallUpTheStepsAndDownTheSlide) {
+    constexpr Vec3 kFootOfTheSteps{-19.6f, 0, 33};
+    constexpr float kDeckHeight = 3;
+    SaveReturningPlayer(kGardenLevel);
+    SaveAtTask("Send the beach ball down the slide");
+    StartAtHome();
+    int points = 0;
+    ObjectAt("Pastimes/Stall/Slide")->Find<PlaygroundSlide>()->onPointScored.Add(House(), [&] { ++points; });
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/BeachBall")));
+    SteerCat().WalkTo(kFootOfTheSteps, 0.4f);
+    AimAt(kFootOfTheSteps + Vec3{6, 1, 0});
+    const auto isOnTheDeck = [] { return Cat().GetPosition().y > kDeckHeight - 0.2f; };
+    for (int hop = 0; hop < 8 && !isOnTheDeck(); ++hop) {
+        player.PushJoystick({0, 0.4f});
+        player.Tap("Jump");
+        RunSeconds(0.6f);
+        player.ReleaseJoystick();
+        RunSeconds(0.4f);
+    }
+    ASSERT_TRUE(isOnTheDeck()) << "the cat did not get up the steps";
+    AimAt({-13, 1.6f, 33});
+    Screenshot("stall_slide_top");
+    player.Tap("ContextButtons/Throw");
+    RunSeconds(0.4f);
+    Screenshot("stall_slide_bottom");
+    RunSeconds(1);
+    EXPECT_EQ(points, 1);
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_slide_task"));
+}
+
 TEST_F(Pastimes, TheFridgeOffersASnackWithACountdownOverIt) {
     SaveReturningPlayer(kGardenLevel);
     SaveAtTask("Eat from the fridge");
