@@ -25,7 +25,7 @@ namespace {
 // Where things stand in the shipped house.
 constexpr Vec3 kBeforeTheStall{16.4f, 0, 34};
 constexpr Vec3 kStallSpawn{17.4f, 0, 35.3f};
-constexpr Vec3 kBeforeTheFridge{10.6f, 0, 9.5f};
+constexpr Vec3 kBeforeTheFridge{12.5f, 0, 7};
 constexpr Vec3 kPenaltySpot{-13, 0, 36.5f};
 constexpr Vec3 kGoalNet{-13, 1, 42.5f};
 // The garden is open from this level on.
@@ -245,6 +245,8 @@ TEST_F(Pastimes, TheFridgeOffersASnackWithACountdownOverIt) {
     const Fridge& fridge = *ObjectAt("Pastimes/Stall/Fridge")->Find<Fridge>();
     ASSERT_EQ(fridge.arrEatables.size(), 4u);
     SteerCat().WalkTo(kBeforeTheFridge);
+    AimAt({8.1f, 5.6f, 14.4f});
+    Screenshot("stall_fridge_countdown");
     AimAt({8.4f, 2.6f, 14});
     Screenshot("stall_fridge");
     EXPECT_TRUE(ObjectAt("Pastimes/Stall/Fridge/Countdown")->IsActive());
