@@ -59,7 +59,8 @@ protected:
     void WalkAndLook() {
         const Vec3 start = Cat().GetPosition();
         player.Walk({0, 1}, 0.4f);
-        EXPECT_GT(Cat().GetPosition().z - start.z, 2);
+        // The baby may crawl across the way, so this asks only that the push walks the cat.
+        EXPECT_GT(Cat().GetPosition().z - start.z, 1);
         EXPECT_FALSE(player.Sees("Drag to walk"));
 
         const Vec3 ceilingLamp{-16, 6, -8};

@@ -19,6 +19,7 @@
 #include "game/house/sound/sound_controller.h"
 #include "game/house/sound/ui_visual_effector.h"
 #include "game/house/wardrobe/ui_shop.h"
+#include "game/house/stall/ui_food_shop.h"
 #include "game/household/interaction/interact_manager.h"
 
 namespace fennick {
@@ -50,6 +51,7 @@ void UiBrain::Describe(Schema<UiBrain>& schema) {
     schema.Required("popupDailyFreeHint", &UiBrain::popupDailyFreeHint);
     schema.Required("popupStacker", &UiBrain::popupStacker);
     schema.Field("UiWardrobe", &UiBrain::UiWardrobe);
+    schema.Field("uiFoodShop", &UiBrain::uiFoodShop);
     schema.Field("inputShowPrank", &UiBrain::inputShowPrank);
     schema.Operation("ShowPrankBooster", &UiBrain::ShowPrankBooster);
     schema.Operation("PopupWellDone", &UiBrain::PopupWellDone);

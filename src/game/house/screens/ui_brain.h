@@ -13,6 +13,7 @@ class Text;
 class UiCompleteTask;
 class UiCurrency;
 class UiFaint;
+class UiFoodShop;
 class UiNotify;
 class UiPrankBooster;
 class UiSetting;
@@ -54,6 +55,7 @@ public:
     Ref<PopupStacker> popupStacker;
     /// The wardrobe's shop.
     Ref<UiShop> UiWardrobe;
+    Ref<UiFoodShop> uiFoodShop;
 
 private:
     void OnFirstFrame() override { showPrankTimer = 0; }

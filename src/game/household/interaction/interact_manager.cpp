@@ -13,6 +13,7 @@
 #include "game/household/naughty/player_attack_manager.h"
 #include "game/household/objects/eatable_object.h"
 #include "game/household/reactions/spawning_manager.h"
+#include "game/household/toys/fridge.h"
 
 namespace fennick {
 namespace {
@@ -45,6 +46,7 @@ void InteractManager::Describe(Schema<InteractManager>& schema) {
     schema.Required("fpsAnimHandler", &InteractManager::fpsAnimHandler);
     schema.Field("inputHandler", &InteractManager::inputHandler);
     schema.Field("spawningManager", &InteractManager::spawningManager);
+    schema.Field("fridge", &InteractManager::fridge);
     schema.Field("objCrosshair", &InteractManager::objCrosshair);
     schema.Required("rayStartPoint", &InteractManager::rayStartPoint);
     schema.Field("rayLength", &InteractManager::rayLength);
@@ -75,6 +77,7 @@ void InteractManager::Initialize() {
     interactHand = {};
     arrHits.resize(maxRayCount);
     arrFieldHits.resize(maxRayCount);
+    if (fridge) fridge->Initialize();
     if (spawningManager) spawningManager->Initialize();
     // In both modes, because button mode floats a button over its one object too.
     fieldInputHandler->Initialize();

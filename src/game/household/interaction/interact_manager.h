@@ -12,6 +12,7 @@ class CollideHandler;
 class EatableObject;
 class FieldInputHandler;
 class FpsAnimHandler;
+class Fridge;
 class GrabableObject;
 class InputHandler;
 class InteractEventController;
@@ -86,6 +87,7 @@ private:
 
     Ref<PlayerAttackManager> attackManager;
     Ref<SpawningManager> spawningManager;
+    Ref<Fridge> fridge;
     Ref<SceneObject> objCrosshair;
     Ref<SceneObject> rayStartPoint;
     Ref<SceneObject> rightHandHolder;

@@ -1,0 +1,264 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/characters/actor/character.h"
+#include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/progress/energy_system.h"
+#include "game/house/root/rudozo_vidur.h"
+#include "game/house/screens/ui_brain.h"
+#include "game/house/stall/item_food_shop.h"
+#include "game/house/stall/ui_food_shop.h"
+#include "game/house/tasks/d_tasks_storage.h"
+#include "game/house/tasks/task.h"
+#include "game/household/interaction/interact_manager.h"
+#include "game/household/objects/eatable_object.h"
+#include "game/household/toys/basket_hoop.h"
+#include "game/household/toys/fridge.h"
+#include "game/household/toys/soccer_goal.h"
+#include "game/household/vacuum/zade_ride_checker.h"
+#include "support/pastimes_test.h"
+
+namespace fennick {
+namespace {
+
+// Where things stand in the shipped house.
+constexpr Vec3 kBeforeTheStall{16.4f, 0, 34};
+constexpr Vec3 kStallSpawn{17.4f, 0, 35.3f};
+constexpr Vec3 kBeforeTheFridge{12.5f, 0, 7};
+constexpr Vec3 kPenaltySpot{-13, 0, 36.5f};
+constexpr Vec3 kGoalNet{-13, 1, 42.5f};
+// The garden is open from this level on.
+constexpr int kGardenLevel = 4;
+
+/// For a save, before the game starts: the task with this description is the one to do.
+Ref<Task> SaveAtTask(std::string_view description) {
+    const auto& tasks = Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks();
+    const auto found =
+        std::ranges::find_if(tasks, [&](const Ref<Task>& task) { return task->description == description; });
+    if (found == tasks.end()) throw Error("there is no task '{}'", description);
+    BriselDataManager::SetCurrentTaskIndex(static_cast<int>(found - tasks.begin()));
+    return *found;
+}
+
+/// Waits for the task's popup, and takes its reward.
+void CollectTheReward(Pastimes& test, const std::string& screenshot) {
+    ASSERT_TRUE(test.player.WaitToSee("TASK DONE!"));
+    test.RunSeconds(0.8f);
+    test.Screenshot(screenshot);
+    test.player.Tap("Continue");
+    test.RunSeconds(1.5f);
+}
+
+Ref<InteractableObject> Held() { return InteractManager::Instance->rightHand.inHandObject; }
+
+/// Walks up to the thing, looks at it and picks it up by its context button.
+void PickUp(Pastimes& test, const Ref<SceneObject>& thing) {
+    constexpr float kReach = 2.2f;
+    const auto isNear = [&] {
+        return distance(Flat(HouseTest::Cat().GetPosition()), Flat(thing->GetPosition())) <= kReach;
+    };
+    ASSERT_TRUE(test.SteerCat().Pursue([&] { return thing->GetPosition(); }, isNear, kReach, 30)) << thing->name;
+    test.AimAt(thing->Find<Collider>()->GetBounds().GetCenter());
+    test.player.Tap("ContextButtons/Grab");
+    test.RunSeconds(1);
+    ASSERT_TRUE(Held() && &Held()->Object() == thing.Get()) << "the cat did not get " << thing->name;
+}
+
+/// The loose food that lies nearest to the point.
+Ref<EatableObject> FindFoodNear(Vec3 point, float within) {
+    Ref<EatableObject> nearest;
+    for (const Ref<EatableObject>& food : Scenes::FindAll<EatableObject>()) {
+        const float away = distance(food->GetPosition(), point);
+        if (food->Object().IsActive() && away < within &&
+            (!nearest || away < distance(nearest->GetPosition(), point))) {
+            nearest = food;
+        }
+    }
+    return nearest;
+}
+
+TEST_F(Pastimes, TheStallSellsASnackForCookiesThatTheCatThenEats) {
+    constexpr int kSavings = 200;
+    SaveReturningPlayer(kGardenLevel);
+    const int reward = SaveAtTask("Buy a snack at the stall")->taskRewardInfo.goldEarned;
+    BriselDataManager::AddCookie(kSavings);
+    StartAtHome();
+    SteerCat().WalkTo(kBeforeTheStall);
+    AimAt(kBeforeTheStall + Vec3{3, 2.5f, 0});
+    Screenshot("stall_counter");
+    player.Tap("SHOP FOOD");
+    RunSeconds(0.6f);
+    Screenshot("stall_panel");
+    player.CheckLayout();
+    EXPECT_TRUE(player.Sees("0h 4m 59s") || player.Sees("0h 4m 58s"));
+    EXPECT_FALSE(player.CanTouch("Jump")) << "the controls hide while the stall is open";
+
+    const UiFoodShop& stall = *House().uiBrain->uiFoodShop;
+    player.Tap("FoodShop/Panel/Foods/3");
+    ASSERT_EQ(stall.currentItem->Object().name, "3");
+    const int price = stall.currentItem->InfoFood()->biscuitPrice;
+    player.Tap("FoodShop/Panel/Buy");
+    RunSeconds(0.5f);
+    EXPECT_EQ(BriselDataManager::GetCookie(), kSavings - price + reward) << "the food is paid for, and the task pays";
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_task_done"));
+    EXPECT_TRUE(player.Sees("SOLD"));
+    EXPECT_FALSE(player.CanTouch("FoodShop/Panel/Buy")) << "a sold food cannot be bought twice";
+    Screenshot("stall_sold");
+    player.Tap("FoodShop/Panel/Foods/1");
+    EXPECT_TRUE(player.CanTouch("FoodShop/Panel/Buy")) << "another food is still for sale";
+
+    player.Tap("FoodShop/Panel/Close");
+    WaitForControls();
+    const Ref<EatableObject> bought = FindFoodNear(kStallSpawn, 2);
+    ASSERT_TRUE(bought) << "nothing was put out on the grass";
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, bought->Object()));
+    const float energy = House().energySystem->currentEnergy;
+    player.Tap("ContextButtons/Eat");
+    RunSeconds(1.5f);
+    Screenshot("stall_eaten");
+    EXPECT_TRUE(bought->isDigested);
+    EXPECT_GT(House().energySystem->currentEnergy, energy);
+}
+
+TEST_F(Pastimes, AShotIntoTheGoalScores) {
+    SaveReturningPlayer(kGardenLevel);
+    SaveAtTask("Score a goal");
+    StartAtHome();
+    SteerCat().WalkTo({-10, 0, 28});
+    AimAt({-13.5f, 1.5f, 33});
+    Screenshot("stall_slide");
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/SoccerBall")));
+    SteerCat().WalkTo(kPenaltySpot, 0.6f);
+    AimAt(kGoalNet);
+    int goals = 0;
+    ObjectAt("Pastimes/Stall/Goal")->Find<SoccerGoal>()->onGoalScored.Add(House(), [&] { ++goals; });
+    const int cookies = BriselDataManager::GetCookie();
+    player.Tap("ContextButtons/Throw");
+    RunSeconds(0.15f);
+    Screenshot("stall_goal");
+    RunSeconds(0.85f);
+    EXPECT_EQ(goals, 1);
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_goal_task"));
+    EXPECT_GT(BriselDataManager::GetCookie(), cookies);
+}
+
+TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
+    // The vacuum comes with the living room.
+    SaveReturningPlayer(1);
+    SaveAtTask("Ride the robot vacuum");
+    StartAtHome();
+    const Ref<SceneObject> vacuum = ObjectAt("Pastimes/Stall/RobotVacuum");
+    const ZadeRideChecker& rider = *Cat().Find<ZadeRideChecker>();
+    const auto hopOn = [&] {
+        constexpr float kHopDistance = 1.6f;
+        const auto isNear = [&] {
+            return distance(Flat(Cat().GetPosition()), Flat(vacuum->GetPosition())) < kHopDistance;
+        };
+        const auto isOn = [&] { return rider.currentRidable || player.Sees("TASK DONE!"); };
+        for (int attempt = 0; attempt < 12 && !isOn(); ++attempt) {
+            if (!SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isNear, 1, 20)) continue;
+            SteerCat().Face(vacuum->GetPosition());
+            player.PushJoystick({0, 0.5f});
+            player.Tap("Jump");
+            RunSeconds(0.2f);
+            player.ReleaseJoystick();
+            RunSeconds(0.5f);
+        }
+    };
+    const auto isInSight = [&] { return distance(Cat().GetPosition(), vacuum->GetPosition()) < 3.5f; };
+    ASSERT_TRUE(SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isInSight, 3, 30));
+    AimAt(vacuum->GetPosition());
+    Screenshot("stall_vacuum");
+    hopOn();
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_vacuum_task"));
+    hopOn();
+    ASSERT_TRUE(rider.currentRidable) << "the cat never got back on";
+    const Vec3 from = Cat().GetPosition();
+    RunSeconds(3);
+    Screenshot("stall_vacuum_ride");
+    EXPECT_TRUE(rider.currentRidable) << "the cat fell off";
+    EXPECT_GT(distance(Flat(Cat().GetPosition()), Flat(from)), 1) << "the vacuum did not carry the cat";
+    EXPECT_GT(Cat().GetPosition().y, 0.3f);
+}
+
+TEST_F(Pastimes, ADunkFromAJumpGoesThroughTheHoop) {
+    constexpr Vec3 kRing{12, 2.3f, 39.75f};
+    constexpr float kJumpRise = 2;
+    constexpr float kToTheTop = 0.42f;
+    SaveReturningPlayer(kGardenLevel);
+    SaveAtTask("Shoot a hoop");
+    StartAtHome();
+    int points = 0;
+    ObjectAt("Pastimes/Stall/Hoop")->Find<BasketHoop>()->onPointScored.Add(House(), [&] { ++points; });
+    const Ref<SceneObject> ball = ObjectAt("Pastimes/Stall/Basketball");
+    for (int attempt = 0; attempt < 4 && points == 0; ++attempt) {
+        ASSERT_NO_FATAL_FAILURE(PickUp(*this, ball));
+        SteerCat().WalkTo(kRing - Vec3{0, kRing.y, 1.6f}, 0.3f);
+        // Aimed from the ground as the eye will see it from the top of the jump.
+        AimAt(kRing - kUp * kJumpRise);
+        player.Tap("Jump");
+        RunSeconds(kToTheTop);
+        player.Tap("ContextButtons/Throw");
+        RunSeconds(0.2f);
+        Screenshot("stall_hoop");
+        RunSeconds(1.5f);
+    }
+    EXPECT_EQ(points, 1);
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_hoop_task"));
+}
+
+TEST_F(Pastimes, TheCatTakesTheBeachBallUpTheStepsAndDownTheSlide) {
+    constexpr Vec3 kFootOfTheSteps{-19.6f, 0, 33};
+    constexpr float kDeckHeight = 3;
+    SaveReturningPlayer(kGardenLevel);
+    SaveAtTask("Send the beach ball down the slide");
+    StartAtHome();
+    int points = 0;
+    ObjectAt("Pastimes/Stall/Slide")->Find<PlaygroundSlide>()->onPointScored.Add(House(), [&] { ++points; });
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/BeachBall")));
+    SteerCat().WalkTo(kFootOfTheSteps, 0.4f);
+    AimAt(kFootOfTheSteps + Vec3{6, 1, 0});
+    const auto isOnTheDeck = [] { return Cat().GetPosition().y > kDeckHeight - 0.2f; };
+    for (int hop = 0; hop < 8 && !isOnTheDeck(); ++hop) {
+        player.PushJoystick({0, 0.4f});
+        player.Tap("Jump");
+        RunSeconds(0.6f);
+        player.ReleaseJoystick();
+        RunSeconds(0.4f);
+    }
+    ASSERT_TRUE(isOnTheDeck()) << "the cat did not get up the steps";
+    AimAt({-13, 1.6f, 33});
+    Screenshot("stall_slide_top");
+    player.Tap("ContextButtons/Throw");
+    RunSeconds(0.4f);
+    Screenshot("stall_slide_bottom");
+    RunSeconds(1);
+    EXPECT_EQ(points, 1);
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_slide_task"));
+}
+
+TEST_F(Pastimes, TheFridgeOffersASnackWithACountdownOverIt) {
+    SaveReturningPlayer(kGardenLevel);
+    SaveAtTask("Eat from the fridge");
+    StartAtHome();
+    const Fridge& fridge = *ObjectAt("Pastimes/Stall/Fridge")->Find<Fridge>();
+    ASSERT_EQ(fridge.arrEatables.size(), 4u);
+    SteerCat().WalkTo(kBeforeTheFridge);
+    AimAt({8.1f, 5.6f, 14.4f});
+    Screenshot("stall_fridge_countdown");
+    AimAt({8.4f, 2.6f, 14});
+    Screenshot("stall_fridge");
+    EXPECT_TRUE(ObjectAt("Pastimes/Stall/Fridge/Countdown")->IsActive());
+    EXPECT_EQ(At<Text>("Pastimes/Stall/Fridge/Countdown/Label")->text.substr(0, 15), "Refresh in:\n04:");
+
+    const Ref<EatableObject> snack = fridge.arrEatables[1];
+    ASSERT_NO_FATAL_FAILURE(PickUp(*this, snack->Object()));
+    player.Tap("ContextButtons/Eat");
+    RunSeconds(1.5f);
+    EXPECT_TRUE(snack->isDigested);
+    ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_fridge_task"));
+}
+
+}  // namespace
+}  // namespace fennick
