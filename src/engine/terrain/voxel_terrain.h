@@ -35,6 +35,14 @@ struct SoilLayer {
     Color color;
 };
 
+/// A box of soil that strokes never carve, relative to the terrain's object.
+struct TerrainBox {
+    static void Describe(Schema<TerrainBox>& schema);
+
+    Vec3 center;
+    Vec3 size{1};
+};
+
 class TerrainWorks;
 
 /// A block of soil that can be dug and filled, drawn and collided smoothly, and kept across runs.
@@ -63,20 +71,19 @@ public:
     /// Forgets every stroke, in memory and in the save.
     void Reset();
 
-    // Fields, loaded from content.
-    /// Units along x, y and z; the object's position is the middle of the top face.
+    // Fields, loaded from content. The chunks' objects, and so their colliders, take this object's layer and tag.
+    /// Units along x, y (the depth below the top) and z; the object's position is the middle of the top face.
     Vec3 size{16, 4, 16};
-    float voxelSize = 0.25f;
+    /// How high above the top a fill may build, in units.
+    float headroom = 1;
+    float voxelSize = 0.5f;
     /// Cells along each side of a chunk.
     int chunkCells = 16;
+    /// From the top down; the last one goes on to the bottom.
     std::vector<SoilLayer> layers;
-    /// World boxes, relative to the object, that strokes never carve.
-    std::vector<Bounds> undiggable;
-    /// The save's name under the game's data folder; empty keeps no save.
+    std::vector<TerrainBox> undiggable;
+    /// The save's name in the game's data folder; empty keeps no save.
     std::string saveName;
-    /// The layer and tags of the chunk objects, whose colliders take them.
-    std::string chunkLayer;
-    std::vector<std::string> chunkTags;
 
 private:
     void OnCreate() override;
