@@ -30,6 +30,8 @@ struct TerrainStroke {
 
 /// A band of soil, from its top down to the next one's.
 struct SoilLayer {
+    static void Describe(Schema<SoilLayer>& schema);
+
     /// Below the terrain's top, in units.
     float depth = 0;
     Color color;
@@ -62,14 +64,11 @@ public:
     /// Whether a world point lies inside the soil (what the game uses to hold buried things still).
     bool IsSolidAt(Vec3 point) const;
 
-    /// The soil layer shown at a world point, by index in `layers`.
-    int GetLayerAt(Vec3 point) const;
     /// The world box that the soil fills when untouched.
     Bounds GetBounds() const;
-    /// Blocks until every stroke so far is drawn and collided, and runs their callbacks.
+    /// Waits until every stroke so far is drawn and collided, and runs their callbacks. Strokes are otherwise shown
+    /// a fixed number of frames after they are made, waiting only if their surfaces are not built by then.
     void WaitForStrokes();
-    /// Forgets every stroke, in memory and in the save.
-    void Reset();
 
     // Fields, loaded from content. The chunks' objects, and so their colliders, take this object's layer and tag.
     /// Units along x, y (the depth below the top) and z; the object's position is the middle of the top face.
@@ -87,9 +86,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnFrame() override;
+    TerrainWorks& GetWorks() const;
 
     std::unique_ptr<TerrainWorks> works;
 };
