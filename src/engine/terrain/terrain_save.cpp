@@ -197,8 +197,8 @@ TerrainSave::Loaded TerrainSave::Load(const GridShape& shape) const {
         std::uint32_t checksum = 0;
         std::optional<std::string_view> payload;
         std::optional<SavedStroke> saved;
-        if (reader.Get(length) && length <= kLongestRecord && reader.Get(checksum) &&
-            (payload = reader.Take(length)) && Checksum(*payload) == checksum) {
+        if (reader.Get(length) && length <= kLongestRecord && reader.Get(checksum) && (payload = reader.Take(length)) &&
+            Checksum(*payload) == checksum) {
             saved = DecodeStroke(*payload);
         }
         // Sequences only rise; one that does not belongs to no write of ours.
@@ -215,8 +215,9 @@ TerrainSave::Loaded TerrainSave::Load(const GridShape& shape) const {
         }
     }
     if (damaged) {
-        loaded.problems.push_back(fmt::format("the terrain's journal {} is damaged after {} strokes; the rest is dropped",
-                                              journal.filename().string(), loaded.journalRecords));
+        loaded.problems.push_back(
+            fmt::format("the terrain's journal {} is damaged after {} strokes; the rest is dropped",
+                        journal.filename().string(), loaded.journalRecords));
         std::string kept = bytes->substr(0, goodLength);
         if (!mark || *mark != kJournalMark) kept = std::string(kJournalMark);
         Files::Write(journal, kept);

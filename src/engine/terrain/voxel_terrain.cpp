@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
@@ -45,10 +46,34 @@ public:
         int frame = 0;
         Callback done;
     };
-    /// Shared with the worker while it writes a snapshot.
-    struct SnapshotWrite {
-        std::atomic<bool> finished = false;
-        std::optional<std::string> problem;
+    /// The save's side of the worker: only the worker touches it, except for what went wrong, which the game's
+    /// thread collects to log.
+    struct SaveWriter {
+        explicit SaveWriter(TerrainSave save) : save(std::move(save)) {}
+
+        void Append(std::vector<SavedStroke> strokes) {
+            // Strokes whose write failed go first in the next one, so that the journal keeps their order.
+            waiting.insert(waiting.end(), strokes.begin(), strokes.end());
+            if (save.Append(waiting)) {
+                waiting.clear();
+            } else {
+                Report(fmt::format("the journal {} could not be written; its strokes are kept for the next try",
+                                   save.GetJournalPath().string()));
+            }
+        }
+        void Report(std::string problem) {
+            const std::scoped_lock lock(mutex);
+            problems.push_back(std::move(problem));
+        }
+        std::vector<std::string> TakeProblems() {
+            const std::scoped_lock lock(mutex);
+            return std::exchange(problems, {});
+        }
+
+        TerrainSave save;
+        std::vector<SavedStroke> waiting;
+        std::mutex mutex;
+        std::vector<std::string> problems;
     };
 
     GridShape shape;
@@ -57,7 +82,7 @@ public:
     std::vector<Bounds> spared;
     glm::ivec3 chunkCounts{1};
     std::vector<Chunk> chunks;
-    std::optional<TerrainSave> save;
+    std::shared_ptr<SaveWriter> writer;
     std::unique_ptr<MeshWorker> worker;
 
     std::uint64_t lastSequence = 0;
@@ -65,7 +90,6 @@ public:
     /// Shown, and not yet in the journal.
     std::vector<SavedStroke> unsaved;
     int strokesSinceSnapshot = 0;
-    std::shared_ptr<SnapshotWrite> snapshotWrite;
 
     void MakeChunks(int chunkCells) {
         chunkCounts = glm::max((shape.cells + chunkCells - 1) / chunkCells, glm::ivec3(1));
@@ -100,10 +124,10 @@ public:
     std::vector<MeshWorker::ChunkWork> CopyChunksAround(const SampleBox& changed, int chunkCells) const {
         std::vector<MeshWorker::ChunkWork> copies;
         if (changed.IsEmpty()) return copies;
-        const glm::ivec3 from = glm::clamp(glm::max(changed.min - 2, glm::ivec3(0)) / chunkCells, glm::ivec3(0),
-                                           chunkCounts - 1);
-        const glm::ivec3 to = glm::clamp(glm::max(changed.max + 1, glm::ivec3(0)) / chunkCells, glm::ivec3(0),
-                                         chunkCounts - 1);
+        const glm::ivec3 from =
+            glm::clamp(glm::max(changed.min - 2, glm::ivec3(0)) / chunkCells, glm::ivec3(0), chunkCounts - 1);
+        const glm::ivec3 to =
+            glm::clamp(glm::max(changed.max + 1, glm::ivec3(0)) / chunkCells, glm::ivec3(0), chunkCounts - 1);
         for (int z = from.z; z <= to.z; ++z) {
             for (int y = from.y; y <= to.y; ++y) {
                 for (int x = from.x; x <= to.x; ++x) {
@@ -158,9 +182,9 @@ public:
     }
 
     void ShowDue(VoxelTerrain& terrain, bool all) {
-        if (snapshotWrite && snapshotWrite->finished) {
-            if (snapshotWrite->problem) Log::Error("The terrain's snapshot was not written: {}", *snapshotWrite->problem);
-            snapshotWrite = nullptr;
+        if (writer) {
+            for (const std::string& problem : writer->TakeProblems())
+                Log::Error("{}: {}", terrain.GetDebugName(), problem);
         }
         while (!pending.empty() && (all || Time::GetFrame() - pending.front().frame >= kFramesToShow)) {
             Pending stroke = std::move(pending.front());
@@ -173,16 +197,14 @@ public:
         }
     }
 
+    /// The files are written on the worker, after the strokes before them: a disk that is slow for a moment,
+    /// which happens, must not hold up a frame.
     void Persist() {
-        if (!save || unsaved.empty()) return;
-        if (!save->Append(unsaved)) {
-            Log::Error("The terrain's journal {} could not be written; its strokes are kept for the next try",
-                       save->GetJournalPath().string());
-            return;
-        }
+        if (!writer || unsaved.empty()) return;
         strokesSinceSnapshot += static_cast<int>(unsaved.size());
-        unsaved.clear();
-        if (strokesSinceSnapshot < kStrokesPerSnapshot || snapshotWrite) return;
+        worker->SubmitTask(
+            [writer = writer, strokes = std::exchange(unsaved, {})]() mutable { writer->Append(std::move(strokes)); });
+        if (strokesSinceSnapshot < kStrokesPerSnapshot) return;
 
         strokesSinceSnapshot = 0;
         auto snapshot = std::make_shared<SoilSnapshot>();
@@ -191,10 +213,8 @@ public:
         snapshot->voxelSize = shape.voxelSize;
         snapshot->densities.assign(grid.GetDensities().begin(), grid.GetDensities().end());
         snapshot->layers.assign(grid.GetLayers().begin(), grid.GetLayers().end());
-        snapshotWrite = std::make_shared<SnapshotWrite>();
-        worker->SubmitTask([write = snapshotWrite, snapshot, to = *save] {
-            write->problem = to.WriteSnapshot(*snapshot);
-            write->finished = true;
+        worker->SubmitTask([writer = writer, snapshot] {
+            if (auto problem = writer->save.WriteSnapshot(*snapshot)) writer->Report(*std::move(problem));
         });
     }
 };
@@ -255,8 +275,9 @@ void VoxelTerrain::OnCreate() {
     for (const TerrainBox& box : undiggable) w.spared.push_back(Bounds::Around(box.center, box.size));
 
     if (!saveName.empty()) {
-        const TerrainSave& save = w.save.emplace(Platform::Current().GetDataFolder() / "terrain", saveName);
-        TerrainSave::Loaded loaded = save.Load(w.shape);
+        w.writer = std::make_shared<TerrainWorks::SaveWriter>(
+            TerrainSave(Platform::Current().GetDataFolder() / "terrain", saveName));
+        TerrainSave::Loaded loaded = w.writer->save.Load(w.shape);
         for (const std::string& problem : loaded.problems) Log::Warning("{}: {}", GetDebugName(), problem);
         if (loaded.snapshot) w.grid.Restore(loaded.snapshot->densities, loaded.snapshot->layers);
         for (const SavedStroke& saved : loaded.strokes) w.grid.Apply(saved.point, saved.stroke, w.spared);
@@ -282,7 +303,8 @@ uint64_t VoxelTerrain::ModifyAsync(Vec3 point, const TerrainStroke& stroke, Call
 }
 
 bool VoxelTerrain::IsModifying(uint64_t id) const {
-    return works && std::ranges::any_of(works->pending, [id](const auto& stroke) { return stroke.saved.sequence == id; });
+    return works &&
+           std::ranges::any_of(works->pending, [id](const auto& stroke) { return stroke.saved.sequence == id; });
 }
 
 void VoxelTerrain::PersistAll() { GetWorks().Persist(); }

@@ -20,9 +20,9 @@ NAMED_ENUM(TerrainAction, Dig, Fill);
 struct TerrainStroke {
     TerrainBrush brush = TerrainBrush::Sphere;
     TerrainAction action = TerrainAction::Dig;
-    int textureIndex = 0;          // the soil layer that a Fill lays down
-    float opacity = 1;             // strength, 0 to 1
-    float size = 1;                // across, in units
+    int textureIndex = 0;  // the soil layer that a Fill lays down
+    float opacity = 1;     // strength, 0 to 1
+    float size = 1;        // across, in units
     float stalagmiteHeight = 8;
     bool stalagmiteUpsideDown = false;
     bool opacityIsTarget = false;  // opacity is the density to reach, not an amount to add

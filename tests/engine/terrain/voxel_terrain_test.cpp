@@ -24,9 +24,7 @@ const std::string kPatchYaml = R"(
     saveName: patch
 )";
 
-TerrainStroke Dig(float size, TerrainBrush brush = TerrainBrush::Sphere) {
-    return {.brush = brush, .size = size};
-}
+TerrainStroke Dig(float size, TerrainBrush brush = TerrainBrush::Sphere) { return {.brush = brush, .size = size}; }
 
 class Terrain : public GameTest {
 public:
@@ -150,8 +148,16 @@ TEST_F(Terrain, EachBrushAndActionShapesTheSoil) {
          {0, 0, 0},
          {},
          {{0, -0.3f, 0}}},
-        {"a target below it carves", {.opacity = 0.2f, .size = 2, .opacityIsTarget = true}, {0, 0, 0}, {{0, -0.3f, 0}}, {}},
-        {"a fill of air", {.action = TerrainAction::Fill, .size = 1}, {-2, 0.5f, -2}, {{-2, 1.3f, -2}}, {{-2, 0.6f, -2}}},
+        {"a target below it carves",
+         {.opacity = 0.2f, .size = 2, .opacityIsTarget = true},
+         {0, 0, 0},
+         {{0, -0.3f, 0}},
+         {}},
+        {"a fill of air",
+         {.action = TerrainAction::Fill, .size = 1},
+         {-2, 0.5f, -2},
+         {{-2, 1.3f, -2}},
+         {{-2, 0.6f, -2}}},
         {"undiggable soil holds", Dig(3), {3, 0, 3}, {{1.8f, -0.4f, 3}}, {{3, -0.4f, 3}, {3, -1.6f, 3}}},
     };
     for (const Case& one : cases) {
@@ -246,6 +252,8 @@ TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
             terrain.PersistAll();
         }
     }
+    // The journal is written off the main thread; the end of the run waits for it.
+    Restart();
     const auto size = std::filesystem::file_size(Journal());
     const auto recordSize = (size - 8) / places.size();
 
@@ -284,7 +292,9 @@ TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
 TEST_F(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
     // Each stroke takes out one sample of the top row, so that each can be told apart.
     constexpr int kStrokes = 140;
-    const auto place = [](int i) { return Vec3(-3.5f + 0.5f * static_cast<float>(i % 15), -0.25f, -3.5f + 0.5f * (i / 15)); };
+    const auto place = [](int i) {
+        return Vec3(-3.5f + 0.5f * static_cast<float>(i % 15), -0.25f, -3.5f + 0.5f * (i / 15));
+    };
     const auto countDug = [&] {
         int dug = 0;
         for (int i = 0; i < kStrokes; ++i) dug += !At<VoxelTerrain>("Patch")->IsSolidAt(place(i));
