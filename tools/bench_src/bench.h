@@ -42,6 +42,12 @@ private:
     double drawMs = 0;
 };
 
+/// With every room open.
+inline constexpr int kEveryRoomOpen = 8;
+
+/// From the start menu into the house, as its play button does.
+void ReloadHouse(Bench& bench);
+
 void BenchStartup(Bench& bench);
 void BenchPlayroom(Bench& bench);
 void BenchChase(Bench& bench);
