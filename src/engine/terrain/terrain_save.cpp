@@ -229,7 +229,8 @@ bool TerrainSave::Append(std::span<const SavedStroke> strokes) const {
     std::error_code ignored;
     fs::create_directories(journal.parent_path(), ignored);
     std::string bytes;
-    if (!fs::exists(journal, ignored)) bytes = kJournalMark;
+    // A file that a kill left empty gets its mark too.
+    if (const auto size = fs::file_size(journal, ignored); ignored || size == 0) bytes = kJournalMark;
     for (const SavedStroke& saved : strokes) bytes += EncodeStroke(saved);
     // One write, so that a kill leaves at most the last record cut short, which a load drops.
     const int file = open(journal.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);

@@ -258,12 +258,10 @@ VoxelTerrain::VoxelTerrain() : layers(DefaultLayers()) {}
 
 VoxelTerrain::~VoxelTerrain() = default;
 
-TerrainWorks& VoxelTerrain::GetWorks() const {
-    if (!works) throw Error("{} is not made yet", GetDebugName());
-    return *works;
-}
+void VoxelTerrain::OnCreate() { GetWorks(); }
 
-void VoxelTerrain::OnCreate() {
+TerrainWorks& VoxelTerrain::GetWorks() const {
+    if (works) return *works;
     works = std::make_unique<TerrainWorks>();
     TerrainWorks& w = *works;
     w.shape = GridShape(size, headroom, voxelSize);
@@ -285,8 +283,10 @@ void VoxelTerrain::OnCreate() {
         w.strokesSinceSnapshot = static_cast<int>(loaded.strokes.size());
     }
     w.MakeChunks(chunkCells);
-    w.BuildAll(*this);
+    // The chunks' objects are this terrain's own parts, made once.
+    w.BuildAll(const_cast<VoxelTerrain&>(*this));
     w.worker = std::make_unique<MeshWorker>(w.shape, w.palette);
+    return w;
 }
 
 void VoxelTerrain::OnFrame() { GetWorks().ShowDue(*this, false); }
@@ -310,7 +310,12 @@ bool VoxelTerrain::IsModifying(uint64_t id) const {
 void VoxelTerrain::PersistAll() { GetWorks().Persist(); }
 
 bool VoxelTerrain::IsSolidAt(Vec3 point) const {
-    return GetWorks().grid.SampleDensity(Object().PointToLocal(point)) > SoilGrid::kSurface;
+    const TerrainWorks& w = GetWorks();
+    const Vec3 local = Object().PointToLocal(point);
+    // The soil that the surface takes to go on past the block's sides and bottom is not there to be in.
+    const Vec3 at = w.shape.ToSample(local);
+    if (glm::any(glm::lessThan(at, Vec3(0))) || at.x > w.shape.cells.x || at.z > w.shape.cells.z) return false;
+    return w.grid.SampleDensity(local) > SoilGrid::kSurface;
 }
 
 Bounds VoxelTerrain::GetBounds() const {

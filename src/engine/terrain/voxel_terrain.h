@@ -87,9 +87,11 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    /// Made on first use: a terrain on a hidden object is not created until it is shown, but can be asked all the
+    /// same.
     TerrainWorks& GetWorks() const;
 
-    std::unique_ptr<TerrainWorks> works;
+    mutable std::unique_ptr<TerrainWorks> works;
 };
 
 }  // namespace fennick

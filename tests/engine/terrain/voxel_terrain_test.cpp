@@ -229,13 +229,18 @@ TEST_F(Terrain, PersistedStrokesSurviveARestart) {
     EXPECT_FALSE(again.IsSolidAt({2, -0.5f, 0}));
     EXPECT_TRUE(again.IsSolidAt({0, -0.5f, 2})) << "a stroke that was never persisted";
     EXPECT_NEAR(GroundBelow(2, 0).value(), -1, 0.15) << "the colliders are built from the save";
+    EXPECT_FALSE(again.IsSolidAt({5, -1, 0})) << "beside the block there is no soil to be in";
 
     // The next strokes go on after the loaded ones.
     Stroke({0, 0, 2}, Dig(2));
     again.PersistAll();
     Restart();
-    EXPECT_FALSE(Load().IsSolidAt({0, -0.5f, 2}));
-    EXPECT_FALSE(At<VoxelTerrain>("Patch")->IsSolidAt({-2, -0.5f, 0}));
+    // Hidden, it has not been created, and answers all the same.
+    LoadYaml("[{name: Shed, active: false, children: [{name: Patch, VoxelTerrain: {saveName: patch}}]}]");
+    const VoxelTerrain& hidden = *ObjectAt("Shed/Patch")->Find<VoxelTerrain>();
+    EXPECT_FALSE(hidden.IsSolidAt({0, -0.5f, 2}));
+    EXPECT_FALSE(hidden.IsSolidAt({-2, -0.5f, 0}));
+    EXPECT_TRUE(hidden.IsSolidAt({0, -0.5f, 0}));
 }
 
 TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
