@@ -4,9 +4,13 @@ namespace fennick {
 namespace {
 
 /// How far the occlusion looks from each vertex, in samples.
-constexpr int kOcclusionReach = 4;
+constexpr int kOcclusionReach = 6;
 /// How dark a vertex gets when soil hides it on every side.
-constexpr float kOcclusionStrength = 0.7f;
+constexpr float kOcclusionStrength = 0.8f;
+/// Soil this far below the top, in units, sees only a sliver of sky from the bottom of its hole...
+constexpr float kDarkestDepth = 4;
+/// ...and is lit this much less for it.
+constexpr float kDepthShade = 0.6f;
 /// How much the soil's shade wanders from vertex to vertex, so that a wide face does not look like plastic.
 constexpr float kShadeWander = 0.05f;
 
@@ -68,21 +72,21 @@ float OcclusionAt(const ChunkSoil& soil, Vec3 at, Vec3 normal) {
     float hidden = 0;
     float total = 0;
     for (const Vec3& direction : OcclusionDirections()) {
+        // Rays towards the sky count for more, as light comes mostly from above the surface.
         const float facing = dot(direction, normal);
         if (facing < 0.1f) continue;
+        total += facing;
         for (int step = 1; step <= kOcclusionReach; ++step) {
-            // Nearer soil hides more of the sky.
-            const float weight = facing / static_cast<float>(step);
-            total += weight;
             // The nearest sample is close enough for a soft shade, and an eighth of the work of blending.
             const Vec3 probe = at + normal * 0.5f + direction * static_cast<float>(step);
             if (IsSolid(soil.GetDensity(glm::ivec3(glm::round(probe))))) {
-                hidden += weight;
+                // Nearer soil hides more of the sky.
+                hidden += facing * (1 - static_cast<float>(step - 1) / kOcclusionReach);
                 break;
             }
         }
     }
-    return total > 0 ? std::min(1.f, 2 * hidden / total) : 0;
+    return total > 0 ? hidden / total : 0;
 }
 
 }  // namespace
@@ -229,7 +233,9 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
         }
         const std::uint8_t laid = soil.GetLayer(strongest);
         const int layer = laid != SoilGrid::kNatural ? laid : palette.GetLayerAtDepth(-position.y);
-        const float light = (1 - kOcclusionStrength * OcclusionAt(soil, at, normal)) * (1 + Wander(cell));
+        const float deep = std::clamp(-position.y / kDarkestDepth, 0.f, 1.f);
+        const float light =
+            (1 - kOcclusionStrength * OcclusionAt(soil, at, normal)) * (1 - kDepthShade * deep) * (1 + Wander(cell));
         const Vec4 color = palette.GetColor(layer);
         compact.normals.push_back(normal);
         compact.colors.push_back({Vec3(color) * light, color.a});
