@@ -28,11 +28,6 @@ MeshWorker::~MeshWorker() {
 void MeshWorker::Submit(std::uint64_t stroke, std::vector<ChunkWork> chunks) {
     {
         const std::scoped_lock lock(mutex);
-        for (Job& earlier : waiting) {
-            std::erase_if(earlier.chunks, [&](const ChunkWork& work) {
-                return std::ranges::any_of(chunks, [&](const ChunkWork& later) { return later.chunk == work.chunk; });
-            });
-        }
         waiting.push_back({stroke, std::move(chunks), {}});
     }
     changed.notify_all();

@@ -92,7 +92,11 @@ TEST_F(Terrain, AStrokeCarvesWhereAskedOnceItShows) {
     EXPECT_TRUE(terrain.IsModifying(id));
     EXPECT_FALSE(terrain.IsSolidAt({0, -1, 0})) << "the soil itself changes at once";
     EXPECT_NEAR(GroundBelow(0, 0).value(), 0, 0.05) << "the collider has not caught up yet";
-    ASSERT_TRUE(RunUntil([&] { return shown; }));
+    // Always two frames later, however quick the worker, so that a run on a fixed clock plays the same each time.
+    RunFrames();
+    EXPECT_FALSE(shown);
+    RunFrames();
+    EXPECT_TRUE(shown);
     EXPECT_FALSE(terrain.IsModifying(id));
 
     for (const Vec3& inside : {Vec3(0, -1.4f, 0), Vec3(1.4f, -0.2f, 0), Vec3(0, -0.5f, -1.2f)}) {
