@@ -24,9 +24,10 @@ constexpr int kStrokesPerSnapshot = 128;
 /// The most threads that build the surfaces at load.
 constexpr unsigned kLoadThreads = 4;
 
+/// Topsoil, loam, clay and stone, as in the palette's names for them.
 std::vector<SoilLayer> DefaultLayers() {
     const auto color = [](const char* hex) { return *Color::Parse(hex); };
-    return {{0, color("#7a5236")}, {0.75f, color("#a8713f")}, {1.75f, color("#c9884f")}, {3, color("#b8a58e")}};
+    return {{0, color("#8c5a3a")}, {0.75f, color("#b07645")}, {1.75f, color("#d08c58")}, {3, color("#bcae9c")}};
 }
 
 }  // namespace
@@ -192,7 +193,7 @@ public:
             for (MeshWorker::ChunkSurface& built : worker->Take(stroke.saved.sequence)) {
                 Show(terrain, built.chunk, std::move(built.surface));
             }
-            unsaved.push_back(stroke.saved);
+            if (writer) unsaved.push_back(stroke.saved);
             stroke.done();
         }
     }
