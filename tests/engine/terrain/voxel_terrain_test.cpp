@@ -247,6 +247,23 @@ TEST_F(Terrain, PersistedStrokesSurviveARestart) {
     EXPECT_TRUE(hidden.IsSolidAt({0, -0.5f, 0}));
 }
 
+TEST_F(Terrain, StrokesThatCannotBeWrittenWaitForTheNextTry) {
+    VoxelTerrain& terrain = Load();
+    // A folder where the journal should be: nothing can be appended to it.
+    std::filesystem::create_directories(Journal());
+    Stroke({-2, 0, 0}, Dig(2));
+    terrain.PersistAll();
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("could not be written") == 1; }));
+
+    std::filesystem::remove(Journal());
+    Stroke({2, 0, 0}, Dig(2));
+    terrain.PersistAll();
+    Restart();
+    VoxelTerrain& again = Load();
+    EXPECT_FALSE(again.IsSolidAt({-2, -0.5f, 0}));
+    EXPECT_FALSE(again.IsSolidAt({2, -0.5f, 0}));
+}
+
 TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
     const std::vector<Vec3> places = {{-2, 0, -2}, {2, 0, -2}, {-2, 0, 2}, {2, 0, 2}};
     const auto dugAt = [&] {
