@@ -123,6 +123,13 @@ TEST_F(Terrain, ATunnelDugSidewaysKeepsItsCeiling) {
     ASSERT_TRUE(ceiling);
     EXPECT_NEAR(ceiling->point.y, -1, 0.15);
     EXPECT_LT(ceiling->normal.y, -0.9f) << "the ceiling faces down into the tunnel";
+
+    // At the block's edge the soil beyond stands as a wall, not a window.
+    Stroke({4, 0, -2}, Dig(2));
+    const auto wall = Physics::CastRay({{3.4f, -0.5f, -2}, kRight}, 5);
+    ASSERT_TRUE(wall);
+    EXPECT_NEAR(wall->point.x, 4.25f, 0.2f);
+    EXPECT_LT(wall->normal.x, -0.9f);
 }
 
 TEST_F(Terrain, EachBrushAndActionShapesTheSoil) {
