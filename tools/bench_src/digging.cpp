@@ -39,7 +39,12 @@ Bounds DiggableTop(const VoxelTerrain& terrain, float margin) {
 }
 
 void SaveStrokes(VoxelTerrain& terrain, Digger& digger) {
-    for (int i = 0; i < kSavedStrokes; ++i) digger.Dig(terrain);
+    // A few at a time, as no player makes hundreds in one frame: each waiting stroke holds a copy of its soil.
+    constexpr int kStrokesAtOnce = 10;
+    for (int i = 0; i < kSavedStrokes; ++i) {
+        digger.Dig(terrain);
+        if (i % kStrokesAtOnce == kStrokesAtOnce - 1) terrain.WaitForStrokes();
+    }
     terrain.WaitForStrokes();
     terrain.PersistAll();
 }
