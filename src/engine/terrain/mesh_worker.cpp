@@ -1,0 +1,89 @@
+#include "engine/terrain/mesh_worker.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace fennick {
+namespace {
+
+/// The most threads that build one stroke's chunks.
+constexpr size_t kThreads = 2;
+/// Below the game's threads, which must finish each frame, while a stroke has two frames to show.
+constexpr int kNiceness = 10;
+
+void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness); }
+
+}  // namespace
+
+MeshWorker::MeshWorker(GridShape shape, SoilPalette palette)
+    : shape(shape), palette(std::move(palette)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+MeshWorker::~MeshWorker() {
+    thread.request_stop();
+    changed.notify_all();
+}
+
+void MeshWorker::Submit(std::uint64_t stroke, std::vector<ChunkWork> chunks) {
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back({stroke, std::move(chunks), {}});
+    }
+    changed.notify_all();
+}
+
+void MeshWorker::SubmitTask(std::function<void()> task) {
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back({0, {}, std::move(task)});
+    }
+    changed.notify_all();
+}
+
+std::vector<MeshWorker::ChunkSurface> MeshWorker::Take(std::uint64_t stroke) {
+    std::unique_lock lock(mutex);
+    changed.wait(
+        lock, [&] { return std::ranges::any_of(finished, [&](const Done& done) { return done.stroke == stroke; }); });
+    const auto found = std::ranges::find(finished, stroke, &Done::stroke);
+    std::vector<ChunkSurface> surfaces = std::move(found->surfaces);
+    finished.erase(found);
+    return surfaces;
+}
+
+void MeshWorker::Run(const std::stop_token& stop) {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock lock(mutex);
+            if (!changed.wait(lock, stop, [&] { return !waiting.empty(); })) return;
+            job = std::move(waiting.front());
+            waiting.pop_front();
+        }
+        if (job.task) {
+            job.task();
+            continue;
+        }
+        Done done{job.stroke, std::vector<ChunkSurface>(job.chunks.size())};
+        std::atomic<size_t> next = 0;
+        const auto build = [&] {
+            YieldToTheGame();
+            for (size_t i = next++; i < job.chunks.size(); i = next++) {
+                done.surfaces[i] = {job.chunks[i].chunk, BuildChunkSurface(job.chunks[i].soil, shape, palette)};
+            }
+        };
+        {
+            // A stroke across a corner changes several chunks, which are built side by side.
+            std::vector<std::jthread> helpers;
+            for (size_t i = 1; i < std::min<size_t>(job.chunks.size(), kThreads); ++i) helpers.emplace_back(build);
+            build();
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            finished.push_back(std::move(done));
+        }
+        changed.notify_all();
+    }
+}
+
+}  // namespace fennick
