@@ -18,8 +18,8 @@
 #include "game/house/screens/ui_setting.h"
 #include "game/house/sound/sound_controller.h"
 #include "game/house/sound/ui_visual_effector.h"
-#include "game/house/wardrobe/ui_shop.h"
 #include "game/house/stall/ui_food_shop.h"
+#include "game/house/wardrobe/ui_shop.h"
 #include "game/household/interaction/interact_manager.h"
 
 namespace fennick {
