@@ -1,6 +1,8 @@
 #include "engine/terrain/voxel_terrain.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/model/model.h"
 #include "engine/physics/physics.h"
@@ -260,7 +262,14 @@ TEST_F(Terrain, StrokesThatCannotBeWrittenWaitForTheNextTry) {
     std::filesystem::create_directories(Journal());
     Stroke({-2, 0, 0}, Dig(2));
     terrain.PersistAll();
-    ASSERT_TRUE(RunUntil([&] { return CountLogged("could not be written") == 1; }));
+    // The journal is written by the worker, whose pace the game's clock does not set: wait for it in real time.
+    // Each failed try is logged, and how many tries there are depends on that pace.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (CountLogged("could not be written") == 0 && std::chrono::steady_clock::now() < giveUp) {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(CountLogged("could not be written"), 1);
 
     std::filesystem::remove(Journal());
     Stroke({2, 0, 0}, Dig(2));
