@@ -3,6 +3,9 @@
 #include "game/characters/actor/character.h"
 #include "game/house/minigames/mole_whack_interactable.h"
 #include "game/house/minigames/mole_whack_unit.h"
+#include "game/house/minigames/mouse_chase_interactable.h"
+#include "game/house/minigames/mouse_unit_interactable.h"
+#include "game/household/interaction/interact_manager.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/progress/energy_system.h"
 #include "game/house/root/rudozo_vidur.h"
@@ -13,6 +16,7 @@ namespace fennick {
 namespace {
 
 constexpr char kMoleWhack[] = "Pastimes/Minigames/MoleWhack/Game";
+constexpr char kMouseCrate[] = "Pastimes/Minigames/MouseChase/Crate";
 
 /// A save with the garden open, where the games are.
 void StartInTheGarden(Pastimes& test) {
@@ -46,6 +50,31 @@ int WhackMolesToTheEnd(Pastimes& test, const MoleWhackInteractable& game) {
     return taps;
 }
 
+Ref<InteractableObject> Held() { return Pastimes::House().interactManager->rightHand.inHandObject; }
+
+/// Runs the mouse down, picks it up, carries it back and throws it at the crate. False when it got away this time.
+bool CatchAndBringBack(Pastimes& test, const MouseUnitInteractable& mouse, const SceneObject& crate) {
+    constexpr float kReach = 2;
+    const auto isNear = [&] { return distance(Pastimes::Cat().GetPosition(), mouse.GetPosition()) <= kReach; };
+    if (!test.SteerCat().Pursue([&] { return mouse.GetPosition(); }, isNear, kReach - 0.5f, 15)) return false;
+    test.AimAt(mouse.GetMiddle());
+    if (!test.player.CanTouch("ContextButtons/Grab")) return false;
+    test.player.Tap("ContextButtons/Grab");
+    test.RunSeconds(0.3f);
+    if (Held() != &mouse) {
+        // Something else lay nearer the aim: put it down and try again.
+        if (Held()) test.player.Tap("ContextButtons/Throw");
+        return false;
+    }
+
+    const auto atCrate = [&] { return distance(Pastimes::Cat().GetPosition(), crate.GetPosition()) <= 3.5f; };
+    if (!test.SteerCat().Pursue([&] { return crate.GetPosition(); }, atCrate, 3, 15)) return false;
+    test.AimAt(crate.GetPosition() + kUp * 0.4f);
+    test.player.Tap("ContextButtons/Throw");
+    test.RunSeconds(1.5f);
+    return !mouse.activated;
+}
+
 TEST_F(Pastimes, WhackAMoleIsPlayedByTappingMolesAndPaysItsScoreInCookies) {
     StartInTheGarden(*this);
     const int cookies = BriselDataManager::GetCookie();
@@ -70,6 +99,47 @@ TEST_F(Pastimes, WhackAMoleIsPlayedByTappingMolesAndPaysItsScoreInCookies) {
     EXPECT_TRUE(House().energySystem->isDeaccelerate) << "a game that ends by itself resumes the drain";
     EXPECT_TRUE(player.CanTouch("Jump"));
     EXPECT_FALSE(player.CanTouch("Stop"));
+}
+
+TEST_F(Pastimes, TheMouseChaseIsWonByThrowingEveryMouseBackIntoItsCrate) {
+    StartInTheGarden(*this);
+    const int cookies = BriselDataManager::GetCookie();
+    const MouseChaseInteractable& game = *At<MouseChaseInteractable>(kMouseCrate);
+
+    // Quitting at once is a loss: it pays nothing, keeps the record and gives the drain back.
+    OpenGame(*this, kMouseCrate);
+    player.Tap("Play!");
+    ASSERT_TRUE(game.activated);
+    RunSeconds(1);
+    player.Tap("Stop");
+    RunSeconds(1);
+    EXPECT_FALSE(game.activated);
+    EXPECT_EQ(MouseChaseInteractable::GetHighscore(), 0);
+    EXPECT_EQ(BriselDataManager::GetCookie(), cookies);
+    EXPECT_TRUE(House().energySystem->isDeaccelerate);
+    for (const Ref<MouseUnitInteractable>& mouse : game.mouse) EXPECT_EQ(mouse->Object().GetParent(), mouse->holder);
+
+    OpenGame(*this, kMouseCrate);
+    player.Tap("Play!");
+    RunSeconds(1.5f);
+    Screenshot("minigames_mice_run");
+    const SceneObject& crate = *ObjectAt(kMouseCrate);
+    for (int tries = 0; game.activated && tries < 30; ++tries) {
+        for (const Ref<MouseUnitInteractable>& mouse : game.mouse) {
+            if (!mouse->activated) continue;
+            if (CatchAndBringBack(*this, *mouse, crate) && game.caughtAmount == 1) Screenshot("minigames_mice_caught");
+            break;
+        }
+    }
+    ASSERT_FALSE(game.activated);
+    ASSERT_EQ(game.caughtAmount, 4);
+    const float record = MouseChaseInteractable::GetHighscore();
+    EXPECT_GT(record, 0) << "a win sets the record";
+    EXPECT_EQ(record, std::round(record));
+    RunSeconds(3);
+    Screenshot("minigames_mice_won");
+    EXPECT_EQ(BriselDataManager::GetCookie(), cookies + MouseChaseInteractable::kWinCookies);
+    EXPECT_TRUE(House().energySystem->isDeaccelerate);
 }
 
 }  // namespace

@@ -45,7 +45,10 @@ void MouseChaseInteractable::StartGame() {
     caughtAmount = 0;
     remainTime = timeLimit;
     for (const Ref<MouseUnitInteractable>& unit : mouse) unit->Activate();
-    FennickLevelManager::Instance->petMinigameUI->ShowTime(true);
+    // The pet stays free to walk about, so the panel's end button is how a player gives up.
+    PetMinigameUI& panel = *FennickLevelManager::Instance->petMinigameUI;
+    panel.ShowTime(true);
+    panel.ShowEndButton(true);
 }
 
 void MouseChaseInteractable::OnFrame() {
@@ -70,7 +73,9 @@ void MouseChaseInteractable::EndGame(bool win) {
     for (const Ref<MouseUnitInteractable>& unit : mouse) unit->Return(true);
     highscoreText->SetActive(true);
     timeDisplay->text = FormatMinigameTime(GetHighscore());
-    FennickLevelManager::Instance->petMinigameUI->ShowTime(false);
+    PetMinigameUI& panel = *FennickLevelManager::Instance->petMinigameUI;
+    panel.ShowTime(false);
+    panel.ShowEndButton(false);
     if (win) UiBrain::Instance->uiCurrency->AddCookieWithAnim(kWinCookies);
 }
 
