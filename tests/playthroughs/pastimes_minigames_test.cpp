@@ -1,5 +1,7 @@
 #include "engine/effects/tween_player.h"
+#include "engine/effects/line.h"
 #include "engine/render/camera.h"
+#include "game/house/minigames/curved_throwable_object.h"
 #include "game/characters/actor/character.h"
 #include "game/house/minigames/mole_whack_interactable.h"
 #include "game/house/minigames/mole_whack_unit.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr char kMoleWhack[] = "Pastimes/Minigames/MoleWhack/Game";
 constexpr char kMouseCrate[] = "Pastimes/Minigames/MouseChase/Crate";
+constexpr char kBall[] = "Pastimes/Minigames/BallGame/Ball";
+constexpr char kBucket[] = "Pastimes/Minigames/BallGame/Bucket";
+constexpr char kGoal[] = "Pastimes/Minigames/BallGame/Bucket/Goal";
 
 /// A save with the garden open, where the games are.
 void StartInTheGarden(Pastimes& test) {
@@ -140,6 +145,39 @@ TEST_F(Pastimes, TheMouseChaseIsWonByThrowingEveryMouseBackIntoItsCrate) {
     Screenshot("minigames_mice_won");
     EXPECT_EQ(BriselDataManager::GetCookie(), cookies + MouseChaseInteractable::kWinCookies);
     EXPECT_TRUE(House().energySystem->isDeaccelerate);
+}
+
+TEST_F(Pastimes, ACurvedThrowFollowsItsDrawnPathIntoTheBucket) {
+    StartInTheGarden(*this);
+    const CurvedThrowableObject& ball = *At<CurvedThrowableObject>(kBall);
+    EXPECT_FALSE(ball.trajectoryRender->Object().IsActive());
+    Approach(kBall, 2.5f);
+    AimAt(ball.GetMiddle());
+    player.Tap("ContextButtons/Grab");
+    RunSeconds(0.3f);
+    ASSERT_EQ(Held(), &ball);
+    ASSERT_TRUE(ball.trajectoryRender->Object().IsActive());
+
+    const Vec3 bucket = ObjectAt(kBucket)->GetPosition();
+    const auto atThrowingDistance = [&] { return distance(Flat(Cat().GetPosition()), Flat(bucket)) < 5; };
+    ASSERT_TRUE(SteerCat().Pursue([&] { return bucket; }, atThrowingDistance, 4.5f, 20));
+    // Over the near rim, at the inside of the far wall.
+    const Vec3 away = Normalized(Flat(bucket - Cat().GetPosition()));
+    AimAt(bucket + away * 0.6f + kUp * 0.45f);
+    RunFrames(2);
+    Screenshot("minigames_ball_aim");
+    const std::vector<Vec3>& path = ball.trajectoryRender->points;
+    ASSERT_GT(path.size(), 3u);
+    EXPECT_LE(path.size(), 100u);
+    EXPECT_LT(distance(Flat(path.back()), Flat(bucket)), 1.2f) << "the path ends in the bucket";
+
+    const BallMinigame& score = *At<BallMinigame>(kGoal);
+    player.Tap("ContextButtons/Throw");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(ball.trajectoryRender->Object().IsActive());
+    ASSERT_TRUE(RunUntil([&] { return score.score == 1; }, 3)) << "the ball did not land in the bucket";
+    RunSeconds(0.3f);
+    Screenshot("minigames_ball_scored");
 }
 
 }  // namespace
