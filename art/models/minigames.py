@@ -60,28 +60,30 @@ def mouse_crate():
     decal(circle(0.04, 6), INK, rot=FACING, at=(-0.26, -0.82, 0.47))
 
 
-TANK = (3.2, 1.6, 1.6)  # width, depth and height of the glass
+TANK = (3.2, 2.4, 0.75)  # width, depth and height of the glass: low enough for a cat to look in
+TANK_BASE = 0.2
 
 
 @model("minigames/fish_tank", fixed=True)
 def fish_tank():
-    """A low glass tank with sand, weed and a castle, open at the top."""
+    """A low, wide glass tank with sand, weed and a castle, open at the top."""
     width, depth, height = TANK
-    box((width + 0.2, depth + 0.2, 0.3), WOOD, round=0.08, at=(0, 0, 0.15))
-    box((width - 0.1, depth - 0.1, 0.12), SAND, round=0.04, at=(0, 0, 0.36))
+    top = TANK_BASE + height
+    box((width + 0.2, depth + 0.2, TANK_BASE), WOOD, round=0.06, at=(0, 0, TANK_BASE / 2))
+    box((width - 0.1, depth - 0.1, 0.1), SAND, round=0.04, at=(0, 0, TANK_BASE + 0.05))
     for x, y, _ in corners(width / 2, depth / 2):
-        box((0.1, 0.1, height), TEAL, round=0.03, at=(x, y, 0.3 + height / 2))
-    glass = box((width, depth, height - 0.05), ICE, round=0.04, at=(0, 0, 0.3 + height / 2), material="Glass")
+        box((0.1, 0.1, height), TEAL, round=0.03, at=(x, y, TANK_BASE + height / 2))
+    glass = box((width, depth, height - 0.05), ICE, round=0.04, at=(0, 0, TANK_BASE + height / 2), material="Glass")
     trim(glass, lambda p, n: n.z > 0.9)
     for y in (-depth / 2, depth / 2):
-        box((width, 0.1, 0.1), TEAL, round=0.03, at=(0, y, 0.3 + height))
+        box((width, 0.1, 0.1), TEAL, round=0.03, at=(0, y, top))
     for x in (-width / 2, width / 2):
-        box((0.1, depth, 0.1), TEAL, round=0.03, at=(x, 0, 0.3 + height))
-    for x, y, tall in ((-1.1, 0.3, 1.0), (-0.8, -0.3, 0.7), (1.2, 0.4, 0.9)):
-        place(leaf(tall, 0.16, GREEN, 5, 20), at=(x, y, 0.42), rot=90)
-    box((0.5, 0.4, 0.5), GREY, round=0.06, at=(0.6, 0.3, 0.67))
-    cylinder(0.13, 0.35, GREY, round=0.04, at=(0.6, 0.3, 0.9))
-    cylinder(0.12, 0.08, CHARCOAL, at=(0.6, 0.09, 0.42), rot=FACING)
+        box((0.1, depth, 0.1), TEAL, round=0.03, at=(x, 0, top))
+    for x, y, tall in ((-1.1, 0.6, 0.6), (-0.8, -0.5, 0.45), (1.2, 0.7, 0.55), (0.2, 0.8, 0.5)):
+        place(leaf(tall, 0.14, GREEN, 5, 20), at=(x, y, TANK_BASE + 0.1), rot=90)
+    box((0.4, 0.34, 0.3), GREY, round=0.05, at=(0.7, 0.5, TANK_BASE + 0.25))
+    cylinder(0.1, 0.22, GREY, round=0.03, at=(0.7, 0.5, TANK_BASE + 0.4))
+    cylinder(0.09, 0.06, CHARCOAL, at=(0.7, 0.32, TANK_BASE + 0.16), rot=FACING)
 
 
 @model("minigames/water_surface", fixed=True, occlusion=0)

@@ -1,7 +1,11 @@
 #include "engine/effects/tween_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/effects/line.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "game/house/minigames/curved_throwable_object.h"
+#include "game/house/minigames/fish_interactable.h"
+#include "game/house/minigames/fish_tank.h"
 #include "game/characters/actor/character.h"
 #include "game/house/minigames/mole_whack_interactable.h"
 #include "game/house/minigames/mole_whack_unit.h"
@@ -11,6 +15,8 @@
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/progress/energy_system.h"
 #include "game/house/root/rudozo_vidur.h"
+#include "game/house/sound/sound_player.h"
+#include "game/world/water/buoyancy.h"
 #include "platform/preferences.h"
 #include "support/pastimes_test.h"
 
@@ -19,6 +25,7 @@ namespace {
 
 constexpr char kMoleWhack[] = "Pastimes/Minigames/MoleWhack/Game";
 constexpr char kMouseCrate[] = "Pastimes/Minigames/MouseChase/Crate";
+constexpr char kTankWater[] = "Pastimes/Minigames/FishTank/Water";
 constexpr char kBall[] = "Pastimes/Minigames/BallGame/Ball";
 constexpr char kBucket[] = "Pastimes/Minigames/BallGame/Bucket";
 constexpr char kGoal[] = "Pastimes/Minigames/BallGame/Bucket/Goal";
@@ -178,6 +185,61 @@ TEST_F(Pastimes, ACurvedThrowFollowsItsDrawnPathIntoTheBucket) {
     ASSERT_TRUE(RunUntil([&] { return score.score == 1; }, 3)) << "the ball did not land in the bucket";
     RunSeconds(0.3f);
     Screenshot("minigames_ball_scored");
+}
+
+/// Picks up whichever fish swims nearest the aim.
+Ref<FishInteractable> GrabAFish(Pastimes& test, const FishTank& tank) {
+    const auto fish = tank.Object().FindAllInChildren<FishInteractable>();
+    const auto nearest = std::ranges::min_element(fish, {}, [](const Ref<FishInteractable>& one) {
+        return distance(one->GetPosition(), Pastimes::Cat().GetPosition());
+    });
+    test.AimAt((*nearest)->GetMiddle());
+    test.player.Tap("ContextButtons/Grab");
+    test.RunSeconds(0.3f);
+    return Held().As<FishInteractable>();
+}
+
+TEST_F(Pastimes, AFishTakenFromItsTankFlopsSwimsAgainInWaterAndComesBackWhenLost) {
+    StartInTheGarden(*this);
+    const FishTank& tank = *At<FishTank>(kTankWater);
+    Approach(kTankWater, 2);
+    Screenshot("minigames_fish_tank");
+
+    Ref<FishInteractable> fish = GrabAFish(*this, tank);
+    ASSERT_TRUE(fish) << "no fish came out";
+    EXPECT_FALSE(fish->swimming);
+    EXPECT_TRUE(fish->rigidbody->UsesGravity());
+    EXPECT_TRUE(fish->soundPlayer->audioSource->IsPlaying()) << "it flops";
+    RunSeconds(0.5f);
+    Screenshot("minigames_fish_held");
+
+    EXPECT_FALSE(fish->buoyancyCtrl->inWater);
+    // The paw reaches over the glass, and lets go above the water.
+    AimAt(tank.GetPosition() + kUp * 0.5f);
+    const TestPlayer::Finger finger = player.Press("ContextButtons/Throw");
+    player.Lift(finger);
+    ASSERT_TRUE(RunUntil([&] { return !fish->naturalCollider->IsTrigger(); }, 2)) << "it was not let go";
+    const float splashed = Time::GetGameTime();
+    ASSERT_TRUE(RunUntil([&] { return fish->buoyancyCtrl->inWater; }, 3)) << "it missed the water";
+    ASSERT_TRUE(RunUntil([&] { return fish->swimming; }, 3));
+    EXPECT_GE(Time::GetGameTime() - splashed, 0.6f) << "it revives no sooner than 0.6 s in the water";
+    EXPECT_EQ(fish->Object().GetParent(), &tank.Object());
+    RunSeconds(1.5f);
+    Screenshot("minigames_fish_back");
+
+    // One thrown on the lawn is lost a minute later, and swims in its own tank again after a while.
+    fish = GrabAFish(*this, tank);
+    ASSERT_TRUE(fish);
+    SteerCat().WalkTo(Cat().GetPosition() - Normalized(Flat(tank.GetPosition() - Cat().GetPosition())) * 4.f, 1);
+    AimAt(Cat().GetPosition() + Cat().Object().GetForward() * 3.f);
+    player.Tap("ContextButtons/Throw");
+    RunSeconds(2);
+    EXPECT_FALSE(fish->swimming);
+    EXPECT_TRUE(fish->Object().IsActive());
+    ASSERT_TRUE(RunUntil([&] { return !fish->Object().IsActive(); }, 62));
+    ASSERT_TRUE(RunUntil([&] { return fish->Object().IsActive(); }, tank.respawnTime.y + 1));
+    EXPECT_TRUE(fish->swimming);
+    EXPECT_EQ(fish->Object().GetParent(), &tank.Object());
 }
 
 }  // namespace

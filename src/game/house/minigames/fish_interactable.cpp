@@ -1,5 +1,7 @@
 #include "game/house/minigames/fish_interactable.h"
 
+#include <array>
+
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/box_collider.h"
@@ -156,6 +158,13 @@ void FishInteractable::Caught() {
 void FishInteractable::Trigger(Vec3 force) {
     ThrowableObject::Trigger(force);
     despawnTime = Time::GetGameTime() + kLostAfterSeconds;
+    // A paw that dips into the tank lets go in the water, where no contact begins any more.
+    std::array<Ref<Collider>, 8> touching;
+    const Bounds bounds = naturalCollider->GetBounds();
+    const int count = Physics::OverlapBox(bounds.GetCenter(), bounds.GetExtents(), kNoRotation, touching);
+    for (const Ref<Collider>& other : std::span(touching).first(count)) {
+        if (other->HasTag(Buoyancy::kWaterTag)) OnTriggerBegin(*other);
+    }
 }
 
 void FishInteractable::OnTriggerBegin(Collider& other) {
@@ -163,9 +172,10 @@ void FishInteractable::OnTriggerBegin(Collider& other) {
     if (swimming || naturalCollider->IsTrigger() || !other.HasTag(Buoyancy::kWaterTag)) return;
     const Ref<FishTank> water = other.Object().Find<FishTank>();
     if (!water) return;
+    // Only something solid between the two counts: other fish swim as triggers.
     const auto hit =
-        Physics::CastLine(GetMiddle(), other.ClosestPoint(GetMiddle()), {LayerMask::All(), Triggers::Include});
-    if (hit && &hit->collider->Object() != &other.Object() && &hit->Object() != &Object()) return;
+        Physics::CastLine(GetMiddle(), other.ClosestPoint(GetMiddle()), {LayerMask::All(), Triggers::Ignore});
+    if (hit && &hit->Object() != &Object()) return;
     revive.Stop();
     revive = Run(WaitResucitate(water));
 }
