@@ -8,8 +8,8 @@ namespace {
 
 TEST(MinigameTime, RoundsToTheWholeSecondWithHalvesToTheEvenOne) {
     const std::vector<std::pair<float, std::string>> cases{
-        {30, "0:30"}, {29.5f, "0:30"}, {28.5f, "0:28"}, {12.5f, "0:12"}, {65, "1:05"},
-        {0.4f, "0:00"}, {0, "0:00"},   {-1, "0:00"},    {600, "10:00"},
+        {30, "0:30"},   {29.5f, "0:30"}, {28.5f, "0:28"}, {12.5f, "0:12"}, {65, "1:05"},
+        {0.4f, "0:00"}, {0, "0:00"},     {-1, "0:00"},    {600, "10:00"},
     };
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(FormatMinigameTime(seconds), shown) << seconds;
 }

@@ -42,8 +42,8 @@ Vec3 CurvedThrowableObject::CalculateVelocity() const {
 
     const Vec3 ball = GetPosition();
     Vec3 target = rig.GetPosition() + rig.GetForward() * maxRange;
-    if (const auto hit = Physics::CastRay({rig.GetPosition(), rig.GetForward()}, maxRange,
-                                          {LayerMask::All(), Triggers::Ignore})) {
+    if (const auto hit =
+            Physics::CastRay({rig.GetPosition(), rig.GetForward()}, maxRange, {LayerMask::All(), Triggers::Ignore})) {
         if (dot(hit->point - ball, rig.GetForward()) > 0) target = hit->point;
     }
     return ArcVelocity(ball, target, throwSpeed, Physics::GetGravity());

@@ -64,7 +64,8 @@ Sequence Buoyancy::SetUp() {
     voxels = hasMeshCollider && isConcave ? SliceConcave(bounds) : SliceConvex(bounds);
     WeldPoints(voxels, voxelsLimit);
     const float volume = buoyancyRigidbody->GetMass() / density;
-    const float perPoint = volume * std::abs(Physics::GetGravity().y) * WaterDensity / static_cast<float>(voxels.size());
+    const float perPoint =
+        volume * std::abs(Physics::GetGravity().y) * WaterDensity / static_cast<float>(voxels.size());
     localArchimedesForce = {0, perPoint, 0};
     body.SetRotation(rotation);
     co_await NextFrame();
