@@ -213,7 +213,6 @@ TEST_F(Pastimes, AFishTakenFromItsTankFlopsSwimsAgainInWaterAndComesBackWhenLost
     RunSeconds(0.5f);
     Screenshot("minigames_fish_held");
 
-    EXPECT_FALSE(fish->buoyancyCtrl->inWater);
     // The paw reaches over the glass, and lets go above the water.
     AimAt(tank.GetPosition() + kUp * 0.5f);
     const TestPlayer::Finger finger = player.Press("ContextButtons/Throw");

@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/cosmetic_random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
@@ -74,7 +75,7 @@ void FishInteractable::Respawn() {
     Resucitate(originTank);
     SetActive(true);
     Object().SetPosition(tank->GetRandomPos());
-    Object().SetEuler({0, Random::Range(0.f, 360.f), 0});
+    Object().SetEuler({0, DrawCosmetic(0, 360), 0});
 }
 
 void FishInteractable::Resucitate(const Ref<FishTank>& newTank) {
@@ -82,7 +83,7 @@ void FishInteractable::Resucitate(const Ref<FishTank>& newTank) {
     tank = newTank;
     destination = tank->GetRandomPos();
     activeTime = Time::GetGameTime();
-    animator->Play("Swim", Random::Value());
+    animator->Play("Swim", DrawCosmetic(0, 1));
     Object().SetParent(tank->Object());
     naturalCollider->SetTrigger(true);
     rigidbody->SetKinematic(false);
@@ -122,7 +123,7 @@ void FishInteractable::Swim() {
 
 void FishInteractable::Rest() {
     SceneObject& fish = Object();
-    activeTime = Time::GetGameTime() + Random::Range(kRestSeconds.x, kRestSeconds.y);
+    activeTime = Time::GetGameTime() + DrawCosmetic(kRestSeconds.x, kRestSeconds.y);
     const Vec3 from = fish.GetPosition();
     destination = tank->GetRandomPos();
     if (const auto hit = Physics::CastLine(from, destination, {LayerMask::All(), Triggers::Ignore})) {

@@ -29,6 +29,8 @@ CONTENT_TYPE(WaterCollider);
 void WaterFX::Describe(Schema<WaterFX>& schema) { schema.Required("FX", &WaterFX::FX); }
 
 void WaterFX::OnTriggerBegin(Collider& other) {
+    // A trigger does not fall in: it is a swimming fish, or some zone that overlaps the water.
+    if (other.IsTrigger()) return;
     Spawn(FX, {.parent = &Object(), .position = other.GetPosition(), .rotation = kNoRotation});
 }
 
