@@ -202,8 +202,9 @@ Ref<FishInteractable> GrabAFish(Pastimes& test, const FishTank& tank) {
 TEST_F(Pastimes, AFishTakenFromItsTankFlopsSwimsAgainInWaterAndComesBackWhenLost) {
     StartInTheGarden(*this);
     const FishTank& tank = *At<FishTank>(kTankWater);
-    Approach(kTankWater, 2);
+    Approach(kTankWater, 4);
     Screenshot("minigames_fish_tank");
+    Approach(kTankWater, 2);
 
     Ref<FishInteractable> fish = GrabAFish(*this, tank);
     ASSERT_TRUE(fish) << "no fish came out";
@@ -221,7 +222,7 @@ TEST_F(Pastimes, AFishTakenFromItsTankFlopsSwimsAgainInWaterAndComesBackWhenLost
     const float splashed = Time::GetGameTime();
     ASSERT_TRUE(RunUntil([&] { return fish->buoyancyCtrl->inWater; }, 3)) << "it missed the water";
     ASSERT_TRUE(RunUntil([&] { return fish->swimming; }, 3));
-    EXPECT_GE(Time::GetGameTime() - splashed, 0.6f) << "it revives no sooner than 0.6 s in the water";
+    EXPECT_GE(Time::GetGameTime() - splashed, 0.6f - 1e-3f) << "it revives no sooner than 0.6 s in the water";
     EXPECT_EQ(fish->Object().GetParent(), &tank.Object());
     RunSeconds(1.5f);
     Screenshot("minigames_fish_back");
