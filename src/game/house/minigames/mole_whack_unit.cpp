@@ -22,6 +22,7 @@ CONTENT_TYPE(MoleWhackHammer);
 void MoleWhackUnit::Describe(Schema<MoleWhackUnit>& schema) {
     schema.Required("retractAnimation", &MoleWhackUnit::retractAnimation);
     schema.Field("hitParticle", &MoleWhackUnit::hitParticle);
+    schema.Field("onPopOut", &MoleWhackUnit::onPopOut);
 }
 
 void MoleWhackUnit::OnFirstFrame() {
@@ -36,6 +37,7 @@ void MoleWhackUnit::PopOut(float time) {
     retractTime = Time::GetGameTime() + time;
     retractAnimation->SetSpeed(1);
     retractAnimation->PlayBackwards();
+    onPopOut.Raise();
 }
 
 void MoleWhackUnit::Retract(bool isHit) {

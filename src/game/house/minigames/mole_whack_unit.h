@@ -18,6 +18,8 @@ public:
 
     Ref<TweenPlayer> retractAnimation;
     Ref<ParticleEffect> hitParticle;
+    /// For the pop's sound.
+    Event<> onPopOut;
     /// When a mole that is out goes down by itself.
     float retractTime = 0;
     /// Until its retraction has finished, so that a mole on its way down can still be whacked.
