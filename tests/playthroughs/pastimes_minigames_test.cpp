@@ -135,6 +135,7 @@ TEST_F(Pastimes, TheMouseChaseIsWonByThrowingEveryMouseBackIntoItsCrate) {
     player.Tap("Play!");
     RunSeconds(1.5f);
     Screenshot("minigames_mice_run");
+    player.CheckLayout();
     const SceneObject& crate = *ObjectAt(kMouseCrate);
     for (int tries = 0; game.activated && tries < 30; ++tries) {
         for (const Ref<MouseUnitInteractable>& mouse : game.mouse) {
@@ -152,6 +153,26 @@ TEST_F(Pastimes, TheMouseChaseIsWonByThrowingEveryMouseBackIntoItsCrate) {
     Screenshot("minigames_mice_won");
     EXPECT_EQ(BriselDataManager::GetCookie(), cookies + MouseChaseInteractable::kWinCookies);
     EXPECT_TRUE(House().energySystem->isDeaccelerate);
+}
+
+TEST_F(Pastimes, AnotherGamesIntroEndsTheRunningChaseAsALossAndCancelGivesTheDrainBack) {
+    StartInTheGarden(*this);
+    const int cookies = BriselDataManager::GetCookie();
+    const MouseChaseInteractable& chase = *At<MouseChaseInteractable>(kMouseCrate);
+    OpenGame(*this, kMouseCrate);
+    player.Tap("Play!");
+    ASSERT_TRUE(chase.activated);
+
+    OpenGame(*this, kMoleWhack);
+    EXPECT_FALSE(chase.activated) << "the chase was given up";
+    EXPECT_FALSE(player.CanTouch("Stop"));
+    EXPECT_FALSE(House().energySystem->isDeaccelerate) << "the new intro holds the drain";
+    player.Tap("Not now");
+    EXPECT_FALSE(player.Sees("Play!"));
+    EXPECT_TRUE(House().energySystem->isDeaccelerate);
+    EXPECT_FALSE(At<MoleWhackInteractable>(kMoleWhack)->activated);
+    EXPECT_EQ(BriselDataManager::GetCookie(), cookies);
+    EXPECT_EQ(MouseChaseInteractable::GetHighscore(), 0);
 }
 
 TEST_F(Pastimes, ACurvedThrowFollowsItsDrawnPathIntoTheBucket) {
