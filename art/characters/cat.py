@@ -6,7 +6,7 @@ from kit.house_clips import cat_clips
 from kit.organic import *
 from kit.palette import *
 from kit.pets import Animal, pointed_ear
-from kit.pet_clips import PET_MOODS
+from kit.pet_clips import PET_MOODS, clicker_clips
 
 COAT = ("Fur", srgb("ff9a36"))
 FUR, STRIPE, BIB = tint(), tint(srgb("dba88f")), srgb("fff4de")
@@ -112,5 +112,5 @@ def fennick():
     )
     head(cat)
     body(cat)
-    cat.animate(**cat_clips())
+    cat.animate(**cat_clips(), **clicker_clips())
     cat.finish()

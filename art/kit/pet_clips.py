@@ -217,3 +217,38 @@ def pet_clips(body):
 def companion_clips(body):
     clips = pet_clips(body)
     return dict(Idle=clips["Idle"], Run=clips["Run"], Action=clips["Victory2"])
+
+
+def clicker_clips():
+    """The cat at play on the house's machines: all loops, sped up by the player's taps."""
+    sit, upright = FourLegs.sit, FourLegs.cheer
+
+    def treadmill(t):
+        return FourLegs.run(t) + Pose(Happy=1)
+
+    def piano(t):
+        # Up on its haunches, paws on the keys, hammering in turn and swaying to the tune.
+        keys_down = Pose(
+            ArmL=(-78 + 22 * wave(t, 2), 0, 6),
+            ArmR=(-78 + 22 * wave(t, 2, 0.5), 0, -6),
+            Paw=-30 + 20 * wave(t, 4),
+        )
+        return sit + keys_down + swish(t, 1, 20) + Pose(Chest=(0, 9 * wave(t), 0), Head=(-6, 10 * wave(t), 8 * wave(t, 1, 0.2)), Laugh=1)
+
+    def drum(t):
+        # Sticks high and down hard, each paw in turn, with the head nodding to every beat.
+        beat = Pose(ArmL=(-115 + 55 * wave(t, 2), 0, 10), ArmR=(-115 + 55 * wave(t, 2, 0.5), 0, -10), Paw=-20)
+        return sit + beat + swish(t, 2, 16) + Pose(Head=-4 + 10 * wave(t, 4), Happy=1) + squash(0.03 * wave(t, 4))
+
+    def toy_horse(t):
+        # Astride the horse, rocking with it and waving one paw.
+        rock = Pose(Hips=(-10 + 12 * wave(t), 0, 0), Head=(10 - 12 * wave(t), 0, 6 * wave(t, 1, 0.25)))
+        reins = Pose(ArmL=(-62 + 8 * wave(t, 2), 0, 8), ArmR=(-140, -40 + 25 * wave(t, 2), 0))
+        return upright * 0.4 + sit * 0.6 + rock + reins + swish(t, 1, 24) + Pose(Laugh=1, hop=0.05 * arc(t, 0, 0.5))
+
+    return dict(
+        Treadmill=(0.4, treadmill),
+        Piano=(1.2, piano),
+        Drum=(0.8, drum),
+        ToyHorse=(1.2, toy_horse),
+    )

@@ -63,7 +63,10 @@ TEST_F(HouseTasks, EachHasEnoughTriggersInTheRoomsThatAreOpenByThen) {
 TEST_F(HouseTasks, ThingsInLockedRoomsDoNotCount) {
     SaveReturningPlayer(0);
     StartInMenu();
-    EXPECT_EQ(CountTriggers(*Tasks()->GetAllTasks().end()[-2]), 0) << "the study's books are within reach";
+    const auto books = std::ranges::find(Tasks()->GetAllTasks(), "Throw books",
+                                         [](const Ref<Task>& task) { return task->description; });
+    ASSERT_NE(books, Tasks()->GetAllTasks().end());
+    EXPECT_EQ(CountTriggers(**books), 0) << "the study's books are within reach";
 }
 
 TEST_F(HouseTasks, TheLastMainTaskLeadsIntoEndgameTasksThatComeRoundAfresh) {

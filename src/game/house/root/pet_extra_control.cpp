@@ -7,6 +7,7 @@
 #include "game/characters/behaviours/manual_behaviour.h"
 #include "game/characters/camera/camera_controller.h"
 #include "game/characters/control/manual_mover.h"
+#include "game/house/machines/model_switcher.h"
 #include "game/house/mode/ui_loading_with_anim.h"
 #include "game/house/root/fennick_level_manager.h"
 #include "game/house/root/rudozo_vidur.h"
@@ -20,6 +21,7 @@ CONTENT_TYPE(PetExtraControl);
 void PetExtraControl::Describe(Schema<PetExtraControl>& schema) {
     schema.Required("catHead", &PetExtraControl::catHead);
     schema.Required("targetPlayer", &PetExtraControl::targetPlayer);
+    schema.Field("modelSwitcher", &PetExtraControl::modelSwitcher);
     schema.Field("onFaint", &PetExtraControl::onFaint);
 }
 

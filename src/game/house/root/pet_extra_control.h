@@ -5,6 +5,7 @@
 namespace fennick {
 
 class Character;
+class ModelSwitcher;
 
 /// The moves that the pet makes by itself: turning to look at something, and fainting.
 class PetExtraControl : public Component {
@@ -22,6 +23,8 @@ public:
 
     Ref<SceneObject> catHead;
     Ref<Character> targetPlayer;
+    /// Swaps the pet's body for the one that plays the machines and dresses up.
+    Ref<ModelSwitcher> modelSwitcher;
     bool isBusyInteracting = false;
     Event<> onFaint;
 

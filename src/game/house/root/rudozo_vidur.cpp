@@ -8,6 +8,7 @@
 #include "game/house/intro/cutscene.h"
 #include "game/house/intro/game_intro_ctrl.h"
 #include "game/house/intro/game_start_timeline.h"
+#include "game/house/machines/gclicker_controller.h"
 #include "game/house/mode/ui_loading_with_anim.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/persistence/brisel_helper.h"
@@ -63,6 +64,7 @@ void RudozoVidur::Describe(Schema<RudozoVidur>& schema) {
     schema.Required("canvasControls", &RudozoVidur::canvasControls);
     schema.Required("dataLivingRoom", &RudozoVidur::dataLivingRoom);
     schema.Required("player", &RudozoVidur::player);
+    schema.Field("clickerController", &RudozoVidur::clickerController);
 }
 
 void RudozoVidur::OnCreate() { Instance = this; }
@@ -70,7 +72,7 @@ void RudozoVidur::OnCreate() { Instance = this; }
 void RudozoVidur::OnFirstFrame() {
     const bool unlockAll =
         ZephylRemoteConfig::GetBoolConfig(BriselStringHelper::REMOTE_CONFIG_UNLOCK_ALL_ROOM, isUnlockAllRoom);
-    UiBrain::Instance = uiBrain;
+    uiBrain->Initialize();
     levelSystem->Initialize(unlockAll);
     roomManager->Initialize(levelSystem->currentLevel, unlockAll);
     naughtySystem->Initialize(roomManager, player->Object());

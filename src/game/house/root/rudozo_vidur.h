@@ -12,6 +12,7 @@ class CutsceneManager;
 class D_Room;
 class EnergySystem;
 class FennickLevelManager;
+class GclickerController;
 class GlobalEvents;
 class InteractManager;
 class LevelSystem;
@@ -53,6 +54,8 @@ public:
     Ref<InteractManager> interactManager;
     Ref<UiLevelUp> uiLevelUp;
     Ref<PetExtraControl> player;
+    /// Runs the plays on the tap machines.
+    Ref<GclickerController> clickerController;
 
 private:
     void OnCreate() override;

@@ -17,6 +17,7 @@
 #include "game/house/screens/ui_setting.h"
 #include "game/house/sound/sound_controller.h"
 #include "game/house/sound/ui_visual_effector.h"
+#include "game/house/wardrobe/ui_shop.h"
 #include "game/household/interaction/interact_manager.h"
 
 namespace fennick {
@@ -47,9 +48,15 @@ void UiBrain::Describe(Schema<UiBrain>& schema) {
     schema.Required("uiStartMenu", &UiBrain::uiStartMenu);
     schema.Required("popupDailyFreeHint", &UiBrain::popupDailyFreeHint);
     schema.Required("popupStacker", &UiBrain::popupStacker);
+    schema.Field("UiWardrobe", &UiBrain::UiWardrobe);
     schema.Field("inputShowPrank", &UiBrain::inputShowPrank);
     schema.Operation("ShowPrankBooster", &UiBrain::ShowPrankBooster);
     schema.Operation("PopupWellDone", &UiBrain::PopupWellDone);
+}
+
+void UiBrain::Initialize() {
+    Instance = this;
+    if (UiWardrobe) UiWardrobe->Initialize();
 }
 
 void UiBrain::OnFrame() { showPrankTimer += Time::GetDelta(); }

@@ -16,6 +16,7 @@ class UiFaint;
 class UiNotify;
 class UiPrankBooster;
 class UiSetting;
+class UiShop;
 class UiStartMenu;
 class UiVisualEffector;
 
@@ -25,7 +26,8 @@ public:
     static inline Ref<UiBrain> Instance;
     static void Describe(Schema<UiBrain>& schema);
 
-    void Initialize() { Instance = this; }
+    /// Also sets up the screens that need the house in place first.
+    void Initialize();
 
     /// Lends out the context button. While it is shown, a second request to show it is ignored.
     void ToggleButtonInteract(bool isOn, const std::string& txtDisplay = {}, Callback onClick = {},
@@ -50,6 +52,8 @@ public:
     Ref<UiStartMenu> uiStartMenu;
     Ref<PopupDailyFreeHint> popupDailyFreeHint;
     Ref<PopupStacker> popupStacker;
+    /// The wardrobe's shop.
+    Ref<UiShop> UiWardrobe;
 
 private:
     void OnFirstFrame() override { showPrankTimer = 0; }

@@ -1,0 +1,29 @@
+#include "game/house/machines/drumset.h"
+
+#include "engine/scene/schema.h"
+
+namespace fennick {
+namespace {
+
+/// The pet stays a moment on the machine once the play is over, whichever way it ended.
+constexpr float kStayAfterPlaySeconds = 1.5f;
+
+}  // namespace
+
+CONTENT_TYPE(Drumset);
+
+void Drumset::Describe(Schema<Drumset>& schema) { schema.Extends<GclickerObject>(); }
+
+// The drums wait for the next stay before they offer themselves.
+void Drumset::EnterTrigger(Ref<Collider>) {}
+
+Sequence Drumset::EnterSequence() {
+    Switcher().ToggleAccessories(TypeAccessory::Drumstick, true);
+    co_await SitDown(TypeClickerAnim::Drum, Tabvale_TypeCamera::DRUM);
+}
+
+Sequence Drumset::ExitSequence(bool) {
+    co_await WalkOff(kStayAfterPlaySeconds, [this] { Switcher().ToggleAccessories(TypeAccessory::Drumstick, false); });
+}
+
+}  // namespace fennick

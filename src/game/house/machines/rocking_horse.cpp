@@ -1,0 +1,37 @@
+#include "game/house/machines/rocking_horse.h"
+
+#include "engine/scene/schema.h"
+
+namespace fennick {
+namespace {
+
+/// The pet stays a moment on the machine once the play is over, whichever way it ended.
+constexpr float kStayAfterPlaySeconds = 1.5f;
+
+}  // namespace
+
+CONTENT_TYPE(RockingHorse);
+
+void RockingHorse::Describe(Schema<RockingHorse>& schema) {
+    schema.Extends<GclickerObject>();
+    schema.Required("staticHorse", &RockingHorse::staticHorse);
+}
+
+void RockingHorse::EnterTrigger(Ref<Collider> other) {
+    if (IsPet(*other)) OfferToPlay();
+}
+
+Sequence RockingHorse::EnterSequence() {
+    Switcher().ToggleAccessories(TypeAccessory::ToyHorse, true);
+    staticHorse->SetActive(false);
+    co_await SitDown(TypeClickerAnim::ToyHorse, Tabvale_TypeCamera::TOY_HORSE);
+}
+
+Sequence RockingHorse::ExitSequence(bool) {
+    co_await WalkOff(kStayAfterPlaySeconds, [this] {
+        staticHorse->SetActive(true);
+        Switcher().ToggleAccessories(TypeAccessory::ToyHorse, false);
+    });
+}
+
+}  // namespace fennick
