@@ -46,14 +46,19 @@ def draw_shop():
         draw("characters/cat", f"shop/skin_{skin}", "Sit", fur)
 
 
-def draw_things():
-    small = [path for group in ("creatures", "food", "props") for path in sorted((MODELS / group).glob("*.glb"))]
+def draw_things(pattern=""):
+    small = [path for group in ("creatures", "food", "props", "minigames") for path in sorted((MODELS / group).glob("*.glb"))]
     addresses = [f"{path.parent.name}/{path.stem}" for path in small if not path.stem.endswith("_pieces")]
     for address in [*addresses, *(f"furniture/{name}" for name in FURNITURE), "home/door"]:
+        if pattern and not re.search(pattern, address):
+            continue
         group, name = address.split("/")
         draw(address, f"things/{name}", pitch=40 if group == "food" else 22)
 
 
-def main(_arguments):
+def main(arguments):
+    """With a pattern, draws only the things whose address matches it."""
+    if arguments:
+        return draw_things(arguments[0])
     draw_shop()
     draw_things()

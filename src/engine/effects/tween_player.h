@@ -20,6 +20,7 @@ public:
     void Pause() { tween.Pause(); }
     void Rewind() { tween.Rewind(); }
     void Restart() { GetTween().Restart(); }
+    void SetSpeed(float speed) { GetTween().SetSpeed(speed); }
     /// Made on first use, paused.
     Tween GetTween();
 

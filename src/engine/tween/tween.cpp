@@ -18,6 +18,10 @@ Tween Tween::SetDelay(float seconds) const {
     return Apply([=](TweenState& tween) { tween.delaySeconds = std::max(seconds, 0.f); });
 }
 
+Tween Tween::SetSpeed(float speed) const {
+    return Apply([=](TweenState& tween) { tween.speed = std::max(speed, 0.f); });
+}
+
 Tween Tween::SetLoops(int count, LoopMode mode) const {
     return Apply([=](TweenState& tween) {
         tween.loops = count < 0 ? kLoopForever : std::max(count, 1);

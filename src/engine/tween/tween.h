@@ -28,6 +28,8 @@ public:
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, LoopMode mode = LoopMode::Restart) const;
+    /// Plays faster above 1 and slower below, either way.
+    Tween SetSpeed(float speed) const;
     /// The duration given is units (or degrees) a second.
     Tween BySpeed() const;
     Tween InRealTime() const;

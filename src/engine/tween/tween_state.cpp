@@ -19,6 +19,7 @@ void TweenState::AddStep(float startSeconds, std::shared_ptr<TweenState> tween) 
 }
 
 void TweenState::Advance(float seconds) {
+    seconds *= speed;
     if (!backwards) return Seek(std::max(time, 0.f) + seconds);
     Seek(std::max(std::min(time, GetTotalSeconds()) - seconds, kBeforeStart));
     paused = time <= 0;

@@ -37,6 +37,8 @@ public:
     LoopMode loopMode = LoopMode::Restart;
     Ease ease = Ease::OutQuad;
     TimeBase timeBase = TimeBase::Game;
+    /// How many seconds of the tween pass in one second of its clock.
+    float speed = 1;
     bool bySpeed = false;
     bool late = false;
     bool reusable = false;

@@ -7,6 +7,8 @@ namespace fennick {
 /// Passes its object's contacts on to listeners elsewhere.
 class ColligerEvent : public Component {
 public:
+    static void Describe(Schema<ColligerEvent>& schema);
+
     Event<Ref<Collider>> onEnterTrigger;
     Event<Ref<Collider>> onExitTrigger;
     Event<Ref<Collider>> onStayTrigger;

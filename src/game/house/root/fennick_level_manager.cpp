@@ -13,6 +13,7 @@
 #include "game/house/intro/game_intro_ctrl.h"
 #include "game/house/intro/game_start_timeline.h"
 #include "game/house/intro/timeline_controller.h"
+#include "game/house/minigames/pet_minigame_ui.h"
 #include "game/house/root/pet_extra_control.h"
 #include "game/house/world/timeline_interactable.h"
 #include "game/shell/flow/game_manager.h"
@@ -29,6 +30,7 @@ void FennickLevelManager::Describe(Schema<FennickLevelManager>& schema) {
     schema.Field("arrBeds", &FennickLevelManager::arrBeds);
     schema.Field("startingBed", &FennickLevelManager::startingBed);
     schema.Required("gameIntroCtrl", &FennickLevelManager::gameIntroCtrl);
+    schema.Field("petMinigameUI", &FennickLevelManager::petMinigameUI);
     schema.Required("cameraBrain", &FennickLevelManager::cameraBrain);
     schema.Required("petBodyAnimator", &FennickLevelManager::petBodyAnimator);
     schema.Required("petAnimAnimator", &FennickLevelManager::petAnimAnimator);

@@ -14,6 +14,7 @@ class Character;
 class GameIntroCtrl;
 class HintProvider;
 class PetExtraControl;
+class PetMinigameUI;
 class SignalReceiver;
 class TimelineInteractable;
 
@@ -40,6 +41,8 @@ public:
     std::vector<Ref<TimelineInteractable>> arrBeds;
     Ref<TimelineInteractable> startingBed;
     Ref<GameIntroCtrl> gameIntroCtrl;
+    /// The minigames' screen.
+    Ref<PetMinigameUI> petMinigameUI;
 
     // What the timelines' tracks are bound to.
     Ref<CameraBrain> cameraBrain;
