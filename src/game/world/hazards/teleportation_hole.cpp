@@ -74,8 +74,16 @@ void TeleportationHole::OnFrame() {
 }
 
 void TeleportationHole::OnDestroy() {
-    // A carry that this hole ran ends with it; its passengers must not stay in transit for good.
-    std::erase_if(*TeleportingObjects, [this](const Transit& transit) { return transit.exit == this; });
+    // A carry that this hole ran ends with it; its passengers must not stay in transit, or held still, for good.
+    std::vector<Ref<Character>> stranded;
+    std::erase_if(*TeleportingObjects, [&](const Transit& transit) {
+        if (transit.exit != this) return false;
+        stranded.push_back(transit.character);
+        return true;
+    });
+    for (const Ref<Character>& character : stranded) {
+        if (character) Arrive(*character);
+    }
 }
 
 void TeleportationHole::Teleport(const Ref<Character>& teleporter, Vec3 teleportedFrom) {
