@@ -14,10 +14,10 @@ def puddle():
     """A spill of juice, 4 across, flat on the floor."""
     outline = [(cos(radians(a)) * (2 + 0.35 * sin(radians(a * 3))), sin(radians(a)) * (1.8 + 0.3 * cos(radians(a * 2))))
                for a in range(0, 360, 20)]
-    spill = prism(outline, 0.04, ORANGE, round=0.02, on=(0, 0, 0.01), material="Glass")
+    spill = prism(outline, 0.04, ORANGE.lighter(0.25), round=0.02, on=(0, 0, 0.01))
     airbrush(spill, GOLD, lambda p: 0.5 - p.length * 0.2)
     for x, y, r in ((1.6, 1.4, 0.3), (-2.1, -0.9, 0.22), (0.4, -2.1, 0.18)):
-        cylinder(r, 0.04, ORANGE, sides=8, on=(x, y, 0.01), material="Glass")
+        cylinder(r, 0.04, ORANGE.lighter(0.25), sides=8, on=(x, y, 0.01))
     blob((0.5, 0.3, 0.12), WHITE, 8, at=(-0.6, 0.5, 0.06))
 
 

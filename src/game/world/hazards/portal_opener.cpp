@@ -1,5 +1,6 @@
 #include "game/world/hazards/portal_opener.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
 
@@ -9,7 +10,7 @@ namespace {
 /// Degrees about the doors' hinges: a little short of a half turn, so that each leaf swings its own way.
 constexpr float kOpenAngle = 179;
 
-void Swing(const Ref<SceneObject>& door, float z, float seconds, TurnMode mode) {
+void Turn(const Ref<SceneObject>& door, float z, float seconds, TurnMode mode) {
     const Vec3 euler = door->GetLocalEuler();
     Tweens::Rotate(door, Vec3(euler.x, euler.y, z), seconds, Space::Local, mode).SetEase(Ease::OutCubic);
 }
@@ -22,6 +23,7 @@ void PortalOpener::Describe(Schema<PortalOpener>& schema) {
     schema.Required("leftDoor", &PortalOpener::leftDoor);
     schema.Required("rightDoor", &PortalOpener::rightDoor);
     schema.Field("openTime", &PortalOpener::openTime);
+    schema.Field("audioSource", &PortalOpener::audioSource);
 }
 
 void PortalOpener::Open(float time) { Run(OpenAfter(time)); }
@@ -29,8 +31,7 @@ void PortalOpener::Open(float time) { Run(OpenAfter(time)); }
 Sequence PortalOpener::OpenAfter(float time) {
     co_await Seconds(time);
     if (IsSwingOver()) {
-        Swing(leftDoor, -kOpenAngle, openTime, TurnMode::Shortest);
-        Swing(rightDoor, kOpenAngle, openTime, TurnMode::Shortest);
+        Swing(-kOpenAngle, kOpenAngle, TurnMode::Shortest);
     }
     // A call during a swing still counts, so a hole that is used again and again stays open.
     lastOpenTime = Time::GetGameTime();
@@ -46,8 +47,13 @@ Sequence PortalOpener::CloseAfter(float time) {
 
 void PortalOpener::Close() {
     if (!IsSwingOver()) return;
-    Swing(leftDoor, 0, openTime, TurnMode::Shortest);
-    Swing(rightDoor, 0, openTime, TurnMode::Beyond360);
+    Swing(0, 0, TurnMode::Beyond360);
+}
+
+void PortalOpener::Swing(float leftAngle, float rightAngle, TurnMode rightMode) {
+    Turn(leftDoor, leftAngle, openTime, TurnMode::Shortest);
+    Turn(rightDoor, rightAngle, openTime, rightMode);
+    if (audioSource) audioSource->Play();
 }
 
 bool PortalOpener::IsOpenning() const { return !IsSwingOver(); }

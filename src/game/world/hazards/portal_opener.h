@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/tweens.h"
 
 namespace fennick {
+
+class AudioSource;
 
 /// The two doors over a hole, which swing down and back up when something comes out of it or goes in.
 class PortalOpener : public Component {
@@ -21,11 +24,14 @@ public:
     Ref<SceneObject> rightDoor;
     /// Seconds of one swing.
     float openTime = 0.5f;
+    /// Plays its clip with every swing.
+    Ref<AudioSource> audioSource;
 
 private:
     Sequence OpenAfter(float time);
     Sequence CloseAfter(float time);
     bool IsSwingOver() const;
+    void Swing(float leftAngle, float rightAngle, TurnMode rightMode);
 
     float lastOpenTime = 0;
     bool everOpened = false;

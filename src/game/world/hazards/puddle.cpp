@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/effects/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
@@ -19,6 +20,7 @@ void Puddle::Describe(Schema<Puddle>& schema) {
     schema.Field("timeBetweenFootStep", &Puddle::timeBetweenFootStep);
     schema.Field("affectTime", &Puddle::affectTime);
     schema.Required("puddleSprite", &Puddle::puddleSprite);
+    schema.Field("audioSource", &Puddle::audioSource);
 }
 
 int Puddle::CountAffected() {
@@ -46,11 +48,16 @@ void Puddle::OnPhysicsStep() {
     if (!level) return;
     ForgetGone();
     const Trail trail{footprint, footprintLifeTime, timeBetweenFootStep, affectTime, GetPosition().y, GetArea()};
+    for (Print& print : *effectingCharacters) {
+        if (print.puddle == this && !IsInside(trail.area, print.character->GetPosition())) print.wasInside = false;
+    }
     for (const Ref<Character>& character : level->characters) {
         if (!character || !character->isAlive || !IsInside(trail.area, character->GetPosition())) continue;
         // Standing in the puddle starts the trail afresh, so the prints begin where the character steps out.
         auto entry = std::ranges::find(*effectingCharacters, character, &Print::character);
         if (entry == effectingCharacters->end()) entry = effectingCharacters->insert(entry, {character, {}, this});
+        if (audioSource && !entry->wasInside) audioSource->Play();
+        entry->wasInside = true;
         entry->steps.Stop();
         entry->steps = character->Run(PrintSteps(character, trail));
         entry->puddle = this;

@@ -8,6 +8,7 @@
 
 namespace fennick {
 
+class AudioSource;
 class Character;
 class Sprite;
 
@@ -27,6 +28,8 @@ public:
     float affectTime = 8;
     /// Its outline is the puddle's.
     Ref<Sprite> puddleSprite;
+    /// Squelches when someone steps in.
+    Ref<AudioSource> audioSource;
 
 private:
     /// Who prints, and for which puddle. Entries go with their character or their puddle.
@@ -34,6 +37,8 @@ private:
         Ref<Character> character;
         JobHandle steps;
         const Puddle* puddle = nullptr;
+        /// Whether it stood in the puddle at the last step.
+        bool wasInside = false;
     };
     static inline PerRun<std::vector<Print>> effectingCharacters;
 

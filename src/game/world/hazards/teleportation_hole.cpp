@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/schema.h"
@@ -89,7 +90,9 @@ void TeleportationHole::OnDestroy() {
 void TeleportationHole::Teleport(const Ref<Character>& teleporter, Vec3 teleportedFrom) {
     if (!teleporter || IsTeleporting(teleporter)) return;
     TeleportingObjects->push_back({teleporter, this});
-    const Vec3 exitPoint = GetPosition() + teleporter->Object().GetForward() * kExitDistance;
+    // On to the floor, should the way ahead of the far hole run into a wall or a desk.
+    const Vec3 ahead = GetPosition() + teleporter->Object().GetForward() * kExitDistance;
+    const Vec3 exitPoint = Navigation::FindNearestPoint(ahead, kExitDistance).value_or(ahead);
     teleporter->BeginReTransform();
     teleporter->rBody->SetKinematic(true);
     Trigger(*teleporter, CharacterAction::Jump);
