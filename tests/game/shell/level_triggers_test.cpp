@@ -6,10 +6,10 @@
 #include "game/shell/level/triggers/bonus_text.h"
 #include "game/shell/level/triggers/power_up_spawn_action.h"
 #include "game/shell/level/triggers/zombie_disabler.h"
-#include "game/world/collectibles/collectible.h"
-#include "game/world/collectibles/collectible_parameter.h"
 #include "game/weapons/pickups/weapon_picker_manager.h"
 #include "game/weapons/pickups/weapon_picker_spawner.h"
+#include "game/world/collectibles/collectible.h"
+#include "game/world/collectibles/collectible_parameter.h"
 #include "game/world/world_test.h"
 
 namespace fennick {
@@ -99,7 +99,8 @@ TEST_F(LevelTriggers, TheMonstersBarrierBlocksOnlyInTheCountdownsAndItsTriggerKi
 
 TEST_F(LevelTriggers, TheBonusTextShowsOnlyInPlay) {
     StartInYard();
-    LoadYaml("- {name: Bonus, Canvas: {}, children: [{name: Label, Text: {text: Bonus!}}], BonusText: {textLabel: Label}}");
+    LoadYaml(
+        "- {name: Bonus, Canvas: {}, children: [{name: Label, Text: {text: Bonus!}}], BonusText: {textLabel: Label}}");
     RunFrames(1);
     EXPECT_TRUE(At<Text>("Bonus/Label")->IsEnabled());
     Level().EndGame(LevelResult::Win);

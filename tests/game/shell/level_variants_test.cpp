@@ -35,7 +35,8 @@ public:
     /// Kills the first bot where it stands, and returns the pickups that it leaves.
     std::vector<Ref<Collectible>> Fell(float carriedGold) {
         Character& bot = FirstBot();
-        if (carriedGold > 0) bot.collector->AddResource({.collectibleType = CollectibleType::Gold, .amount = carriedGold});
+        if (carriedGold > 0)
+            bot.collector->AddResource({.collectibleType = CollectibleType::Gold, .amount = carriedGold});
         const size_t before = Level().collectibles.size();
         bot.SetCanDie(true);
         EXPECT_TRUE(bot.Die(nullptr));
@@ -75,7 +76,8 @@ TEST_F(LevelVariants, TheLessonShutsTheFirstBotInACupboardOnlyInTheFirstPlay) {
     EXPECT_EQ(Level().playerWeaponIndex, -1) << "only a monster's lesson picks its weapon model";
     const std::vector<Ref<ClosetController>>& closets = Level().worldAPI->AllClosetsInMap;
     const auto holding = [&] {
-        return std::ranges::count_if(closets, [](const Ref<ClosetController>& c) { return c->containCharacter == &FirstBot(); });
+        return std::ranges::count_if(closets,
+                                     [](const Ref<ClosetController>& c) { return c->containCharacter == &FirstBot(); });
     };
     ASSERT_EQ(holding(), 1);
 

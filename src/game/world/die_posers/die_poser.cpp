@@ -63,6 +63,7 @@ void GunnerDiePoser::Describe(Schema<GunnerDiePoser>& schema) {
 Ref<DiePoser> DiePoser::SpawnDiePoser(const Ref<Character>& killer, const Ref<Character>& decedent) {
     Ref<DiePoser> original = PrefabStorage::Instance->DefaultDiePoser;
     if (killer && killer->dataRole && killer->dataRole->diePoser) original = killer->dataRole->diePoser;
+    if (!original) return nullptr;
 
     const Ref<DiePoser> poser =
         Spawn(original, {.position = decedent->GetPosition(), .rotation = decedent->Object().GetRotation()});
