@@ -13,11 +13,13 @@
 #include "game/characters/behaviours/move_to_player_behaviour.h"
 #include "game/characters/behaviours/nested_fsm_behaviour.h"
 #include "game/characters/behaviours/patrol_behaviour.h"
+#include "game/characters/behaviours/zombie_range_attack_behaviour.h"
 #include "game/characters/transitions/chase_over_transition.h"
 #include "game/characters/transitions/chase_transition.h"
 #include "game/characters/transitions/gun_attack_transitions.h"
 #include "game/characters/transitions/surround_transitions.h"
 #include "game/characters/transitions/to_flee_transition.h"
+#include "game/characters/transitions/zombie_range_attack_transitions.h"
 #include "game/data/roles/enum_uti.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
@@ -139,7 +141,12 @@ BehaviourGraph GetBehavioursSurroundPlayer(const Ref<Character>& character) {
 }
 
 BehaviourGraph GetBehavioursForRangeEvil(const Ref<Character>& character) {
-    return MakePatrolGraph(character, 0.8f, Rest::Random);
+    BehaviourGraph graph;
+    auto& patrol = AddPatrol(graph, character, 0.8f, Rest::Random);
+    auto& attack = AddNode<ZombieRangeAttackBehaviour>(graph.behaviours, character);
+    Connect<ZombieRangeAttackTransition>(patrol, attack);
+    Connect<ZombieRangeAttackOverTransition>(attack, patrol);
+    return graph;
 }
 
 BehaviourGraph GetBehavioursForGunner(const Ref<Character>& character) {
