@@ -1,5 +1,7 @@
+#include "engine/effects/particle_effect.h"
 #include "engine/effects/sprite.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/shell/level/prefab_storage.h"
 #include "game/world/hazards/portal_opener.h"
 #include "game/world/hazards/puddle.h"
@@ -99,6 +101,45 @@ TEST_F(Hazards, AMineWithNoOneOnItOnlyExplodes) {
     EXPECT_TRUE(Bot().isAlive);
     const std::vector<Ref<Sprite>> blasts = PrefabStorage::Instance->Object().FindAllInChildren<Sprite>();
     ASSERT_EQ(std::ranges::count_if(blasts, [](const Ref<Sprite>& s) { return s->Object().name == "Blast"; }), 1);
+}
+
+TEST_F(Hazards, TheShippedMineBlowsUpUnderABotAndItsBlastBurnsOut) {
+    StartInYard();
+    Place("[{name: Mine, template: world/trap, at: [0, 0, 6]}]");
+    const auto countBlasts = [] {
+        return std::ranges::count_if(PrefabStorage::Instance->Object().FindAllInChildren<ParticleEffect>(),
+                                     [](const Ref<ParticleEffect>& e) { return e->Object().name == "blast"; });
+    };
+    Bot().SetEnabled(true);
+    Bot().SetCanDie(true);
+    Bot().SetPosition(kYard + Vec3(0, 0, 6));
+    RunFrames(3);
+    EXPECT_FALSE(Bot().isAlive);
+    EXPECT_EQ(countBlasts(), 1);
+    Steer().Face(kYard + Vec3(0, 1, 6));
+    RunSeconds(0.15f);
+    Screenshot("hazards_mine");
+    RunSeconds(2);
+    EXPECT_EQ(countBlasts(), 0) << "a spent blast goes back to its pool";
+}
+
+TEST_F(Hazards, AGlowRocksBetweenItsBoundsAndATextureSlidesAtItsSpeed) {
+    StartInYard();
+    Place(R"([{name: Lamp, model: hazards/mine, overrides: {Light: {
+        MaterialValueModifier: {propertyName: Glow, valueMin: 0.2, valueMax: 0.8, speed: 0.25},
+        AutoScrollUV: {scrollSpeed: [0.5, 0]}}}}])");
+    const Ref<MeshRenderer> light = At<MeshRenderer>("Hazards/Lamp/Light");
+    float lowest = 1, highest = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        RunFrames(1);
+        lowest = std::min(lowest, light->GetFloat(SurfaceFloat::Glow));
+        highest = std::max(highest, light->GetFloat(SurfaceFloat::Glow));
+    }
+    EXPECT_FLOAT_EQ(lowest, 0.2f);
+    EXPECT_FLOAT_EQ(highest, 0.8f);
+    const float before = light->GetSurface().uvOffset.x;
+    RunSeconds(2);
+    EXPECT_NEAR(light->GetSurface().uvOffset.x - before, 1, 0.05f);
 }
 
 constexpr char kPuddle[] = R"([
