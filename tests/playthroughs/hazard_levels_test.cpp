@@ -84,14 +84,15 @@ TEST_F(HazardLevels, APestPopsOutOfTheFloorToTaunt) {
     const Ref<Teaser> pest = At<Teaser>("Hazards/Pest");
     Steer().WalkTo(pest->GetPosition() + Vec3(-5, 0, 2), 1);
     Steer().Face(pest->GetPosition() + Vec3(0, 1.5f, 0));
-    WaitFor(
-        "the pest to come out",
-        [&] {
-            return pest->GetAction().GetTeaserState() == static_cast<int>(TeaserAction::State::Taunt) &&
-                   pest->GetCharacter()->GetPosition().y > pest->GetPosition().y - 0.3f;
-        },
-        30);
-    RunSeconds(0.6f);
+    const auto isState = [&](TeaserAction::State wanted) {
+        return [&pest, wanted] { return pest->GetAction().GetTeaserState() == static_cast<int>(wanted); };
+    };
+    WaitFor("the pest to nap", isState(TeaserAction::State::Sleeping), 30);
+    WaitFor("the pest to come out", isState(TeaserAction::State::Taunt), 60);
+    RunSeconds(0.25f);
+    Screenshot("office_pest_doors");
+    RunSeconds(0.35f);
+    EXPECT_NEAR(pest->GetCharacter()->GetPosition().y, pest->GetPosition().y, 0.3f) << "up on the floor";
     Screenshot("office_pest");
     EXPECT_TRUE(pest->GetCharacter()->CanDie()) << "out of its hole it can be caught";
 }
