@@ -11,6 +11,7 @@
 #include "game/world/collectibles/collectible.h"
 #include "game/world/collectibles/collectible_parameter.h"
 #include "game/world/world_test.h"
+#include "platform/services/local/stand_ins.h"
 
 namespace fennick {
 namespace {
@@ -60,6 +61,23 @@ TEST_F(LevelTriggers, PowerUpsKeepTheLevelStockedToFourAndTheShieldIsFoundInTheT
     action.OnUpdate();
     EXPECT_EQ(Level().collectibles.size(), 4);
     action.OnExit();
+}
+
+TEST_F(LevelTriggers, APowerUpWithNowhereToGoIsLoggedAndTriedAgainAtTheNextTick) {
+    StartInYard();
+    // An area far from any floor, where no spot can be found.
+    LoadYaml("- {name: Nowhere, at: [5000, 0, 0], WeaponPickerCircleSpawner: {radius: 4}}");
+    Level().weaponPickerManager->weaponPickerSpawners.push_back(At<WeaponPickerSpawner>("Nowhere"));
+    Level().DespawnCollectibles();
+    PowerUpSpawnAction action(States().inGameState, {Pickup("speed")});
+    action.OnEnter();
+    const float due = action.GetNextSpawnTime();
+    action.OnUpdate();
+    action.OnUpdate();
+    EXPECT_TRUE(Level().collectibles.empty());
+    EXPECT_EQ(action.GetNextSpawnTime(), due);
+    EXPECT_THAT(StandIns::Current().crashLog.journal.GetRecentNames("message"),
+                testing::Contains("Cannot find a position for pickups#speed. Going to ignore."));
 }
 
 TEST_F(LevelTriggers, TheMonstersBarrierBlocksOnlyInTheCountdownsAndItsTriggerKillsOnlyThePlayer) {
