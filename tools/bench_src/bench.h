@@ -51,6 +51,7 @@ void ReloadHouse(Bench& bench);
 void BenchStartup(Bench& bench);
 void BenchPlayroom(Bench& bench);
 void BenchChase(Bench& bench);
+void BenchOffice(Bench& bench);
 void BenchHouse(Bench& bench);
 void BenchTrips(Bench& bench);
 void BenchDigging(Bench& bench);

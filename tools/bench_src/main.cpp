@@ -11,7 +11,7 @@ namespace {
 constexpr double kMegabyte = 1e6;
 
 constexpr std::pair<std::string_view, void (*)(Bench&)> kScenes[] = {
-    {"startup", BenchStartup}, {"playroom", BenchPlayroom}, {"chase", BenchChase},
+    {"startup", BenchStartup}, {"playroom", BenchPlayroom}, {"chase", BenchChase},     {"office", BenchOffice},
     {"house", BenchHouse},     {"trips", BenchTrips},       {"digging", BenchDigging},
 };
 
