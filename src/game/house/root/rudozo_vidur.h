@@ -14,6 +14,7 @@ class EnergySystem;
 class FennickLevelManager;
 class GlobalEvents;
 class InteractManager;
+class Keypad;
 class LevelSystem;
 class NaughtySystem;
 class PetExtraControl;
@@ -53,6 +54,7 @@ public:
     Ref<InteractManager> interactManager;
     Ref<UiLevelUp> uiLevelUp;
     Ref<PetExtraControl> player;
+    Ref<Keypad> keypad;
 
 private:
     void OnCreate() override;

@@ -10,6 +10,7 @@ class Button;
 class PopupDailyFreeHint;
 class PopupStacker;
 class Text;
+class UiAcquireMemento;
 class UiCompleteTask;
 class UiCurrency;
 class UiFaint;
@@ -50,6 +51,7 @@ public:
     Ref<UiStartMenu> uiStartMenu;
     Ref<PopupDailyFreeHint> popupDailyFreeHint;
     Ref<PopupStacker> popupStacker;
+    Ref<UiAcquireMemento> uiAcquireMemento;
 
 private:
     void OnFirstFrame() override { showPrankTimer = 0; }
