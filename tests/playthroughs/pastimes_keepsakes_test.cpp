@@ -1,0 +1,128 @@
+#include "engine/animation/animator.h"
+#include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/world/collectible_system.h"
+#include "game/household/creatures/vobbi.h"
+#include "support/pastimes_test.h"
+
+namespace fennick {
+namespace {
+
+constexpr const char* kKeepsakes = "Pastimes/Keepsakes";
+
+std::string Keepsake(const std::string& path) { return fmt::format("{}/{}", kKeepsakes, path); }
+
+/// Walks up to a thing, starting again after a grown-up catches the cat on the way: a run through the house can knock
+/// over a vase.
+void Reach(Pastimes& game, const std::string& path, float within) {
+    constexpr int kAttempts = 4;
+    constexpr float kCatchSeconds = 40;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            game.WaitForControls(kCatchSeconds);
+            game.Approach(path, within);
+            return;
+        } catch (const std::exception&) {
+            if (attempt == kAttempts) throw;
+        }
+    }
+}
+
+/// Walks up to a thing that is used in place, and uses it.
+void Use(Pastimes& game, const std::string& path, float within = 2.5f) {
+    Reach(game, Keepsake(path), within);
+    game.player.Tap("ContextButtons/Use");
+    game.RunSeconds(0.6f);
+}
+
+/// Types a code on the keypad, one digit button after another.
+void TypeCode(Pastimes& game, std::string_view digits) {
+    for (const char digit : digits) {
+        game.player.Tap(fmt::format("Digit{}", digit));
+        game.RunSeconds(0.15f);
+    }
+}
+
+TEST_F(Pastimes, ACreatureThatIsFoundDancesOnItsStage) {
+    SaveReturningPlayer(8);
+    StartAtHome();
+    const Ref<Vobbi> zesto = At<Vobbi>(Keepsake("Creatures/Zesto"));
+
+    Reach(*this, Keepsake("Creatures/Zesto"), 1.6f);
+    player.Tap("ContextButtons/Grab");
+    ASSERT_TRUE(player.WaitToSee("CONGRATULATIONS!"));
+    EXPECT_TRUE(player.Sees("ZESTO"));
+    EXPECT_TRUE(BriselDataManager::GetAcquiredVobbi("Zesto"));
+    RunSeconds(0.8f);
+    Screenshot("keepsakes_memento");
+    player.CheckLayout();
+    player.Tap("Yay!");
+    WaitForControls();
+
+    Reach(*this, Keepsake("Stage/Spots/6"), 5.5f);
+    AimAt(ObjectAt(Keepsake("Stage/Spots/6"))->GetPosition() + kUp);
+    player.Tap("ContextButtons/Throw");
+    ASSERT_TRUE(RunUntil([&] { return zesto->GetCurrentState()->StateKey == StateVobbi::DANCE; }, 4));
+    RunSeconds(1.5f);
+    EXPECT_LT(distance(zesto->GetPosition(), ObjectAt(Keepsake("Stage/Spots/6"))->GetPosition()), 0.1f);
+    EXPECT_EQ(zesto->animator->GetState().GetName(), "Dance");
+    AimAt(ObjectAt(Keepsake("Stage/Spots/6"))->GetPosition() + kUp * 0.5f);
+    Screenshot("keepsakes_stage");
+}
+
+TEST_F(Pastimes, AKeyFoundInTheHouseOpensTheChest) {
+    SaveReturningPlayer(8);
+    StartAtHome();
+    Use(*this, "Chest");
+    EXPECT_TRUE(player.WaitToSee("YOU DON'T HAVE ENOUGH KEY!", 2));
+    Screenshot("keepsakes_chest_locked");
+    WaitForControls();
+
+    Use(*this, "Keys/Living");
+    EXPECT_EQ(BriselDataManager::GetKey(), 1);
+    EXPECT_FALSE(ObjectAt(Keepsake("Keys/Living"))->IsActive());
+
+    Use(*this, "Chest");
+    RunSeconds(1.2f);
+    EXPECT_EQ(BriselDataManager::GetKey(), 0);
+    EXPECT_TRUE(BriselDataManager::GetSafeOpen("hall_chest"));
+    Screenshot("keepsakes_chest_open");
+
+    const int cookies = BriselDataManager::GetCookie();
+    Use(*this, "Chest/Loot/Coin", 2.5f);
+    Use(*this, "Chest/Loot/Key", 2.5f);
+    RunSeconds(2);
+    EXPECT_EQ(BriselDataManager::GetKey(), 1);
+    EXPECT_GT(BriselDataManager::GetCookie(), cookies);
+}
+
+TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
+    SaveReturningPlayer(8);
+    StartAtHome();
+    Use(*this, "LivingSafe");
+    ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
+    RunSeconds(0.4f);
+    Screenshot("keepsakes_keypad");
+    player.CheckLayout();
+    TypeCode(*this, "1234");
+    EXPECT_TRUE(player.WaitToSee("WRONG CODE!", 2));
+    EXPECT_FALSE(BriselDataManager::GetSafeOpen("living_safe"));
+    WaitForControls();
+
+    Use(*this, "KidRoomNote");
+    ASSERT_TRUE(player.WaitToSee("0 4 7 2"));
+    Screenshot("keepsakes_note");
+    player.Tap("Reading/Close");
+    WaitForControls();
+
+    Use(*this, "LivingSafe");
+    ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
+    TypeCode(*this, "0472");
+    WaitForControls();
+    RunSeconds(1.2f);
+    EXPECT_TRUE(BriselDataManager::GetSafeOpen("living_safe"));
+    EXPECT_FALSE(player.Sees("WRONG CODE!")) << "the first try at this safe was reported again";
+    Screenshot("keepsakes_safe_open");
+}
+
+}  // namespace
+}  // namespace fennick
