@@ -8,7 +8,13 @@ from .parts import *
 @model("props/treasure_chest")
 def treasure_chest():
     """A pirate's chest with brass bands; the lid turns about its back edge."""
-    box((1.9, 1.2, 0.9), WOOD, round=0.08, segments=2, on=(0, 0, 0))
+    # Open at the top, so that what lies inside shows once the lid is up.
+    box((1.9, 1.2, 0.12), WALNUT, round=0.04, on=(0, 0, 0))
+    for y in (-0.54, 0.54):
+        box((1.9, 0.12, 0.9), WOOD, round=0.05, segments=2, on=(0, y, 0))
+    for x in (-0.89, 0.89):
+        box((0.12, 1.2, 0.9), WOOD, round=0.05, on=(x, 0, 0))
+    box((1.66, 0.96, 0.04), COCOA, round=0, on=(0, 0, 0.12))
     for x in (-0.62, 0.62):
         box((0.16, 1.26, 0.94), GOLD, round=0.04, on=(x, 0, -0.02))
     box((0.34, 0.08, 0.4), GOLD, round=0.05, at=(0, -0.62, 0.72))
@@ -29,8 +35,15 @@ def treasure_chest():
 def floor_safe():
     """A heavy safe with a dial, made lying on its back: the game stands it up. The door turns about its left edge."""
     width, height, depth = 1.7, 2.0, 1.3
-    box((width, height, depth), SLATE, round=0.14, segments=2, on=(0, 0, 0))
-    box((width - 0.16, height - 0.16, 0.06), CHARCOAL, round=0.04, on=(0, 0, depth - 0.04))
+    # A shell, so that what is kept inside shows behind the open door.
+    wall = 0.16
+    box((width, height, wall), SLATE, round=0.06, on=(0, 0, 0))
+    for x in (-(width - wall) / 2, (width - wall) / 2):
+        box((wall, height, depth), SLATE, round=0.06, on=(x, 0, 0))
+    for y in (-(height - wall) / 2, (height - wall) / 2):
+        box((width, wall, depth), SLATE, round=0.06, on=(0, y, 0))
+    box((width - 2 * wall, height - 2 * wall, 0.04), CHARCOAL, round=0, on=(0, 0, wall))
+    box((width - 2 * wall, 0.06, depth - wall - 0.1), GREY, round=0.02, on=(0, -0.2, wall))
     for y in (-0.75, 0.75):
         box((0.22, 0.2, 0.24), CHARCOAL, round=0.06, at=(-width / 2 + 0.1, y, 0.24))
     door = [

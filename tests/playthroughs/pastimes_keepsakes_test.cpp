@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "game/characters/actor/character.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/world/collectible_system.h"
 #include "game/household/creatures/vobbi.h"
@@ -32,6 +33,20 @@ void Use(Pastimes& game, const std::string& path, float within = 2.5f) {
     Reach(game, Keepsake(path), within);
     game.player.Tap("ContextButtons/Use");
     game.RunSeconds(0.6f);
+}
+
+/// Takes what lies inside, nearest first: from where the cat stands one thing can hide another.
+void TakeLoot(Pastimes& game, const std::string& holder, const std::vector<std::string>& loot) {
+    for (size_t taken = 0; taken < loot.size(); ++taken) {
+        std::map<float, std::string> byDistance;
+        for (const std::string& name : loot) {
+            const Ref<SceneObject> thing = game.ObjectAt(Keepsake(holder + "/Loot/" + name));
+            if (thing->IsActive()) byDistance[distance(thing->GetPosition(), HouseTest::Cat().GetPosition())] = name;
+        }
+        ASSERT_FALSE(byDistance.empty());
+        Use(game, holder + "/Loot/" + byDistance.begin()->second);
+    }
+    for (const std::string& name : loot) EXPECT_FALSE(game.ObjectAt(Keepsake(holder + "/Loot/" + name))->IsActive());
 }
 
 /// Types a code on the keypad, one digit button after another.
@@ -88,8 +103,7 @@ TEST_F(Pastimes, AKeyFoundInTheHouseOpensTheChest) {
     Screenshot("keepsakes_chest_open");
 
     const int cookies = BriselDataManager::GetCookie();
-    Use(*this, "Chest/Loot/Coin", 2.5f);
-    Use(*this, "Chest/Loot/Key", 2.5f);
+    TakeLoot(*this, "Chest", {"Coin", "Key"});
     RunSeconds(2);
     EXPECT_EQ(BriselDataManager::GetKey(), 1);
     EXPECT_GT(BriselDataManager::GetCookie(), cookies);
@@ -98,30 +112,56 @@ TEST_F(Pastimes, AKeyFoundInTheHouseOpensTheChest) {
 TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
     SaveReturningPlayer(8);
     StartAtHome();
-    Use(*this, "LivingSafe");
+    Use(*this, "NurserySafe");
     ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
     RunSeconds(0.4f);
     Screenshot("keepsakes_keypad");
     player.CheckLayout();
     TypeCode(*this, "1234");
     EXPECT_TRUE(player.WaitToSee("WRONG CODE!", 2));
-    EXPECT_FALSE(BriselDataManager::GetSafeOpen("living_safe"));
+    EXPECT_FALSE(BriselDataManager::GetSafeOpen("nursery_safe"));
     WaitForControls();
 
-    Use(*this, "KidRoomNote");
+    Use(*this, "LivingRoomNote");
     ASSERT_TRUE(player.WaitToSee("0 4 7 2"));
     Screenshot("keepsakes_note");
     player.Tap("Reading/Close");
     WaitForControls();
 
-    Use(*this, "LivingSafe");
+    Use(*this, "NurserySafe");
     ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
     TypeCode(*this, "0472");
     WaitForControls();
     RunSeconds(1.2f);
-    EXPECT_TRUE(BriselDataManager::GetSafeOpen("living_safe"));
+    EXPECT_TRUE(BriselDataManager::GetSafeOpen("nursery_safe"));
     EXPECT_FALSE(player.Sees("WRONG CODE!")) << "the first try at this safe was reported again";
     Screenshot("keepsakes_safe_open");
+
+    const int cookies = BriselDataManager::GetCookie();
+    TakeLoot(*this, "NurserySafe", {"Cookies", "Key"});
+    RunSeconds(2);
+    EXPECT_EQ(BriselDataManager::GetCookie(), cookies + 50);
+    EXPECT_EQ(BriselDataManager::GetKey(), 1);
+}
+
+TEST_F(Pastimes, ANewCatFindsALetterByItsBed) {
+    StartAtHome();
+    ASSERT_TRUE(ObjectAt(Keepsake("StartLetter/Arrow"))->IsActive());
+    Screenshot("keepsakes_letter_arrow");
+    Use(*this, "StartLetter");
+    ASSERT_TRUE(player.WaitToSee("Dear little cat,"));
+    Screenshot("keepsakes_letter");
+    player.CheckLayout();
+    player.Tap("Reading/Close");
+    WaitForControls();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(BriselDataManager::IsReadStartLetter());
+    EXPECT_FALSE(ObjectAt(Keepsake("StartLetter"))->IsActive());
+    EXPECT_TRUE(player.Sees("Pick up a toy")) << "the tasks went away with the letter";
+
+    Restart();
+    StartAtHome();
+    EXPECT_FALSE(ObjectAt(Keepsake("StartLetter"))->IsActive());
 }
 
 }  // namespace

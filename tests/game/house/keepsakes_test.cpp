@@ -72,9 +72,9 @@ TEST_F(KeypadTest, AResultGoesOnlyToWhoeverOpenedThePadThisTime) {
     keypad->SetDoneAction({*keypad, [&](bool right) { heard.push_back(right ? "dining opens" : "dining stays"); }});
     Type("1111");
     keypad->Toggle(true, 472);
-    keypad->SetDoneAction({*keypad, [&](bool right) { heard.push_back(right ? "living opens" : "living stays"); }});
+    keypad->SetDoneAction({*keypad, [&](bool right) { heard.push_back(right ? "nursery opens" : "nursery stays"); }});
     Type("0472");
-    EXPECT_EQ(heard, (std::vector<std::string>{"dining stays", "living opens"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"dining stays", "nursery opens"}));
 
     keypad->Toggle(true, 472);
     Type("0472");
@@ -222,10 +222,10 @@ TEST_F(HouseKeepsakes, OneSafesCodeDoesNotOpenAnotherThatWasTriedBefore) {
     EXPECT_TRUE(IsHandFree());
     EXPECT_TRUE(Cat().CanMove());
 
-    Use("LivingSafe");
+    Use("NurserySafe");
     TypeCode("0472");
     RunSeconds(1.2f);
-    EXPECT_TRUE(BriselDataManager::GetSafeOpen("living_safe"));
+    EXPECT_TRUE(BriselDataManager::GetSafeOpen("nursery_safe"));
     EXPECT_FALSE(BriselDataManager::GetSafeOpen("dining_safe"));
 }
 
