@@ -100,6 +100,8 @@ TEST_F(Pastimes, AKeyFoundInTheHouseOpensTheChest) {
     RunSeconds(1.2f);
     EXPECT_EQ(BriselDataManager::GetKey(), 0);
     EXPECT_TRUE(BriselDataManager::GetSafeOpen("hall_chest"));
+    player.Walk({0, -1}, 0.25f);
+    AimAt(ObjectAt(Keepsake("Chest/Loot"))->GetPosition());
     Screenshot("keepsakes_chest_open");
 
     const int cookies = BriselDataManager::GetCookie();
@@ -135,6 +137,8 @@ TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
     RunSeconds(1.2f);
     EXPECT_TRUE(BriselDataManager::GetSafeOpen("nursery_safe"));
     EXPECT_FALSE(player.Sees("WRONG CODE!")) << "the first try at this safe was reported again";
+    player.Walk({0, -1}, 0.25f);
+    AimAt(ObjectAt(Keepsake("NurserySafe/Loot/Key"))->GetPosition());
     Screenshot("keepsakes_safe_open");
 
     const int cookies = BriselDataManager::GetCookie();
@@ -142,6 +146,24 @@ TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
     RunSeconds(2);
     EXPECT_EQ(BriselDataManager::GetCookie(), cookies + 50);
     EXPECT_EQ(BriselDataManager::GetKey(), 1);
+}
+
+TEST_F(Pastimes, APostcardInTheKitchenHoldsTheDiningRoomSafesCode) {
+    SaveReturningPlayer(8);
+    StartAtHome();
+    Use(*this, "KitchenPostcard");
+    ASSERT_TRUE(player.WaitToSee("1 9 6 8"));
+    player.Tap("Reading/Close");
+    Use(*this, "DiningSafe");
+    ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
+    TypeCode(*this, "1968");
+    WaitForControls();
+    RunSeconds(1.2f);
+    EXPECT_TRUE(BriselDataManager::GetSafeOpen("dining_safe"));
+    const int cookies = BriselDataManager::GetCookie();
+    TakeLoot(*this, "DiningSafe", {"Cookies"});
+    RunSeconds(2);
+    EXPECT_EQ(BriselDataManager::GetCookie(), cookies + 80);
 }
 
 TEST_F(Pastimes, ANewCatFindsALetterByItsBed) {
