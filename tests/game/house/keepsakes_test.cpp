@@ -10,6 +10,7 @@
 #include "game/household/creatures/vobbi.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/chest_object.h"
+#include "game/household/objects/safe_object.h"
 #include "game/household/objects/vobbi_object.h"
 #include "support/house_test.h"
 
