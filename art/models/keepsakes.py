@@ -43,7 +43,7 @@ def floor_safe():
     for y in (-(height - wall) / 2, (height - wall) / 2):
         box((width, wall, depth), SLATE, round=0.06, on=(0, y, 0))
     box((width - 2 * wall, height - 2 * wall, 0.04), CHARCOAL, round=0, on=(0, 0, wall))
-    box((width - 2 * wall, 0.06, depth - wall - 0.1), GREY, round=0.02, on=(0, -0.2, wall))
+    box((width - 2 * wall, 0.06, depth - wall - 0.1), GREY, round=0.02, on=(0, 0.1, wall))
     for y in (-0.75, 0.75):
         box((0.22, 0.2, 0.24), CHARCOAL, round=0.06, at=(-width / 2 + 0.1, y, 0.24))
     door = [

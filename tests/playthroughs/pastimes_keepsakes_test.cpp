@@ -100,7 +100,7 @@ TEST_F(Pastimes, AKeyFoundInTheHouseOpensTheChest) {
     RunSeconds(1.2f);
     EXPECT_EQ(BriselDataManager::GetKey(), 0);
     EXPECT_TRUE(BriselDataManager::GetSafeOpen("hall_chest"));
-    player.Walk({0, -1}, 0.25f);
+    SteerCat().WalkTo(ObjectAt(Keepsake("Chest"))->PointToWorld({0, 0, 3}));
     AimAt(ObjectAt(Keepsake("Chest/Loot"))->GetPosition());
     Screenshot("keepsakes_chest_open");
 
@@ -137,7 +137,7 @@ TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
     RunSeconds(1.2f);
     EXPECT_TRUE(BriselDataManager::GetSafeOpen("nursery_safe"));
     EXPECT_FALSE(player.Sees("WRONG CODE!")) << "the first try at this safe was reported again";
-    player.Walk({0, -1}, 0.25f);
+    SteerCat().WalkTo(ObjectAt(Keepsake("NurserySafe"))->PointToWorld({0, 0, 3.5f}));
     AimAt(ObjectAt(Keepsake("NurserySafe/Loot/Key"))->GetPosition());
     Screenshot("keepsakes_safe_open");
 
