@@ -169,6 +169,7 @@ TEST_F(Pastimes, APostcardInTheKitchenHoldsTheDiningRoomSafesCode) {
 TEST_F(Pastimes, ANewCatFindsALetterByItsBed) {
     StartAtHome();
     ASSERT_TRUE(ObjectAt(Keepsake("StartLetter/Arrow"))->IsActive());
+    Reach(*this, Keepsake("StartLetter"), 4);
     Screenshot("keepsakes_letter_arrow");
     Use(*this, "StartLetter");
     ASSERT_TRUE(player.WaitToSee("Dear little cat,"));
