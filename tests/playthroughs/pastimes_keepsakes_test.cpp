@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/world/collectible_system.h"
 #include "game/household/creatures/vobbi.h"
+#include "game/household/objects/vobbi_object.h"
 #include "support/pastimes_test.h"
 
 namespace fennick {
@@ -82,6 +84,40 @@ TEST_F(Pastimes, ACreatureThatIsFoundDancesOnItsStage) {
     EXPECT_EQ(zesto->animator->GetState().GetName(), "Dance");
     AimAt(ObjectAt(Keepsake("Stage/Spots/6"))->GetPosition() + kUp * 0.5f);
     Screenshot("keepsakes_stage");
+}
+
+TEST_F(Pastimes, ACreatureThrownAtAGrownUpComesBackToTheStageAfterACountdown) {
+    SaveReturningPlayer(8);
+    BriselDataManager::SetAcquiredVobbi("Plumbo");
+    StartAtHome();
+    const Ref<Vobbi> plumbo = At<Vobbi>(Keepsake("Creatures/Plumbo"));
+    ASSERT_EQ(plumbo->GetCurrentState()->StateKey, StateVobbi::DANCE);
+
+    constexpr int kThrows = 4;
+    for (int attempt = 0; attempt < kThrows && plumbo->Object().IsActive(); ++attempt) {
+        // A thing that has been in the paw lies at the top of the scene.
+        Reach(*this, plumbo->Object().GetPath(), 2);
+        AimAt(plumbo->vobbiObject->GetMiddle());
+        player.Tap("ContextButtons/Grab");
+        RunSeconds(0.5f);
+        const Ref<SceneObject> daddy = ObjectAt("Rooms/**/daddy");
+        Reach(*this, "Rooms/**/daddy", 3.5f);
+        AimAt(daddy->GetPosition() + kUp * 2.5f);
+        player.Tap("ContextButtons/Throw");
+        RunSeconds(2.5f);
+    }
+    ASSERT_FALSE(plumbo->Object().IsActive()) << "no throw reached the grown-up";
+    EXPECT_TRUE(plumbo->vobbiObject->isActivated);
+
+    Reach(*this, Keepsake("Stage/Spots/1"), 5);
+    AimAt(ObjectAt(Keepsake("Stage/Spots/1/Countdown"))->GetPosition());
+    const Ref<SceneObject> countdown = ObjectAt(Keepsake("Stage/Spots/1/Countdown"));
+    EXPECT_TRUE(countdown->IsActive());
+    EXPECT_THAT(At<Text>(Keepsake("Stage/Spots/1/Countdown/Label"))->text, testing::StartsWith("Respawn Time:\n04:"));
+    Screenshot("keepsakes_countdown");
+    ASSERT_TRUE(RunUntil([&] { return plumbo->Object().IsActive(); }, 300));
+    EXPECT_EQ(plumbo->GetCurrentState()->StateKey, StateVobbi::DANCE);
+    EXPECT_FALSE(countdown->IsActive());
 }
 
 TEST_F(Pastimes, AKeyFoundInTheHouseOpensTheChest) {
