@@ -2,10 +2,16 @@
 #include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
 #include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/root/rudozo_vidur.h"
 #include "game/house/world/collectible_system.h"
 #include "game/household/creatures/vobbi.h"
+#include "game/household/family/ai_controller.h"
+#include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/vobbi_object.h"
+#include "game/household/rooms/family_controller.h"
+#include "game/household/rooms/room_manager.h"
 #include "support/pastimes_test.h"
+#include "support/start_up.h"
 
 namespace fennick {
 namespace {
@@ -13,6 +19,14 @@ namespace {
 constexpr const char* kKeepsakes = "Pastimes/Keepsakes";
 
 std::string Keepsake(const std::string& path) { return fmt::format("{}/{}", kKeepsakes, path); }
+
+/// A break for an ad may be what came between the cat and what it was doing.
+void SitThroughAnyAd(Pastimes& game) {
+    try {
+        WatchAd(game);
+    } catch (const std::exception&) {
+    }
+}
 
 /// Walks up to a thing, starting again after a grown-up catches the cat on the way: a run through the house can knock
 /// over a vase.
@@ -26,6 +40,7 @@ void Reach(Pastimes& game, const std::string& path, float within) {
             return;
         } catch (const std::exception&) {
             if (attempt == kAttempts) throw;
+            SitThroughAnyAd(game);
         }
     }
 }
@@ -57,6 +72,19 @@ void TypeCode(Pastimes& game, std::string_view digits) {
         game.player.Tap(fmt::format("Digit{}", digit));
         game.RunSeconds(0.15f);
     }
+}
+
+/// Of the family on the cat's floor.
+Ref<SceneObject> NearestGrownUp() {
+    constexpr float kStorey = 3;
+    std::map<float, Ref<SceneObject>> byDistance;
+    for (const Ref<AiController>& member : HouseTest::House().roomManager->familyController->listMembers) {
+        const Vec3 offset = member->GetPosition() - HouseTest::Cat().GetPosition();
+        if (member->Object().name != "baby" && std::abs(offset.y) < kStorey)
+            byDistance[length(offset)] = member->Object();
+    }
+    if (byDistance.empty()) throw Error("nobody is about");
+    return byDistance.begin()->second;
 }
 
 TEST_F(Pastimes, ACreatureThatIsFoundDancesOnItsStage) {
@@ -93,18 +121,36 @@ TEST_F(Pastimes, ACreatureThrownAtAGrownUpComesBackToTheStageAfterACountdown) {
     const Ref<Vobbi> plumbo = At<Vobbi>(Keepsake("Creatures/Plumbo"));
     ASSERT_EQ(plumbo->GetCurrentState()->StateKey, StateVobbi::DANCE);
 
-    constexpr int kThrows = 4;
-    for (int attempt = 0; attempt < kThrows && plumbo->Object().IsActive(); ++attempt) {
-        // A thing that has been in the paw lies at the top of the scene.
-        Reach(*this, plumbo->Object().GetPath(), 2);
-        AimAt(plumbo->vobbiObject->GetMiddle());
-        player.Tap("ContextButtons/Grab");
-        RunSeconds(0.5f);
-        const Ref<SceneObject> daddy = ObjectAt("Rooms/**/daddy");
-        Reach(*this, "Rooms/**/daddy", 3.5f);
-        AimAt(daddy->GetPosition() + kUp * 2.5f);
-        player.Tap("ContextButtons/Throw");
+    constexpr int kThrows = 12;
+    const auto isHeld = [&] { return InteractManager::Instance->rightHand.inHandObject == plumbo->vobbiObject; };
+    const auto throwAtSomeone = [&] {
+        if (!isHeld()) {
+            // A thing that has been in the paw lies at the top of the scene.
+            Reach(*this, plumbo->Object().GetPath(), 2);
+            AimAt(plumbo->vobbiObject->GetMiddle());
+            if (!player.CanTouch("ContextButtons/Grab")) return;
+            player.Tap("ContextButtons/Grab");
+            RunSeconds(0.5f);
+            if (!isHeld()) return;
+        }
+        const Ref<SceneObject> member = NearestGrownUp();
+        Reach(*this, member->GetPath(), 3.5f);
+        // One on the move is hard to hit.
+        const auto isStill = [&, before = kZero]() mutable {
+            return distance(std::exchange(before, member->GetPosition()), member->GetPosition()) < 0.001f;
+        };
+        if (!RunUntil(isStill, 10) || distance(member->GetPosition(), Cat().GetPosition()) > 5) return;
+        AimAt(member->GetPosition() + kUp * 3.f);
+        Screenshot("keepsakes_throw");
+        if (player.CanTouch("ContextButtons/Throw")) player.Tap("ContextButtons/Throw");
         RunSeconds(2.5f);
+    };
+    for (int attempt = 0; attempt < kThrows && plumbo->Object().IsActive(); ++attempt) {
+        try {
+            throwAtSomeone();
+        } catch (const std::exception&) {
+            SitThroughAnyAd(*this);
+        }
     }
     ASSERT_FALSE(plumbo->Object().IsActive()) << "no throw reached the grown-up";
     EXPECT_TRUE(plumbo->vobbiObject->isActivated);
