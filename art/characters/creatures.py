@@ -92,3 +92,103 @@ def plumbo():
     plum.pair("LegL", leg)
     plum.animate(Idle=(3, idle), Walk=(0.5, waddle), Dance=(1.2, can_can), Dance2=(1.6, twirl), Held=(0.8, held))
     plum.build()
+
+
+def dancer(body, skin, belly, feet, eyes_at, top=(), cap=None, arm_at=(0.36, 0.48, 0.02), iris=GOLD):
+    """A creature on the plum's skeleton: a body with a face, a crown of leaves or a cap, stubby arms and big feet."""
+    figure = Figure(
+        {
+            "Hips": (None, (0, 0.22, 0)),
+            "Chest": ("Hips", (0, 0.25, 0)),
+            "Sprout": ("Chest", (0, 0.86, 0)),
+            "Arm*": ("Chest", arm_at),
+            "Leg*": ("Hips", (0.15, 0.24, 0)),
+        }
+    )
+    x, y, z = eyes_at
+    figure.add(
+        "Chest",
+        sculpt(body, skin, 520).paint(belly, ball((0, 0.24, z - 0.06), (0.24, 0.15, 0.2))).sunny(0.3),
+        Canvas(body, (x, y, z), (0, 16, 0), 0.004).eye((0.095, 0.112), iris, PET_MOODS, iris_size=0.8, sides=12),
+        Canvas(body, (0, y - 0.14, z + 0.03), (8, 0, 0), 0.004).mouth(0.08, 0.1, PET_MOODS, ajar=0.45, columns=7),
+        both(Canvas(body, (x + 0.11, y - 0.14, z - 0.07), (8, 38, 0)).spot((0, 0), (0.055, 0.035), bright(PINK))),
+    )
+    if cap:
+        figure.add("Chest", cap)
+    if top:
+        figure.add("Sprout", list(top))
+    hand_x, hand_y, hand_z = arm_at
+    arm = [
+        tube([(hand_x - 0.02, hand_y + 0.01, hand_z, 0.04), (hand_x + 0.11, hand_y - 0.1, hand_z + 0.02, 0.035)], skin, 6),
+        egg((hand_x + 0.14, hand_y - 0.13, hand_z + 0.02), 0.07, belly),
+    ]
+    leg = [
+        tube([(0.15, 0.26, 0, 0.045), (0.16, 0.07, 0, 0.04)], skin, 6),
+        egg((0.18, 0.07, 0.08), (0.115, 0.07, 0.19), feet, (0, 16, 0), 10),
+    ]
+    figure.pair("ArmL", arm)
+    figure.pair("LegL", leg)
+    figure.animate(Idle=(3, idle), Walk=(0.5, waddle), Dance=(1.2, can_can), Dance2=(1.6, twirl), Held=(0.8, held))
+    figure.build()
+
+
+def leaf(at, size, colour, turn):
+    return egg(at, (size, size * 0.45, 0.025), colour, turn)
+
+
+@model("creatures/tanjy", occlusion=0)
+def tanjy():
+    """A tangerine that cannot sit still."""
+    body = ball((0, 0.52, 0), (0.38, 0.34, 0.37))
+    top = [
+        tube([(0, 0.84, 0, 0.03), (0.0, 0.92, 0, 0.025)], WALNUT, 5),
+        leaf((0.12, 0.93, 0.02), 0.15, GREEN, (-20, 10, 20)),
+    ]
+    dancer(body, srgb("ff8a2a"), PEACH, GREEN, (0.15, 0.6, 0.34), top)
+
+
+@model("creatures/radi", occlusion=0)
+def radi():
+    """A radish with a leafy mop."""
+    body = blend(0.1, ball((0, 0.5, 0), (0.32, 0.34, 0.32)), limb((0, 0.3, 0), (0, 0.12, 0), 0.12, 0.02))
+    top = [
+        tube([(0, 0.82, 0, 0.03), (0.02, 0.95, 0, 0.025)], FOREST, 5),
+        leaf((0.16, 1.02, 0), 0.2, GREEN, (-10, 0, 40)),
+        leaf((-0.15, 1.04, 0), 0.19, LIME, (-10, 0, -40)),
+        leaf((0, 1.1, -0.05), 0.18, FOREST, (30, 90, 80)),
+    ]
+    dancer(body, srgb("e8456a"), BLUSH, YELLOW, (0.13, 0.6, 0.29), top, iris=FOREST)
+
+
+@model("creatures/mooshi", occlusion=0)
+def mooshi():
+    """A toadstool with a sky-blue cap, shy until the music starts."""
+    body = ball((0, 0.48, 0), (0.28, 0.32, 0.27))
+    cap_volume = blend(0.05, ball((0, 0.82, 0), (0.5, 0.2, 0.48)), ball((0, 0.9, 0), (0.34, 0.17, 0.32)))
+    places = ((0.2, 1.0, 0.16), (-0.22, 0.98, 0.1), (0.02, 0.93, 0.34), (0.36, 0.88, -0.1), (-0.08, 1.02, -0.2),
+              (-0.38, 0.87, -0.12))
+    spots = [ball(at, 0.1) for at in places]
+    cap = sculpt(cap_volume, srgb("4aa8f0"), 420).paint(WHITE, blend(0, *spots)).sunny(0.3)
+    dancer(body, CREAM, SAND, BERRY, (0.12, 0.56, 0.25), cap=cap, arm_at=(0.27, 0.46, 0.02), iris=NAVY)
+
+
+@model("creatures/pippa", occlusion=0)
+def pippa():
+    """A pea that has rolled out of its pod, and wears the pod as a hat."""
+    body = ball((0, 0.52, 0), (0.34, 0.34, 0.33))
+    top = [
+        egg((0.0, 0.9, 0), (0.34, 0.07, 0.16), FOREST, (0, 0, 8)),
+        tube([(0.02, 0.94, 0, 0.018), (0.1, 1.04, 0, 0.014), (0.04, 1.1, 0, 0.012)], LIME, 4),
+    ]
+    dancer(body, srgb("7fd05a"), MINT, CORAL, (0.14, 0.6, 0.3), top)
+
+
+@model("creatures/zesto", occlusion=0)
+def zesto():
+    """A lemon with a sour face and a sweet dance."""
+    body = blend(0.08, ball((0, 0.52, 0), (0.4, 0.33, 0.32)), ball((0.42, 0.54, 0), 0.07), ball((-0.42, 0.54, 0), 0.07))
+    top = [
+        tube([(0, 0.83, 0, 0.025), (0, 0.9, 0, 0.02)], WALNUT, 5),
+        leaf((-0.11, 0.92, 0.02), 0.14, GREEN, (-20, -10, -25)),
+    ]
+    dancer(body, srgb("ffd83a"), BUTTER, BLUE, (0.15, 0.6, 0.3), top, arm_at=(0.4, 0.46, 0.02), iris=FOREST)

@@ -34,8 +34,11 @@ bool PranksterTest::IsInterrupted() const { return !Cat().CanMove() || !player.C
 void PranksterTest::ClearTheWay() {
     constexpr float kGlanceSeconds = 0.25f;
     constexpr int kMostGlances = 120;
-    constexpr std::pair<const char*, const char*> kWaysOut[] = {
-        {"TASK DONE!", "Continue"}, {"LEVEL UP!", "Continue"}, {"Secret prank!", "No thanks"}, {"Having fun?", "Rate"}};
+    constexpr std::pair<const char*, const char*> kWaysOut[] = {{"TASK DONE!", "Continue"},
+                                                                {"LEVEL UP!", "Continue"},
+                                                                {"Secret prank!", "No thanks"},
+                                                                {"Having fun?", "Rate"},
+                                                                {"CONGRATULATIONS!", "Yay!"}};
     for (int glances = 0, calmGlances = 0; calmGlances < 2; ++glances) {
         if (glances == kMostGlances) {
             Screenshot("stuck");

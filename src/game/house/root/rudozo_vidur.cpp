@@ -8,6 +8,7 @@
 #include "game/house/intro/cutscene.h"
 #include "game/house/intro/game_intro_ctrl.h"
 #include "game/house/intro/game_start_timeline.h"
+#include "game/house/keepsakes/keypad.h"
 #include "game/house/machines/gclicker_controller.h"
 #include "game/house/mode/ui_loading_with_anim.h"
 #include "game/house/persistence/brisel_data_manager.h"
@@ -65,6 +66,7 @@ void RudozoVidur::Describe(Schema<RudozoVidur>& schema) {
     schema.Required("dataLivingRoom", &RudozoVidur::dataLivingRoom);
     schema.Required("player", &RudozoVidur::player);
     schema.Field("clickerController", &RudozoVidur::clickerController);
+    schema.Required("keypad", &RudozoVidur::keypad);
 }
 
 void RudozoVidur::OnCreate() { Instance = this; }

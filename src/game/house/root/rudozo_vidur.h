@@ -15,6 +15,7 @@ class FennickLevelManager;
 class GclickerController;
 class GlobalEvents;
 class InteractManager;
+class Keypad;
 class LevelSystem;
 class NaughtySystem;
 class PetExtraControl;
@@ -56,6 +57,7 @@ public:
     Ref<PetExtraControl> player;
     /// Runs the plays on the tap machines.
     Ref<GclickerController> clickerController;
+    Ref<Keypad> keypad;
 
 private:
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/house/economy/ui_currency.h"
+#include "game/house/keepsakes/ui_acquire_memento.h"
 #include "game/house/mode/ui_loading_with_anim.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/persistence/brisel_helper.h"
@@ -52,6 +53,7 @@ void UiBrain::Describe(Schema<UiBrain>& schema) {
     schema.Required("popupStacker", &UiBrain::popupStacker);
     schema.Field("UiWardrobe", &UiBrain::UiWardrobe);
     schema.Field("uiFoodShop", &UiBrain::uiFoodShop);
+    schema.Required("uiAcquireMemento", &UiBrain::uiAcquireMemento);
     schema.Field("inputShowPrank", &UiBrain::inputShowPrank);
     schema.Operation("ShowPrankBooster", &UiBrain::ShowPrankBooster);
     schema.Operation("PopupWellDone", &UiBrain::PopupWellDone);

@@ -10,6 +10,7 @@ class Button;
 class PopupDailyFreeHint;
 class PopupStacker;
 class Text;
+class UiAcquireMemento;
 class UiCompleteTask;
 class UiCurrency;
 class UiFaint;
@@ -56,6 +57,7 @@ public:
     /// The wardrobe's shop.
     Ref<UiShop> UiWardrobe;
     Ref<UiFoodShop> uiFoodShop;
+    Ref<UiAcquireMemento> uiAcquireMemento;
 
 private:
     void OnFirstFrame() override { showPrankTimer = 0; }

@@ -5,9 +5,11 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
+#include "game/house/keepsakes/ui_acquire_memento.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/persistence/brisel_helper.h"
 #include "game/house/persistence/brisel_string_helper.h"
+#include "game/house/screens/ui_brain.h"
 #include "game/household/creatures/vobbi.h"
 
 namespace fennick {
@@ -39,6 +41,7 @@ void VobbiObject::Interact() {
     const std::string& name = vobbi->dataVobbi->name;
     if (BriselDataManager::GetAcquiredVobbi(name)) return;
     BriselDataManager::SetAcquiredVobbi(name);
+    UiBrain::Instance->uiAcquireMemento->Display(TypeMemento::VOBBI, name);
     onAcquiredFirstTime.Raise();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/spawn.h"
 #include "engine/ui/text.h"
+#include "game/house/persistence/brisel_data_manager.h"
 #include "game/household/creatures/vobbi.h"
 #include "game/household/family/human_ragdoll.h"
 #include "game/household/family/human_tolerance.h"
@@ -305,6 +306,8 @@ TEST_F(Members, AThrownCreatureSetsMommyDancingAndThenWandersWhereItLanded) {
     AiController& mommy = MeetMommy();
     const Ref<Vobbi> plumbo = Spawn(Assets::LoadTemplate("family/plumbo"))->Find<Vobbi>();
     plumbo->InitializeStates();
+    // Found before, so that no memento popup takes the controls away.
+    BriselDataManager::SetAcquiredVobbi(plumbo->dataVobbi->name);
     InteractManager& paws = *InteractManager::Instance;
     paws.collideHandler->AddObject(plumbo->vobbiObject->naturalCollider, plumbo->vobbiObject);
     paws.CheckGrab(plumbo->vobbiObject);

@@ -1,0 +1,34 @@
+#include "game/house/keepsakes/start_letter.h"
+
+#include "engine/scene/schema.h"
+#include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/root/rudozo_vidur.h"
+#include "game/house/tasks/task_system.h"
+
+namespace fennick {
+
+CONTENT_TYPE(StartLetter);
+
+void StartLetter::Describe(Schema<StartLetter>& schema) {
+    schema.Required("tutArrow", &StartLetter::tutArrow);
+    schema.Operation("OnReadLetter", &StartLetter::OnReadLetter);
+    schema.Operation("ToggleTutArrow", &StartLetter::ToggleTutArrow);
+}
+
+void StartLetter::OnFirstFrame() {
+    // Once read, the letter is gone for good; the tasks and the panels go on as they are.
+    const bool isRead = BriselDataManager::IsReadStartLetter();
+    ToggleTutArrow(!isRead);
+    SetActive(!isRead);
+}
+
+void StartLetter::OnReadLetter() {
+    BriselDataManager::SetReadStartLetter();
+    RudozoVidur& house = *RudozoVidur::Instance;
+    house.taskSystem->ToggleActive(true);
+    house.ToggleInfoUi(true);
+}
+
+void StartLetter::ToggleTutArrow(bool isOn) { tutArrow->SetActive(isOn); }
+
+}  // namespace fennick
