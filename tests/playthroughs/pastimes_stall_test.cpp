@@ -121,6 +121,24 @@ TEST_F(Pastimes, TheStallSellsASnackForCookiesThatTheCatThenEats) {
     EXPECT_GT(House().energySystem->currentEnergy, energy);
 }
 
+TEST_F(Pastimes, TheStallSellsNothingForTooFewCookies) {
+    // Less than the cheapest food costs.
+    constexpr int kSavings = 14;
+    SaveReturningPlayer(kGardenLevel);
+    BriselDataManager::AddCookie(kSavings - BriselDataManager::GetCookie());
+    StartAtHome();
+    SteerCat().WalkTo(kBeforeTheStall);
+    player.Tap("SHOP FOOD");
+    RunSeconds(0.6f);
+    player.Tap("FoodShop/Panel/Buy");
+    EXPECT_TRUE(player.WaitToSee("NOT ENOUGH MONEY!", 1));
+    RunSeconds(0.4f);
+    Screenshot("stall_too_dear");
+    EXPECT_EQ(BriselDataManager::GetCookie(), kSavings);
+    EXPECT_FALSE(FindFoodNear(kStallSpawn, 2)) << "nothing is put out unpaid";
+    EXPECT_TRUE(player.CanTouch("FoodShop/Panel/Buy")) << "the food is still for sale";
+}
+
 TEST_F(Pastimes, AShotIntoTheGoalScores) {
     SaveReturningPlayer(kGardenLevel);
     SaveAtTask("Score a goal");

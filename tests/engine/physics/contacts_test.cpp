@@ -74,6 +74,22 @@ TEST_F(Contacts, TriggersNoticeWhateverMovesButNotTheScenery) {
     EXPECT_THAT(zone.heard, ElementsAre("in Resting"));
 }
 
+TEST_F(Contacts, AThingLetGoInsideATriggerComesIntoIt) {
+    LoadYaml(R"(
+- {name: Zone, BoxCollider: {size: 4, trigger: true}}
+- {name: Ball, layer: FPS, RigidBody: {kinematic: true}, SphereCollider: {radius: 0.3, trigger: true}}
+)");
+    ContactProbe& zone = Watch("Zone");
+    RunFrames(5);
+    EXPECT_THAT(zone.heard, IsEmpty());
+    SceneObject& ball = *ObjectAt("Ball");
+    ball.SetLayer(Layers::Named("InteractableObject"));
+    ball.Find<Collider>()->SetTrigger(false);
+    ball.Find<RigidBody>()->SetKinematic(false);
+    RunFrames(2);
+    EXPECT_THAT(zone.heard, ElementsAre("in Ball"));
+}
+
 TEST_F(Contacts, EachColliderOfABodyKeepsItsLayerAndItsTriggerSwitch) {
     LoadYaml(R"(
 - {name: Cat, layer: Player, BoxCollider: {size: [9, 1, 9]}}

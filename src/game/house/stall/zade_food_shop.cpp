@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/spawn.h"
+#include "game/characters/actor/character.h"
 #include "game/house/components/colliger_event.h"
 #include "game/house/root/pet_extra_control.h"
 #include "game/house/root/rudozo_vidur.h"
@@ -34,7 +35,7 @@ Ref<PetExtraControl> ZadeFoodShop::GetPlayer() {
     return player;
 }
 
-bool ZadeFoodShop::IsPlayer(const Collider& other) { return &other.Object() == &GetPlayer()->Object(); }
+bool ZadeFoodShop::IsPlayer(const Collider& other) { return &other == GetPlayer()->targetPlayer->selfCollider.Get(); }
 
 void ZadeFoodShop::OnStay(Ref<Collider> other) {
     if (!IsPlayer(*other)) return;
