@@ -4,6 +4,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/house/digging/ui_dig_upgrade.h"
+#include "game/house/digging/ui_info_digger.h"
 #include "game/house/economy/ui_currency.h"
 #include "game/house/mode/ui_loading_with_anim.h"
 #include "game/house/persistence/brisel_helper.h"
@@ -47,6 +49,8 @@ void UiBrain::Describe(Schema<UiBrain>& schema) {
     schema.Required("uiStartMenu", &UiBrain::uiStartMenu);
     schema.Required("popupDailyFreeHint", &UiBrain::popupDailyFreeHint);
     schema.Required("popupStacker", &UiBrain::popupStacker);
+    schema.Field("uiDigUpgrade", &UiBrain::uiDigUpgrade);
+    schema.Field("uiInfoDigger", &UiBrain::uiInfoDigger);
     schema.Field("inputShowPrank", &UiBrain::inputShowPrank);
     schema.Operation("ShowPrankBooster", &UiBrain::ShowPrankBooster);
     schema.Operation("PopupWellDone", &UiBrain::PopupWellDone);

@@ -12,7 +12,9 @@ class PopupStacker;
 class Text;
 class UiCompleteTask;
 class UiCurrency;
+class UiDigUpgrade;
 class UiFaint;
+class UiInfoDigger;
 class UiNotify;
 class UiPrankBooster;
 class UiSetting;
@@ -50,6 +52,8 @@ public:
     Ref<UiStartMenu> uiStartMenu;
     Ref<PopupDailyFreeHint> popupDailyFreeHint;
     Ref<PopupStacker> popupStacker;
+    Ref<UiDigUpgrade> uiDigUpgrade;
+    Ref<UiInfoDigger> uiInfoDigger;
 
 private:
     void OnFirstFrame() override { showPrankTimer = 0; }
