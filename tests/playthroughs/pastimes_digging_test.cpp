@@ -1,0 +1,92 @@
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/characters/actor/character.h"
+#include "game/house/digging/digger_inventory.h"
+#include "game/house/digging/digger_shovel.h"
+#include "game/house/digging/digging_core.h"
+#include "game/house/digging/ore_object.h"
+#include "game/house/digging/ore_spawner.h"
+#include "game/house/persistence/brisel_data_manager.h"
+#include "game/household/interaction/interact_manager.h"
+#include "game/household/objects/shovel_object.h"
+#include "support/pastimes_test.h"
+
+namespace fennick {
+namespace {
+
+constexpr char kSoil[] = "Pastimes/Digging/Bed/Soil";
+constexpr char kStair[] = "Pastimes/Digging/Bed/Stair";
+
+/// Where a ray straight down meets the soil, or the lawn under it.
+float GroundHeightAt(Vec3 spot) {
+    const auto hit = Physics::CastRay({{spot.x, 10, spot.z}, -kUp}, 20, {LayerMask::Of({"Digable", "Floor"})});
+    return hit ? hit->point.y : -kInfinity;
+}
+
+/// The buried ore of the top floor that lies nearest to a point.
+Ref<OreObject> FindShallowOreNear(Vec3 point) {
+    Ref<OreObject> nearest;
+    const auto gap = [&](const Ref<OreObject>& ore) { return distance(Flat(ore->GetPosition()), Flat(point)); };
+    for (const Ref<OreObject>& ore : DiggingCore::Instance->Spawner()->Object().FindAllInChildren<OreObject>()) {
+        if (ore->GetPosition().y > 1.8f && (!nearest || gap(ore) < gap(nearest))) nearest = ore;
+    }
+    return nearest;
+}
+
+/// Off the ways that walkers know: face the spot and push the stick until there, hopping up what is in the way.
+void StrideTo(Pastimes& game, Vec3 spot, float within = 0.6f) {
+    for (int step = 0; step < 60 && distance(Flat(game.Cat().GetPosition()), Flat(spot)) > within; ++step) {
+        game.SteerCat().Face(spot);
+        game.player.PushJoystick({0, 1});
+        if (step % 3 == 0) game.player.Tap("Jump");
+        game.RunSeconds(0.25f);
+    }
+    game.player.ReleaseJoystick();
+    game.RunSeconds(0.3f);
+    if (distance(Flat(game.Cat().GetPosition()), Flat(spot)) > within)
+        throw Error("never got there; stuck {:.1f} away", distance(Flat(game.Cat().GetPosition()), Flat(spot)));
+}
+
+TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
+    SaveReturningPlayer(4);
+    BriselDataManager::AddCookie(40);
+    StartAtHome();
+
+    // The shovel lies at the foot of the bed's stair.
+    const Ref<ShovelObject> shovel = DiggingCore::Instance->ShovelController()->currentShovel;
+    SteerCat().WalkTo(shovel->GetPosition(), 1.5f);
+    AimAt(shovel->GetMiddle());
+    player.Tap("ContextButtons/Grab");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(player.Sees("0/6"));
+    EXPECT_TRUE(player.Sees("100%"));
+
+    // Up the stair and across the soil, to stand beside a buried ore.
+    const Vec3 stair = ObjectAt(kStair)->GetPosition();
+    SteerCat().WalkTo(stair + Vec3(2.2f, 0, 0), 0.8f);
+    const Ref<OreObject> ore = FindShallowOreNear(ObjectAt(kSoil)->GetPosition());
+    ASSERT_TRUE(ore);
+    const Vec3 above{ore->GetPosition().x, 2.8f, ore->GetPosition().z};
+    StrideTo(*this, above + Normalized(Flat(stair - above)) * 1.8f);
+    EXPECT_NEAR(Cat().GetPosition().y, 2.8f, 0.3f);
+    const float untouched = GroundHeightAt(above);
+
+    for (int dig = 0; dig < 8 && !ore->isInteractable; ++dig) {
+        AimAt(above);
+        player.Tap("Dig");
+        RunSeconds(0.6f);
+    }
+    Screenshot("digging_hole");
+    ASSERT_TRUE(ore->isInteractable) << "the ore is still buried";
+    EXPECT_LT(GroundHeightAt(above), untouched - 0.5f);
+
+    AimAt(ore->GetMiddle());
+    player.Tap("Collect");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(ore->Object().IsActive());
+    EXPECT_TRUE(player.Sees("1/6"));
+    Screenshot("digging_hud");
+}
+
+}  // namespace
+}  // namespace fennick
