@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/characters/actor/character.h"
+#include "game/house/digging/d_digging.h"
 #include "game/house/digging/digger_inventory.h"
 #include "game/house/digging/digger_shovel.h"
 #include "game/house/digging/digging_core.h"
@@ -86,6 +87,62 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     EXPECT_FALSE(ore->Object().IsActive());
     EXPECT_TRUE(player.Sees("1/6"));
     Screenshot("digging_hud");
+
+    // Out by the steps and the stair, and round to the dig shop.
+    StrideTo(*this, stair + Vec3(-1.6f, 0, 0));
+    StrideTo(*this, stair + Vec3(2.4f, 0, 0));
+    SteerCat().WalkTo(ObjectAt("Pastimes/Digging/Shop/Zone")->GetPosition(), 0.8f);
+    player.Tap("SHOVEL UPGRADE");
+    RunSeconds(0.5f);
+    Screenshot("digging_shop");
+    player.CheckLayout();
+    const int cookies = BriselDataManager::GetCookie();
+    player.Tap("Shop/Panel/Ores/Sell");
+    RunSeconds(1.5f);
+    EXPECT_EQ(BriselDataManager::GetCookie(), cookies + ore->type->sellPrice);
+    EXPECT_TRUE(player.Sees("+ 0"));
+
+    // A bigger shovel takes the place of the one in the paw, back at its spot.
+    player.Tap("Upgrades/1/Buy");
+    RunSeconds(0.5f);
+    Screenshot("digging_upgraded");
+    EXPECT_EQ(BriselDataManager::GetLevelDigUpgrade(TypeDigUpgrade::Shovel), 1);
+    EXPECT_FALSE(shovel);
+    EXPECT_TRUE(InteractManager::Instance->rightHand.IsEmpty());
+    player.Tap("Shop/Panel/Close");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(player.CanTouch("Dig")) << "the dig button outlived the shovel";
+    EXPECT_FALSE(player.Sees("1/6")) << "the dig screen outlived the shovel";
+
+    // The hole is still there when the game comes back.
+    Restart();
+    StartAtHome();
+    EXPECT_LT(GroundHeightAt(above), untouched - 0.5f);
+    EXPECT_NEAR(GroundHeightAt(above + Vec3(0, 0, 3)), untouched, 0.1f) << "the soil beside it is untouched";
+}
+
+TEST_F(Pastimes, AJetpackThatHasBeenBoughtFliesTheCatOutOfThePitForFree) {
+    SaveReturningPlayer(4);
+    BriselDataManager::SetLevelDigUpgrade(TypeDigUpgrade::Jetpack, 1);
+    StartAtHome();
+
+    const Ref<ShovelObject> shovel = DiggingCore::Instance->ShovelController()->currentShovel;
+    SteerCat().WalkTo(shovel->GetPosition(), 1.5f);
+    AimAt(shovel->GetMiddle());
+    player.Tap("ContextButtons/Grab");
+    const Vec3 stair = ObjectAt(kStair)->GetPosition();
+    SteerCat().WalkTo(stair + Vec3(2.2f, 0, 0), 0.8f);
+    StrideTo(*this, ObjectAt(kSoil)->GetPosition());
+    EXPECT_FALSE(ObjectAt("Ui/Pastimes/Digging/DigHud/Jetpack/Video")->IsActive()) << "no ad for a jetpack of one's own";
+
+    player.Tap("Fly home");
+    RunSeconds(1.8f);
+    Screenshot("digging_jetpack");
+    EXPECT_FALSE(player.CanTouch("Jump")) << "the controls are hidden while it flies";
+    WaitForControls();
+    const Vec3 landing = ObjectAt("Pastimes/Digging/Jetpack/Landing")->GetPosition();
+    EXPECT_LT(distance(Flat(Cat().GetPosition()), Flat(landing)), 0.5f);
+    EXPECT_NEAR(Cat().GetPosition().y, 0, 0.2f);
 }
 
 }  // namespace

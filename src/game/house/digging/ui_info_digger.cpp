@@ -12,9 +12,12 @@
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/persistence/brisel_string_helper.h"
 #include "game/house/root/fennick_level_manager.h"
+#include "game/house/root/pet_extra_control.h"
 #include "game/house/root/rudozo_vidur.h"
 #include "game/house/sound/sound_controller.h"
 #include "game/house/world/tabvale_cameraman.h"
+#include "game/household/interaction/interact_manager.h"
+#include "game/household/objects/shovel_object.h"
 #include "game/services/ads/morvane_ad_manager.h"
 
 namespace fennick {
@@ -73,13 +76,20 @@ void UiInfoDigger::RunJetpack() {
     RudozoVidur& root = *RudozoVidur::Instance;
     const Ref<Cutscene> cutscene = root.cutsceneManager->dictCutscenes.at(TypeCutscene::JETPACK);
     root.ToggleCanvasControl(false);
-    cutscene->OnEnd.Add(this, [cutscene] {
+    // The flight has a cat of its own, so the pet's paws and this screen keep out of the picture meanwhile.
+    FennickLevelManager::Instance->SetTimelineState(true, false);
+    SetActive(false);
+    cutscene->OnEnd.Add(this, [this, cutscene] {
         RudozoVidur& house = *RudozoVidur::Instance;
+        FennickLevelManager& level = *FennickLevelManager::Instance;
+        level.SetTimelineState(false, false);
         // Stands in for the model switcher's own placing of the pet.
-        FennickLevelManager::Instance->GetPlayer()->Object().SetPose(cutscene->posAfterCutscene->GetPosition(),
-                                                                     cutscene->posAfterCutscene->GetRotation());
+        level.GetPlayer()->SetPosition(cutscene->posAfterCutscene->GetPosition());
+        level.GetPlayer()->Object().SetRotation(cutscene->posAfterCutscene->GetRotation());
+        level.petCtrl->ApplyRotation();
         house.ToggleCanvasControl(true);
         house.cameraman->ChangeCamera(Tabvale_TypeCamera::DEFAULT);
+        if (InteractManager::Instance->rightHand.inHandObject.As<ShovelObject>()) Toggle(true);
     });
     cutscene->Play();
 }
