@@ -40,12 +40,13 @@ void DiggerShovel::SpawnShovel() {
 
 void DiggerShovel::SetHinted(bool on) const {
     if (!levelManager || !levelManager->hintProvider) return;
-    const Ref<MiniTaskTrigger> trigger = currentShovel->Object().FindInChildren<MiniTaskTrigger>(Search::IncludeHidden);
-    if (!trigger) return;
-    if (on) {
-        levelManager->hintProvider->AddHintObject(trigger, currentShovel);
-    } else {
-        levelManager->hintProvider->RemoveHintObject(trigger, currentShovel);
+    // Each of its deeds has a trigger of its own.
+    for (const auto& trigger : currentShovel->Object().FindAllInChildren<MiniTaskTrigger>(Search::IncludeHidden)) {
+        if (on) {
+            levelManager->hintProvider->AddHintObject(trigger, currentShovel);
+        } else {
+            levelManager->hintProvider->RemoveHintObject(trigger, currentShovel);
+        }
     }
 }
 
