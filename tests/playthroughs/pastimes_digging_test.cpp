@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
 #include "game/house/digging/d_digging.h"
 #include "game/house/digging/digger_inventory.h"
@@ -61,6 +62,7 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     RunSeconds(0.5f);
     EXPECT_TRUE(player.Sees("0/6"));
     EXPECT_TRUE(player.Sees("100%"));
+    player.CheckLayout();
 
     // Up the stair and across the soil, to stand beside a buried ore.
     const Vec3 stair = ObjectAt(kStair)->GetPosition();
@@ -109,6 +111,15 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     EXPECT_EQ(BriselDataManager::GetLevelDigUpgrade(TypeDigUpgrade::Shovel), 1);
     EXPECT_FALSE(shovel);
     EXPECT_TRUE(InteractManager::Instance->rightHand.IsEmpty());
+    // A recharge shows its next price at once.
+    const Ref<Text> rechargePrice = At<Text>("Ui/Pastimes/Digging/Shop/Panel/Battery/Recharge/Label");
+    const int price = std::stoi(rechargePrice->text);
+    EXPECT_GT(price, 0);
+    const int beforeRecharge = BriselDataManager::GetCookie();
+    player.Tap("Shop/Panel/Battery/Recharge");
+    RunSeconds(0.3f);
+    EXPECT_EQ(BriselDataManager::GetCookie(), beforeRecharge - price);
+    EXPECT_EQ(rechargePrice->text, "0");
     player.Tap("Shop/Panel/Close");
     RunSeconds(0.5f);
     EXPECT_FALSE(player.CanTouch("Dig")) << "the dig button outlived the shovel";
