@@ -156,5 +156,30 @@ TEST_F(Pastimes, AJetpackThatHasBeenBoughtFliesTheCatOutOfThePitForFree) {
     EXPECT_NEAR(Cat().GetPosition().y, 0, 0.2f);
 }
 
+TEST_F(Pastimes, AThrownShovelCountsDownAndComesBackToItsSpot) {
+    SaveReturningPlayer(4);
+    StartAtHome();
+    const Ref<ShovelObject> shovel = DiggingCore::Instance->ShovelController()->currentShovel;
+    const Vec3 spot = ObjectAt("Pastimes/Digging/ShovelSpot")->GetPosition();
+    SteerCat().WalkTo(shovel->GetPosition(), 1.5f);
+    AimAt(shovel->GetMiddle());
+    player.Tap("ContextButtons/Grab");
+    AimAt(ObjectAt("Pastimes/Digging/Shop")->GetPosition() + Vec3(0, 3, 0));
+    player.Tap("Throw");
+    RunSeconds(3);
+    EXPECT_GT(distance(shovel->GetPosition(), spot), 2);
+    SteerCat().WalkTo(spot + Vec3(4, 0, -4), 1);
+    AimAt(spot + Vec3(-4, 1.5f, 0));
+    Screenshot("digging_patch");
+    EXPECT_TRUE(ObjectAt("Pastimes/Digging/ShovelSpot/Respawn")->IsActive());
+    EXPECT_THAT(At<Text>("Pastimes/Digging/ShovelSpot/Respawn/Label")->text, testing::StartsWith("Respawn in:\n00:5"));
+    EXPECT_FALSE(player.CanTouch("Dig"));
+
+    RunSeconds(60);
+    EXPECT_LT(distance(shovel->GetPosition(), spot), 1);
+    EXPECT_THAT(At<Text>("Pastimes/Digging/ShovelSpot/Respawn/Label")->text, testing::StartsWith("Respawn in:\n00:5"))
+        << "the count starts again";
+}
+
 }  // namespace
 }  // namespace fennick
