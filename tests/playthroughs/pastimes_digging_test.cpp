@@ -144,7 +144,8 @@ TEST_F(Pastimes, AJetpackThatHasBeenBoughtFliesTheCatOutOfThePitForFree) {
     const Vec3 stair = ObjectAt(kStair)->GetPosition();
     SteerCat().WalkTo(stair + Vec3(2.2f, 0, 0), 0.8f);
     StrideTo(*this, ObjectAt(kSoil)->GetPosition());
-    EXPECT_FALSE(ObjectAt("Ui/Pastimes/Digging/DigHud/Jetpack/Video")->IsActive()) << "no ad for a jetpack of one's own";
+    EXPECT_FALSE(ObjectAt("Ui/Pastimes/Digging/DigHud/Jetpack/Video")->IsActive())
+        << "no ad for a jetpack of one's own";
 
     player.Tap("Fly home");
     RunSeconds(1.8f);

@@ -80,8 +80,8 @@ TEST_F(Digging, ARechargeCostsWhatIsMissingAndRefusesWhenFullOrUnaffordable) {
         int price;
         const char* toast;
     };
-    for (const Case& test : {Case{250, 20, 5, nullptr}, Case{499.9f, 20, 0, "FULLY CHARGED!"},
-                             Case{0, 3, 10, "NOT ENOUGH MONEY!"}}) {
+    for (const Case& test :
+         {Case{250, 20, 5, nullptr}, Case{499.9f, 20, 0, "FULLY CHARGED!"}, Case{0, 3, 10, "NOT ENOUGH MONEY!"}}) {
         Battery().AddEnergy(-Battery().MaxEnergy());
         Battery().AddEnergy(test.energy);
         BriselDataManager::AddCookie(test.cookies - BriselDataManager::GetCookie());

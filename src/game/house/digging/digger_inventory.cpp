@@ -2,7 +2,6 @@
 
 #include "engine/scene/schema.h"
 #include "game/house/digging/d_digging.h"
-#include "game/house/digging/d_digging.h"
 #include "game/house/economy/ui_currency.h"
 #include "game/house/screens/ui_brain.h"
 #include "game/services/analytics/analytics.h"
