@@ -63,7 +63,11 @@ TEST_F(HouseTasks, EachHasEnoughTriggersInTheRoomsThatAreOpenByThen) {
 TEST_F(HouseTasks, ThingsInLockedRoomsDoNotCount) {
     SaveReturningPlayer(0);
     StartInMenu();
-    EXPECT_EQ(CountTriggers(*Tasks()->GetAllTasks().end()[-2]), 0) << "the study's books are within reach";
+    const auto& tasks = Tasks()->GetAllTasks();
+    const auto books =
+        std::ranges::find_if(tasks, [](const Ref<Task>& task) { return task->description == "Throw books"; });
+    ASSERT_NE(books, tasks.end());
+    EXPECT_EQ(CountTriggers(**books), 0) << "the study's books are within reach";
 }
 
 TEST_F(HouseTasks, TheLastMainTaskLeadsIntoEndgameTasksThatComeRoundAfresh) {

@@ -129,12 +129,9 @@ void InteractManager::HandleHeldObject() {
     const bool isShovel = static_cast<bool>(rightHand.inHandObject.As<ShovelObject>());
     inputHandler->ToggleButton(ButtonFlag::DIG, isFree && isShovel);
 
-    if (isShovel) {
-        OfferOre(CheckIsInFrontOfObject());
-    } else {
-        inputHandler->ToggleButton(ButtonFlag::COLLECT, false);
-        fieldInputHandler->UnattachObject();
-    }
+    // Nothing but an ore floats a button over it while the paw is full.
+    if (!isShovel) inputHandler->ToggleButton(ButtonFlag::COLLECT, false);
+    if (!isShovel || !OfferOre(CheckIsInFrontOfObject())) fieldInputHandler->UnattachObject();
 
     if (inputHandler->GetCollectInputDown()) CheckCollect();
     if (inputHandler->GetThrowInputDown()) CheckThrow();
@@ -151,8 +148,10 @@ bool InteractManager::OfferOre(const Ref<InteractableObject>& aimed) {
         return true;
     }
     inputHandler->ToggleButton(ButtonFlag::COLLECT, false);
-    if (aimed || lastCollectObject) fieldInputHandler->UnattachObject();
-    if (!aimed) lastCollectObject = nullptr;
+    if (lastCollectObject) {
+        fieldInputHandler->UnattachObject();
+        lastCollectObject = nullptr;
+    }
     return false;
 }
 
