@@ -83,6 +83,7 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     ASSERT_TRUE(ore->isInteractable) << "the ore is still buried";
     EXPECT_LT(GroundHeightAt(above), untouched - 0.5f);
 
+    const std::string oreId = ore->id;
     AimAt(ore->GetMiddle());
     player.Tap("Collect");
     RunSeconds(0.5f);
@@ -130,6 +131,10 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     StartAtHome();
     EXPECT_LT(GroundHeightAt(above), untouched - 0.5f);
     EXPECT_NEAR(GroundHeightAt(above + Vec3(0, 0, 3)), untouched, 0.1f) << "the soil beside it is untouched";
+    const auto ores = DiggingCore::Instance->Spawner()->Object().FindAllInChildren<OreObject>(Search::IncludeHidden);
+    EXPECT_FALSE(std::ranges::any_of(ores, [&](const Ref<OreObject>& left) { return left->id == oreId; }))
+        << "a collected ore stays collected";
+    EXPECT_FALSE(ores.empty());
 }
 
 TEST_F(Pastimes, AJetpackThatHasBeenBoughtFliesTheCatOutOfThePitForFree) {
