@@ -81,8 +81,14 @@ def dig_frame():
         box((12.7, 0.42, 0.22), OAK, round=0.06, at=(0, y, 3.1))
     for x, y, _ in corners(6.15, 5.15):
         cylinder(0.3, 3.5, WALNUT, sides=8, round=0.1, on=(x, y, 0))
-    for x in spread(5, -4.8, 4.8):
-        box((0.08, 0.05, 2.6), WALNUT, round=0.02, at=(x, -5.32, 1.5))
+    for y in (-5.32, 5.32):
+        for x in spread(7, -5.1, 5.1):
+            box((0.12, 0.06, 2.6), WALNUT, round=0.03, at=(x, y, 1.5))
+    for x in (-6.32, 6.32):
+        for y in spread(5, -4.2, 4.2):
+            box((0.06, 0.12, 2.6), WALNUT, round=0.03, at=(x, y, 1.5))
+    for y in (-5.34, 5.34):
+        box((12.2, 0.08, 0.2), OAK, round=0.04, at=(0, y, 0.9))
 
 
 @model("garden/dig_stair", fixed=True)
@@ -105,7 +111,6 @@ def dig_booth():
     for i, x in enumerate(spread(6, -1.95, 1.95)):
         colour = (ORANGE, CREAM)[i % 2]
         box((0.68, 2.3, 0.14), colour, round=0.05, rot=(-32, 0, 0), at=(x, -0.2, 5.0))
-        blob((0.66, 0.3, 0.34), colour, 8, at=(x, -1.2, 4.3))
     box((2.4, 0.1, 0.7), CREAM, round=0.05, at=(0, -0.2, 4.2))
     for x, colour in ((-0.7, GOLD), (0, SKY), (0.7, BERRY)):
         blob(0.32, SAND, 7, at=(x, -0.2, 2.35))

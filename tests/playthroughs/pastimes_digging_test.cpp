@@ -165,6 +165,9 @@ TEST_F(Pastimes, AJetpackThatHasBeenBoughtFliesTheCatOutOfThePitForFree) {
 TEST_F(Pastimes, AThrownShovelCountsDownAndComesBackToItsSpot) {
     SaveReturningPlayer(4);
     StartAtHome();
+    SteerCat().WalkTo({-2, 0, 24}, 1);
+    AimAt(ObjectAt("Pastimes/Digging/Shop")->GetPosition() + Vec3(0, 2, 4));
+    Screenshot("digging_garden");
     const Ref<ShovelObject> shovel = DiggingCore::Instance->ShovelController()->currentShovel;
     const Vec3 spot = ObjectAt("Pastimes/Digging/ShovelSpot")->GetPosition();
     SteerCat().WalkTo(shovel->GetPosition(), 1.5f);
