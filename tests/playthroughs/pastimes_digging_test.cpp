@@ -12,6 +12,7 @@
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/shovel_object.h"
 #include "support/pastimes_test.h"
+#include "support/start_up.h"
 
 namespace fennick {
 namespace {
@@ -137,29 +138,47 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     EXPECT_FALSE(ores.empty());
 }
 
-TEST_F(Pastimes, AJetpackThatHasBeenBoughtFliesTheCatOutOfThePitForFree) {
-    SaveReturningPlayer(4);
-    BriselDataManager::SetLevelDigUpgrade(TypeDigUpgrade::Jetpack, 1);
-    StartAtHome();
-
+/// From the shipped house's start, up the stair and into the middle of the bed with the shovel.
+void ClimbIntoTheBedWithTheShovel(Pastimes& game) {
     const Ref<ShovelObject> shovel = DiggingCore::Instance->ShovelController()->currentShovel;
-    SteerCat().WalkTo(shovel->GetPosition(), 1.5f);
-    AimAt(shovel->GetMiddle());
-    player.Tap("ContextButtons/Grab");
-    const Vec3 stair = ObjectAt(kStair)->GetPosition();
-    SteerCat().WalkTo(stair + Vec3(2.2f, 0, 0), 0.8f);
-    StrideTo(*this, ObjectAt(kSoil)->GetPosition());
-    EXPECT_FALSE(ObjectAt("Ui/Pastimes/Digging/DigHud/Jetpack/Video")->IsActive())
-        << "no ad for a jetpack of one's own";
+    game.SteerCat().WalkTo(shovel->GetPosition(), 1.5f);
+    game.AimAt(shovel->GetMiddle());
+    game.player.Tap("ContextButtons/Grab");
+    game.SteerCat().WalkTo(game.ObjectAt(kStair)->GetPosition() + Vec3(2.2f, 0, 0), 0.8f);
+    StrideTo(game, game.ObjectAt(kSoil)->GetPosition());
+}
 
+bool IsOnTheLanding(Pastimes& game) {
+    const Vec3 landing = game.ObjectAt("Pastimes/Digging/Jetpack/Landing")->GetPosition();
+    return distance(Flat(game.Cat().GetPosition()), Flat(landing)) < 0.5f;
+}
+
+TEST_F(Pastimes, TheJetpackFliesTheCatOutOfThePitForAnAd) {
+    SaveReturningPlayer(4);
+    StartAtHome();
+    ClimbIntoTheBedWithTheShovel(*this);
+    EXPECT_TRUE(ObjectAt("Ui/Pastimes/Digging/DigHud/Jetpack/Video")->IsActive());
     player.Tap("Fly home");
+    WatchAd(*this);
     RunSeconds(1.8f);
     Screenshot("digging_jetpack");
     EXPECT_FALSE(player.CanTouch("Jump")) << "the controls are hidden while it flies";
     WaitForControls();
-    const Vec3 landing = ObjectAt("Pastimes/Digging/Jetpack/Landing")->GetPosition();
-    EXPECT_LT(distance(Flat(Cat().GetPosition()), Flat(landing)), 0.5f);
+    EXPECT_TRUE(IsOnTheLanding(*this));
     EXPECT_NEAR(Cat().GetPosition().y, 0, 0.2f);
+    EXPECT_TRUE(player.Sees("Fly home")) << "the shovel is still in the paw";
+}
+
+TEST_F(Pastimes, AJetpackOfOnesOwnFliesWithoutAnAd) {
+    SaveReturningPlayer(4);
+    BriselDataManager::SetLevelDigUpgrade(TypeDigUpgrade::Jetpack, 1);
+    StartAtHome();
+    ClimbIntoTheBedWithTheShovel(*this);
+    EXPECT_FALSE(ObjectAt("Ui/Pastimes/Digging/DigHud/Jetpack/Video")->IsActive())
+        << "no ad for a jetpack of one's own";
+    player.Tap("Fly home");
+    WaitForControls();
+    EXPECT_TRUE(IsOnTheLanding(*this));
 }
 
 TEST_F(Pastimes, AThrownShovelCountsDownAndComesBackToItsSpot) {
