@@ -31,6 +31,7 @@ public:
 
     double GetPercentile(int percent) const { return times[(times.size() - 1) * percent / 100]; }
     double GetMedian() const { return GetPercentile(50); }
+    double GetWorst() const { return times.back(); }
 
 private:
     std::vector<double> times;
@@ -76,6 +77,18 @@ void Bench::MeasureFrames(const std::string& name, int frames, const Action& act
     Report(name + "_frame_p99_ms", timings.GetPercentile(99), 3 * drawMs);
     Report(name + "_draws", most.draws, 150);
     Report(name + "_triangles", most.triangles, 60000);
+}
+
+void Bench::MeasureWorstFrame(const std::string& name, int frames, const Action& act) {
+    constexpr int kWarmUpFrames = 40;
+    for (int i = 0; i < kWarmUpFrames; ++i) RunDrawnFrame();
+    // The player's action is part of the frame here: a stroke starts inside one.
+    const Timings timings(frames, [&] {
+        act();
+        RunDrawnFrame();
+    });
+    fmt::print("{}_frame_median_ms {:.3f} -\n", name, timings.GetMedian());
+    Report(name + "_worst_frame_ms", timings.GetWorst(), 2 * timings.GetMedian());
 }
 
 void Bench::FaceBusiestView(Steering& steering, Vec3 eye) {

@@ -22,6 +22,8 @@ public:
     void MeasureFrames(const std::string& name, int frames, const Action& act = {});
     /// Looks round on the spot by the look pad, and stops at the view with the most triangles.
     void FaceBusiestView(Steering& steering, Vec3 eye);
+    /// Whole frames, of which the worst may take at most twice the median.
+    void MeasureWorstFrame(const std::string& name, int frames, const Action& act);
     /// The time of `work` and of the first drawn frame after it, against a limit in D.
     void MeasureWait(const std::string& name, double limitInD, const Action& work);
     /// From the launch of a new process with no save until its first frame is finished, against a limit in D.
@@ -40,10 +42,17 @@ private:
     double drawMs = 0;
 };
 
+/// With every room open.
+inline constexpr int kEveryRoomOpen = 8;
+
+/// From the start menu into the house, as its play button does.
+void ReloadHouse(Bench& bench);
+
 void BenchStartup(Bench& bench);
 void BenchPlayroom(Bench& bench);
 void BenchChase(Bench& bench);
 void BenchHouse(Bench& bench);
 void BenchTrips(Bench& bench);
+void BenchDigging(Bench& bench);
 
 }  // namespace fennick

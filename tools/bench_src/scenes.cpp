@@ -14,7 +14,12 @@
 namespace fennick {
 namespace {
 
-constexpr int kEveryRoomOpen = 8;
+double GetHeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+}  // namespace
 
 void ReloadHouse(Bench& bench) {
     const Ref<RudozoVidur> before = RudozoVidur::Instance;
@@ -22,13 +27,6 @@ void ReloadHouse(Bench& bench) {
     FennickGameManager::Instance->LoadLevel();
     bench.WaitFor("the house", [&] { return !before && RudozoVidur::Instance; });
 }
-
-double GetHeapBytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
-}  // namespace
 
 void BenchStartup(Bench& bench) { bench.MeasureColdStart("start_to_first_frame", 40); }
 

@@ -1,6 +1,21 @@
 #include "engine/terrain/mesh_worker.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+
 namespace fennick {
+namespace {
+
+/// The most threads that build one stroke's chunks.
+constexpr size_t kThreads = 2;
+/// Below the game's threads, which must finish each frame, while a stroke has two frames to show.
+constexpr int kNiceness = 10;
+
+void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness); }
+
+}  // namespace
 
 MeshWorker::MeshWorker(GridShape shape, SoilPalette palette)
     : shape(shape), palette(std::move(palette)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
@@ -13,11 +28,6 @@ MeshWorker::~MeshWorker() {
 void MeshWorker::Submit(std::uint64_t stroke, std::vector<ChunkWork> chunks) {
     {
         const std::scoped_lock lock(mutex);
-        for (Job& earlier : waiting) {
-            std::erase_if(earlier.chunks, [&](const ChunkWork& work) {
-                return std::ranges::any_of(chunks, [&](const ChunkWork& later) { return later.chunk == work.chunk; });
-            });
-        }
         waiting.push_back({stroke, std::move(chunks), {}});
     }
     changed.notify_all();
@@ -33,9 +43,8 @@ void MeshWorker::SubmitTask(std::function<void()> task) {
 
 std::vector<MeshWorker::ChunkSurface> MeshWorker::Take(std::uint64_t stroke) {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] {
-        return std::ranges::any_of(finished, [&](const Done& done) { return done.stroke == stroke; });
-    });
+    changed.wait(
+        lock, [&] { return std::ranges::any_of(finished, [&](const Done& done) { return done.stroke == stroke; }); });
     const auto found = std::ranges::find(finished, stroke, &Done::stroke);
     std::vector<ChunkSurface> surfaces = std::move(found->surfaces);
     finished.erase(found);
@@ -55,9 +64,19 @@ void MeshWorker::Run(const std::stop_token& stop) {
             job.task();
             continue;
         }
-        Done done{job.stroke, {}};
-        for (const ChunkWork& work : job.chunks) {
-            done.surfaces.push_back({work.chunk, BuildChunkSurface(work.soil, shape, palette)});
+        Done done{job.stroke, std::vector<ChunkSurface>(job.chunks.size())};
+        std::atomic<size_t> next = 0;
+        const auto build = [&] {
+            YieldToTheGame();
+            for (size_t i = next++; i < job.chunks.size(); i = next++) {
+                done.surfaces[i] = {job.chunks[i].chunk, BuildChunkSurface(job.chunks[i].soil, shape, palette)};
+            }
+        };
+        {
+            // A stroke across a corner changes several chunks, which are built side by side.
+            std::vector<std::jthread> helpers;
+            for (size_t i = 1; i < std::min<size_t>(job.chunks.size(), kThreads); ++i) helpers.emplace_back(build);
+            build();
         }
         {
             const std::scoped_lock lock(mutex);

@@ -29,7 +29,8 @@ public:
     MeshWorker(GridShape shape, SoilPalette palette);
     ~MeshWorker();
 
-    /// The chunks that a stroke changed. A chunk that a later stroke changes again is built once, for the later one.
+    /// The chunks that a stroke changed. Each stroke's are built, even where a later one changes them again, so that
+    /// what shows when does not hang on how quick the worker was.
     void Submit(std::uint64_t stroke, std::vector<ChunkWork> chunks);
     /// Runs after the strokes submitted so far; it must not touch the game.
     void SubmitTask(std::function<void()> task);

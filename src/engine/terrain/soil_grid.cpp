@@ -129,12 +129,25 @@ void SoilGrid::CopyBox(const SampleBox& box, std::vector<std::uint8_t>& outDensi
                        std::vector<std::uint8_t>& outLayers) const {
     outDensities.clear();
     outLayers.clear();
+    // Row by row: the part inside the grid in one piece, and the natural soil on either side of it.
+    const int firstInside = std::clamp(0, box.min.x, box.max.x + 1);
+    const int pastInside = std::clamp(shape.cells.x + 1, box.min.x, box.max.x + 1);
     for (int z = box.min.z; z <= box.max.z; ++z) {
         for (int y = box.min.y; y <= box.max.y; ++y) {
-            for (int x = box.min.x; x <= box.max.x; ++x) {
-                outDensities.push_back(GetDensity({x, y, z}));
-                outLayers.push_back(GetLayer({x, y, z}));
+            const std::uint8_t natural = GetNaturalDensity({0, y, z});
+            if (!shape.Contains({0, y, z}) || firstInside >= pastInside) {
+                outDensities.insert(outDensities.end(), box.max.x - box.min.x + 1, natural);
+                outLayers.insert(outLayers.end(), box.max.x - box.min.x + 1, kNatural);
+                continue;
             }
+            const size_t row = IndexOf({firstInside, y, z});
+            outDensities.insert(outDensities.end(), firstInside - box.min.x, natural);
+            outDensities.insert(outDensities.end(), densities.begin() + row,
+                                densities.begin() + row + (pastInside - firstInside));
+            outDensities.insert(outDensities.end(), box.max.x + 1 - pastInside, natural);
+            outLayers.insert(outLayers.end(), firstInside - box.min.x, kNatural);
+            outLayers.insert(outLayers.end(), layers.begin() + row, layers.begin() + row + (pastInside - firstInside));
+            outLayers.insert(outLayers.end(), box.max.x + 1 - pastInside, kNatural);
         }
     }
 }

@@ -4,9 +4,13 @@ namespace fennick {
 namespace {
 
 /// How far the occlusion looks from each vertex, in samples.
-constexpr int kOcclusionReach = 4;
+constexpr int kOcclusionReach = 6;
 /// How dark a vertex gets when soil hides it on every side.
-constexpr float kOcclusionStrength = 0.7f;
+constexpr float kOcclusionStrength = 0.8f;
+/// Soil this far below the top, in units, sees only a sliver of sky from the bottom of its hole...
+constexpr float kDarkestDepth = 4;
+/// ...and is lit this much less for it.
+constexpr float kDepthShade = 0.6f;
 /// How much the soil's shade wanders from vertex to vertex, so that a wide face does not look like plastic.
 constexpr float kShadeWander = 0.05f;
 
@@ -18,7 +22,7 @@ constexpr int kEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
 /// Evenly spread over the sphere; each vertex uses the half that faces away from its soil.
 const std::vector<Vec3>& OcclusionDirections() {
     static const std::vector<Vec3> directions = [] {
-        constexpr int kCount = 24;
+        constexpr int kCount = 16;
         const float goldenAngle = glm::pi<float>() * (3 - std::sqrt(5.f));
         std::vector<Vec3> made;
         for (int i = 0; i < kCount; ++i) {
@@ -68,20 +72,21 @@ float OcclusionAt(const ChunkSoil& soil, Vec3 at, Vec3 normal) {
     float hidden = 0;
     float total = 0;
     for (const Vec3& direction : OcclusionDirections()) {
+        // Rays towards the sky count for more, as light comes mostly from above the surface.
         const float facing = dot(direction, normal);
         if (facing < 0.1f) continue;
+        total += facing;
         for (int step = 1; step <= kOcclusionReach; ++step) {
-            // Nearer soil hides more of the sky.
-            const float weight = facing / static_cast<float>(step);
-            total += weight;
-            const float density = soil.SampleDensity(at + normal * 0.5f + direction * static_cast<float>(step));
-            if (density > SoilGrid::kSurface) {
-                hidden += weight;
+            // The nearest sample is close enough for a soft shade, and an eighth of the work of blending.
+            const Vec3 probe = at + normal * 0.5f + direction * static_cast<float>(step);
+            if (IsSolid(soil.GetDensity(glm::ivec3(glm::round(probe))))) {
+                // Nearer soil hides more of the sky.
+                hidden += facing * (1 - static_cast<float>(step - 1) / kOcclusionReach);
                 break;
             }
         }
     }
-    return total > 0 ? std::min(1.f, 2 * hidden / total) : 0;
+    return total > 0 ? hidden / total : 0;
 }
 
 }  // namespace
@@ -154,24 +159,8 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
                     sum += glm::mix(Vec3(kCorners[a]), Vec3(kCorners[b]), t);
                     ++crossings;
                 }
-                const Vec3 at = Vec3(cell) + sum / static_cast<float>(crossings);
-                const Vec3 normal = NormalAt(soil, at);
-                const Vec3 local = shape.ToLocal(at);
-
-                // The layer of the soil that the vertex is made of: a filled one where soil was laid down.
-                int strongest = 0;
-                for (int i = 1; i < 8; ++i) {
-                    if (density[i] > density[strongest]) strongest = i;
-                }
-                const std::uint8_t laid = soil.GetLayer(cell + kCorners[strongest]);
-                const int layer = laid != SoilGrid::kNatural ? laid : palette.GetLayerAtDepth(-local.y);
-                const float light = (1 - kOcclusionStrength * OcclusionAt(soil, at, normal)) * (1 + Wander(cell));
-                const Vec4 color = palette.GetColor(layer);
-
                 vertices.At(cell) = static_cast<int>(part.positions.size());
-                part.positions.push_back(local);
-                part.normals.push_back(normal);
-                part.colors.push_back({Vec3(color) * light, color.a});
+                part.positions.push_back(Vec3(cell) + sum / static_cast<float>(crossings));
             }
         }
     }
@@ -219,17 +208,37 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
         }
     }
 
-    // Vertices that only a neighbour uses are dropped.
+    // Vertices that only a neighbour uses are dropped before they are painted, which is the dear part.
     std::vector<int> kept(part.positions.size(), -1);
     MeshPart compact;
     for (std::uint32_t& index : part.indices) {
         if (kept[index] < 0) {
             kept[index] = static_cast<int>(compact.positions.size());
             compact.positions.push_back(part.positions[index]);
-            compact.normals.push_back(part.normals[index]);
-            compact.colors.push_back(part.colors[index]);
         }
         compact.indices.push_back(static_cast<std::uint32_t>(kept[index]));
+    }
+    compact.normals.reserve(compact.positions.size());
+    compact.colors.reserve(compact.positions.size());
+    for (Vec3& position : compact.positions) {
+        const Vec3 at = position;
+        const glm::ivec3 cell(glm::floor(at));
+        const Vec3 normal = NormalAt(soil, at);
+        position = shape.ToLocal(at);
+
+        // The layer of the soil that the vertex is made of: a filled one where soil was laid down.
+        glm::ivec3 strongest = cell;
+        for (const glm::ivec3& corner : kCorners) {
+            if (soil.GetDensity(cell + corner) > soil.GetDensity(strongest)) strongest = cell + corner;
+        }
+        const std::uint8_t laid = soil.GetLayer(strongest);
+        const int layer = laid != SoilGrid::kNatural ? laid : palette.GetLayerAtDepth(-position.y);
+        const float deep = std::clamp(-position.y / kDarkestDepth, 0.f, 1.f);
+        const float light =
+            (1 - kOcclusionStrength * OcclusionAt(soil, at, normal)) * (1 - kDepthShade * deep) * (1 + Wander(cell));
+        const Vec4 color = palette.GetColor(layer);
+        compact.normals.push_back(normal);
+        compact.colors.push_back({Vec3(color) * light, color.a});
     }
     return compact;
 }

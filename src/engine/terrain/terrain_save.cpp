@@ -197,8 +197,8 @@ TerrainSave::Loaded TerrainSave::Load(const GridShape& shape) const {
         std::uint32_t checksum = 0;
         std::optional<std::string_view> payload;
         std::optional<SavedStroke> saved;
-        if (reader.Get(length) && length <= kLongestRecord && reader.Get(checksum) &&
-            (payload = reader.Take(length)) && Checksum(*payload) == checksum) {
+        if (reader.Get(length) && length <= kLongestRecord && reader.Get(checksum) && (payload = reader.Take(length)) &&
+            Checksum(*payload) == checksum) {
             saved = DecodeStroke(*payload);
         }
         // Sequences only rise; one that does not belongs to no write of ours.
@@ -215,8 +215,9 @@ TerrainSave::Loaded TerrainSave::Load(const GridShape& shape) const {
         }
     }
     if (damaged) {
-        loaded.problems.push_back(fmt::format("the terrain's journal {} is damaged after {} strokes; the rest is dropped",
-                                              journal.filename().string(), loaded.journalRecords));
+        loaded.problems.push_back(
+            fmt::format("the terrain's journal {} is damaged after {} strokes; the rest is dropped",
+                        journal.filename().string(), loaded.journalRecords));
         std::string kept = bytes->substr(0, goodLength);
         if (!mark || *mark != kJournalMark) kept = std::string(kJournalMark);
         Files::Write(journal, kept);
@@ -228,7 +229,8 @@ bool TerrainSave::Append(std::span<const SavedStroke> strokes) const {
     std::error_code ignored;
     fs::create_directories(journal.parent_path(), ignored);
     std::string bytes;
-    if (!fs::exists(journal, ignored)) bytes = kJournalMark;
+    // A file that a kill left empty gets its mark too.
+    if (const auto size = fs::file_size(journal, ignored); ignored || size == 0) bytes = kJournalMark;
     for (const SavedStroke& saved : strokes) bytes += EncodeStroke(saved);
     // One write, so that a kill leaves at most the last record cut short, which a load drops.
     const int file = open(journal.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);

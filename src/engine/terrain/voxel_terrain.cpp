@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
@@ -23,9 +24,10 @@ constexpr int kStrokesPerSnapshot = 128;
 /// The most threads that build the surfaces at load.
 constexpr unsigned kLoadThreads = 4;
 
+/// Topsoil, loam, clay and stone, as in the palette's names for them.
 std::vector<SoilLayer> DefaultLayers() {
     const auto color = [](const char* hex) { return *Color::Parse(hex); };
-    return {{0, color("#7a5236")}, {0.75f, color("#a8713f")}, {1.75f, color("#c9884f")}, {3, color("#b8a58e")}};
+    return {{0, color("#8c5a3a")}, {0.75f, color("#b07645")}, {1.75f, color("#d08c58")}, {3, color("#bcae9c")}};
 }
 
 }  // namespace
@@ -45,10 +47,34 @@ public:
         int frame = 0;
         Callback done;
     };
-    /// Shared with the worker while it writes a snapshot.
-    struct SnapshotWrite {
-        std::atomic<bool> finished = false;
-        std::optional<std::string> problem;
+    /// The save's side of the worker: only the worker touches it, except for what went wrong, which the game's
+    /// thread collects to log.
+    struct SaveWriter {
+        explicit SaveWriter(TerrainSave save) : save(std::move(save)) {}
+
+        void Append(std::vector<SavedStroke> strokes) {
+            // Strokes whose write failed go first in the next one, so that the journal keeps their order.
+            waiting.insert(waiting.end(), strokes.begin(), strokes.end());
+            if (save.Append(waiting)) {
+                waiting.clear();
+            } else {
+                Report(fmt::format("the journal {} could not be written; its strokes are kept for the next try",
+                                   save.GetJournalPath().string()));
+            }
+        }
+        void Report(std::string problem) {
+            const std::scoped_lock lock(mutex);
+            problems.push_back(std::move(problem));
+        }
+        std::vector<std::string> TakeProblems() {
+            const std::scoped_lock lock(mutex);
+            return std::exchange(problems, {});
+        }
+
+        TerrainSave save;
+        std::vector<SavedStroke> waiting;
+        std::mutex mutex;
+        std::vector<std::string> problems;
     };
 
     GridShape shape;
@@ -57,7 +83,7 @@ public:
     std::vector<Bounds> spared;
     glm::ivec3 chunkCounts{1};
     std::vector<Chunk> chunks;
-    std::optional<TerrainSave> save;
+    std::shared_ptr<SaveWriter> writer;
     std::unique_ptr<MeshWorker> worker;
 
     std::uint64_t lastSequence = 0;
@@ -65,7 +91,6 @@ public:
     /// Shown, and not yet in the journal.
     std::vector<SavedStroke> unsaved;
     int strokesSinceSnapshot = 0;
-    std::shared_ptr<SnapshotWrite> snapshotWrite;
 
     void MakeChunks(int chunkCells) {
         chunkCounts = glm::max((shape.cells + chunkCells - 1) / chunkCells, glm::ivec3(1));
@@ -100,10 +125,10 @@ public:
     std::vector<MeshWorker::ChunkWork> CopyChunksAround(const SampleBox& changed, int chunkCells) const {
         std::vector<MeshWorker::ChunkWork> copies;
         if (changed.IsEmpty()) return copies;
-        const glm::ivec3 from = glm::clamp(glm::max(changed.min - 2, glm::ivec3(0)) / chunkCells, glm::ivec3(0),
-                                           chunkCounts - 1);
-        const glm::ivec3 to = glm::clamp(glm::max(changed.max + 1, glm::ivec3(0)) / chunkCells, glm::ivec3(0),
-                                         chunkCounts - 1);
+        const glm::ivec3 from =
+            glm::clamp(glm::max(changed.min - 2, glm::ivec3(0)) / chunkCells, glm::ivec3(0), chunkCounts - 1);
+        const glm::ivec3 to =
+            glm::clamp(glm::max(changed.max + 1, glm::ivec3(0)) / chunkCells, glm::ivec3(0), chunkCounts - 1);
         for (int z = from.z; z <= to.z; ++z) {
             for (int y = from.y; y <= to.y; ++y) {
                 for (int x = from.x; x <= to.x; ++x) {
@@ -158,9 +183,9 @@ public:
     }
 
     void ShowDue(VoxelTerrain& terrain, bool all) {
-        if (snapshotWrite && snapshotWrite->finished) {
-            if (snapshotWrite->problem) Log::Error("The terrain's snapshot was not written: {}", *snapshotWrite->problem);
-            snapshotWrite = nullptr;
+        if (writer) {
+            for (const std::string& problem : writer->TakeProblems())
+                Log::Error("{}: {}", terrain.GetDebugName(), problem);
         }
         while (!pending.empty() && (all || Time::GetFrame() - pending.front().frame >= kFramesToShow)) {
             Pending stroke = std::move(pending.front());
@@ -168,21 +193,19 @@ public:
             for (MeshWorker::ChunkSurface& built : worker->Take(stroke.saved.sequence)) {
                 Show(terrain, built.chunk, std::move(built.surface));
             }
-            unsaved.push_back(stroke.saved);
+            if (writer) unsaved.push_back(stroke.saved);
             stroke.done();
         }
     }
 
+    /// The files are written on the worker, after the strokes before them: a disk that is slow for a moment,
+    /// which happens, must not hold up a frame.
     void Persist() {
-        if (!save || unsaved.empty()) return;
-        if (!save->Append(unsaved)) {
-            Log::Error("The terrain's journal {} could not be written; its strokes are kept for the next try",
-                       save->GetJournalPath().string());
-            return;
-        }
+        if (!writer || unsaved.empty()) return;
         strokesSinceSnapshot += static_cast<int>(unsaved.size());
-        unsaved.clear();
-        if (strokesSinceSnapshot < kStrokesPerSnapshot || snapshotWrite) return;
+        worker->SubmitTask(
+            [writer = writer, strokes = std::exchange(unsaved, {})]() mutable { writer->Append(std::move(strokes)); });
+        if (strokesSinceSnapshot < kStrokesPerSnapshot) return;
 
         strokesSinceSnapshot = 0;
         auto snapshot = std::make_shared<SoilSnapshot>();
@@ -191,10 +214,8 @@ public:
         snapshot->voxelSize = shape.voxelSize;
         snapshot->densities.assign(grid.GetDensities().begin(), grid.GetDensities().end());
         snapshot->layers.assign(grid.GetLayers().begin(), grid.GetLayers().end());
-        snapshotWrite = std::make_shared<SnapshotWrite>();
-        worker->SubmitTask([write = snapshotWrite, snapshot, to = *save] {
-            write->problem = to.WriteSnapshot(*snapshot);
-            write->finished = true;
+        worker->SubmitTask([writer = writer, snapshot] {
+            if (auto problem = writer->save.WriteSnapshot(*snapshot)) writer->Report(*std::move(problem));
         });
     }
 };
@@ -238,12 +259,10 @@ VoxelTerrain::VoxelTerrain() : layers(DefaultLayers()) {}
 
 VoxelTerrain::~VoxelTerrain() = default;
 
-TerrainWorks& VoxelTerrain::GetWorks() const {
-    if (!works) throw Error("{} is not made yet", GetDebugName());
-    return *works;
-}
+void VoxelTerrain::OnCreate() { GetWorks(); }
 
-void VoxelTerrain::OnCreate() {
+TerrainWorks& VoxelTerrain::GetWorks() const {
+    if (works) return *works;
     works = std::make_unique<TerrainWorks>();
     TerrainWorks& w = *works;
     w.shape = GridShape(size, headroom, voxelSize);
@@ -255,8 +274,9 @@ void VoxelTerrain::OnCreate() {
     for (const TerrainBox& box : undiggable) w.spared.push_back(Bounds::Around(box.center, box.size));
 
     if (!saveName.empty()) {
-        const TerrainSave& save = w.save.emplace(Platform::Current().GetDataFolder() / "terrain", saveName);
-        TerrainSave::Loaded loaded = save.Load(w.shape);
+        w.writer = std::make_shared<TerrainWorks::SaveWriter>(
+            TerrainSave(Platform::Current().GetDataFolder() / "terrain", saveName));
+        TerrainSave::Loaded loaded = w.writer->save.Load(w.shape);
         for (const std::string& problem : loaded.problems) Log::Warning("{}: {}", GetDebugName(), problem);
         if (loaded.snapshot) w.grid.Restore(loaded.snapshot->densities, loaded.snapshot->layers);
         for (const SavedStroke& saved : loaded.strokes) w.grid.Apply(saved.point, saved.stroke, w.spared);
@@ -264,8 +284,10 @@ void VoxelTerrain::OnCreate() {
         w.strokesSinceSnapshot = static_cast<int>(loaded.strokes.size());
     }
     w.MakeChunks(chunkCells);
-    w.BuildAll(*this);
+    // The chunks' objects are this terrain's own parts, made once.
+    w.BuildAll(const_cast<VoxelTerrain&>(*this));
     w.worker = std::make_unique<MeshWorker>(w.shape, w.palette);
+    return w;
 }
 
 void VoxelTerrain::OnFrame() { GetWorks().ShowDue(*this, false); }
@@ -282,13 +304,19 @@ uint64_t VoxelTerrain::ModifyAsync(Vec3 point, const TerrainStroke& stroke, Call
 }
 
 bool VoxelTerrain::IsModifying(uint64_t id) const {
-    return works && std::ranges::any_of(works->pending, [id](const auto& stroke) { return stroke.saved.sequence == id; });
+    return works &&
+           std::ranges::any_of(works->pending, [id](const auto& stroke) { return stroke.saved.sequence == id; });
 }
 
 void VoxelTerrain::PersistAll() { GetWorks().Persist(); }
 
 bool VoxelTerrain::IsSolidAt(Vec3 point) const {
-    return GetWorks().grid.SampleDensity(Object().PointToLocal(point)) > SoilGrid::kSurface;
+    const TerrainWorks& w = GetWorks();
+    const Vec3 local = Object().PointToLocal(point);
+    // The soil that the surface takes to go on past the block's sides and bottom is not there to be in.
+    const Vec3 at = w.shape.ToSample(local);
+    if (glm::any(glm::lessThan(at, Vec3(0))) || at.x > w.shape.cells.x || at.z > w.shape.cells.z) return false;
+    return w.grid.SampleDensity(local) > SoilGrid::kSurface;
 }
 
 Bounds VoxelTerrain::GetBounds() const {

@@ -20,9 +20,9 @@ NAMED_ENUM(TerrainAction, Dig, Fill);
 struct TerrainStroke {
     TerrainBrush brush = TerrainBrush::Sphere;
     TerrainAction action = TerrainAction::Dig;
-    int textureIndex = 0;          // the soil layer that a Fill lays down
-    float opacity = 1;             // strength, 0 to 1
-    float size = 1;                // across, in units
+    int textureIndex = 0;  // the soil layer that a Fill lays down
+    float opacity = 1;     // strength, 0 to 1
+    float size = 1;        // across, in units
     float stalagmiteHeight = 8;
     bool stalagmiteUpsideDown = false;
     bool opacityIsTarget = false;  // opacity is the density to reach, not an amount to add
@@ -87,9 +87,11 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    /// Made on first use: a terrain on a hidden object is not created until it is shown, but can be asked all the
+    /// same.
     TerrainWorks& GetWorks() const;
 
-    std::unique_ptr<TerrainWorks> works;
+    mutable std::unique_ptr<TerrainWorks> works;
 };
 
 }  // namespace fennick

@@ -24,9 +24,7 @@ const std::string kPatchYaml = R"(
     saveName: patch
 )";
 
-TerrainStroke Dig(float size, TerrainBrush brush = TerrainBrush::Sphere) {
-    return {.brush = brush, .size = size};
-}
+TerrainStroke Dig(float size, TerrainBrush brush = TerrainBrush::Sphere) { return {.brush = brush, .size = size}; }
 
 class Terrain : public GameTest {
 public:
@@ -94,7 +92,11 @@ TEST_F(Terrain, AStrokeCarvesWhereAskedOnceItShows) {
     EXPECT_TRUE(terrain.IsModifying(id));
     EXPECT_FALSE(terrain.IsSolidAt({0, -1, 0})) << "the soil itself changes at once";
     EXPECT_NEAR(GroundBelow(0, 0).value(), 0, 0.05) << "the collider has not caught up yet";
-    ASSERT_TRUE(RunUntil([&] { return shown; }));
+    // Always two frames later, however quick the worker, so that a run on a fixed clock plays the same each time.
+    RunFrames();
+    EXPECT_FALSE(shown);
+    RunFrames();
+    EXPECT_TRUE(shown);
     EXPECT_FALSE(terrain.IsModifying(id));
 
     for (const Vec3& inside : {Vec3(0, -1.4f, 0), Vec3(1.4f, -0.2f, 0), Vec3(0, -0.5f, -1.2f)}) {
@@ -121,6 +123,13 @@ TEST_F(Terrain, ATunnelDugSidewaysKeepsItsCeiling) {
     ASSERT_TRUE(ceiling);
     EXPECT_NEAR(ceiling->point.y, -1, 0.15);
     EXPECT_LT(ceiling->normal.y, -0.9f) << "the ceiling faces down into the tunnel";
+
+    // At the block's edge the soil beyond stands as a wall, not a window.
+    Stroke({4, 0, -2}, Dig(2));
+    const auto wall = Physics::CastRay({{3.4f, -0.5f, -2}, kRight}, 5);
+    ASSERT_TRUE(wall);
+    EXPECT_NEAR(wall->point.x, 4.25f, 0.2f);
+    EXPECT_LT(wall->normal.x, -0.9f);
 }
 
 TEST_F(Terrain, EachBrushAndActionShapesTheSoil) {
@@ -150,8 +159,16 @@ TEST_F(Terrain, EachBrushAndActionShapesTheSoil) {
          {0, 0, 0},
          {},
          {{0, -0.3f, 0}}},
-        {"a target below it carves", {.opacity = 0.2f, .size = 2, .opacityIsTarget = true}, {0, 0, 0}, {{0, -0.3f, 0}}, {}},
-        {"a fill of air", {.action = TerrainAction::Fill, .size = 1}, {-2, 0.5f, -2}, {{-2, 1.3f, -2}}, {{-2, 0.6f, -2}}},
+        {"a target below it carves",
+         {.opacity = 0.2f, .size = 2, .opacityIsTarget = true},
+         {0, 0, 0},
+         {{0, -0.3f, 0}},
+         {}},
+        {"a fill of air",
+         {.action = TerrainAction::Fill, .size = 1},
+         {-2, 0.5f, -2},
+         {{-2, 1.3f, -2}},
+         {{-2, 0.6f, -2}}},
         {"undiggable soil holds", Dig(3), {3, 0, 3}, {{1.8f, -0.4f, 3}}, {{3, -0.4f, 3}, {3, -1.6f, 3}}},
     };
     for (const Case& one : cases) {
@@ -223,13 +240,35 @@ TEST_F(Terrain, PersistedStrokesSurviveARestart) {
     EXPECT_FALSE(again.IsSolidAt({2, -0.5f, 0}));
     EXPECT_TRUE(again.IsSolidAt({0, -0.5f, 2})) << "a stroke that was never persisted";
     EXPECT_NEAR(GroundBelow(2, 0).value(), -1, 0.15) << "the colliders are built from the save";
+    EXPECT_FALSE(again.IsSolidAt({5, -1, 0})) << "beside the block there is no soil to be in";
 
     // The next strokes go on after the loaded ones.
     Stroke({0, 0, 2}, Dig(2));
     again.PersistAll();
     Restart();
-    EXPECT_FALSE(Load().IsSolidAt({0, -0.5f, 2}));
-    EXPECT_FALSE(At<VoxelTerrain>("Patch")->IsSolidAt({-2, -0.5f, 0}));
+    // Hidden, it has not been created, and answers all the same.
+    LoadYaml("[{name: Shed, active: false, children: [{name: Patch, VoxelTerrain: {saveName: patch}}]}]");
+    const VoxelTerrain& hidden = *ObjectAt("Shed/Patch")->Find<VoxelTerrain>();
+    EXPECT_FALSE(hidden.IsSolidAt({0, -0.5f, 2}));
+    EXPECT_FALSE(hidden.IsSolidAt({-2, -0.5f, 0}));
+    EXPECT_TRUE(hidden.IsSolidAt({0, -0.5f, 0}));
+}
+
+TEST_F(Terrain, StrokesThatCannotBeWrittenWaitForTheNextTry) {
+    VoxelTerrain& terrain = Load();
+    // A folder where the journal should be: nothing can be appended to it.
+    std::filesystem::create_directories(Journal());
+    Stroke({-2, 0, 0}, Dig(2));
+    terrain.PersistAll();
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("could not be written") == 1; }));
+
+    std::filesystem::remove(Journal());
+    Stroke({2, 0, 0}, Dig(2));
+    terrain.PersistAll();
+    Restart();
+    VoxelTerrain& again = Load();
+    EXPECT_FALSE(again.IsSolidAt({-2, -0.5f, 0}));
+    EXPECT_FALSE(again.IsSolidAt({2, -0.5f, 0}));
 }
 
 TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
@@ -246,6 +285,8 @@ TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
             terrain.PersistAll();
         }
     }
+    // The journal is written off the main thread; the end of the run waits for it.
+    Restart();
     const auto size = std::filesystem::file_size(Journal());
     const auto recordSize = (size - 8) / places.size();
 
@@ -284,7 +325,9 @@ TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
 TEST_F(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
     // Each stroke takes out one sample of the top row, so that each can be told apart.
     constexpr int kStrokes = 140;
-    const auto place = [](int i) { return Vec3(-3.5f + 0.5f * static_cast<float>(i % 15), -0.25f, -3.5f + 0.5f * (i / 15)); };
+    const auto place = [](int i) {
+        return Vec3(-3.5f + 0.5f * static_cast<float>(i % 15), -0.25f, -3.5f + 0.5f * (i / 15));
+    };
     const auto countDug = [&] {
         int dug = 0;
         for (int i = 0; i < kStrokes; ++i) dug += !At<VoxelTerrain>("Patch")->IsSolidAt(place(i));
