@@ -53,6 +53,7 @@ void StrideTo(Pastimes& game, Vec3 spot, float within = 0.6f) {
 TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     SaveReturningPlayer(4);
     BriselDataManager::AddCookie(40);
+    BriselDataManager::SetLevelDigUpgrade(TypeDigUpgrade::Jetpack, 1);
     StartAtHome();
 
     // The shovel lies at the foot of the bed's stair.
@@ -100,6 +101,8 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     RunSeconds(0.5f);
     Screenshot("digging_shop");
     player.CheckLayout();
+    EXPECT_TRUE(player.Sees("MAX")) << "the jetpack is at its last level";
+    EXPECT_FALSE(player.CanTouch("Upgrades/4/Buy"));
     const int cookies = BriselDataManager::GetCookie();
     player.Tap("Shop/Panel/Ores/Sell");
     RunSeconds(1.5f);
