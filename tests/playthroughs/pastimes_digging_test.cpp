@@ -66,8 +66,15 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     EXPECT_TRUE(player.Sees("100%"));
     player.CheckLayout();
 
-    // Up the stair and across the soil, to stand beside a buried ore.
+    // The bed's side hides the soil from the lawn.
     const Vec3 stair = ObjectAt(kStair)->GetPosition();
+    SteerCat().WalkTo(stair + Vec3(2.2f, 0, 3.5f), 0.8f);
+    AimAt(ObjectAt(kSoil)->GetPosition() + Vec3(0, -2, 0));
+    player.Tap("Dig");
+    RunSeconds(0.6f);
+    EXPECT_TRUE(player.Sees("100%")) << "a dig through the bed's side";
+
+    // Up the stair and across the soil, to stand beside a buried ore.
     SteerCat().WalkTo(stair + Vec3(2.2f, 0, 0), 0.8f);
     const Ref<OreObject> ore = FindShallowOreNear(ObjectAt(kSoil)->GetPosition());
     ASSERT_TRUE(ore);

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/house/digging/d_digging.h"
 #include "game/house/digging/digger_battery.h"
 #include "game/house/digging/digger_inventory.h"
@@ -121,6 +122,25 @@ TEST_F(Digging, TheBagHoldsItsCapacityWithTheBonusAndSellsForTheSumOfItsOres) {
     EXPECT_EQ(sales, 1);
     EXPECT_EQ(BriselDataManager::GetCookie(), cookies + 12);
     EXPECT_TRUE(Bag().IsEmpty());
+}
+
+TEST_F(Digging, OnlySoilInSightIsDug) {
+    StartAtHome();
+    SceneObject& eye = Camera::GetMain()->Object();
+    const Vec3 soil = ObjectAt("Pastimes/Digging/Bed/Soil")->GetPosition();
+    const auto digFromAbove = [&] {
+        eye.SetPosition(soil + Vec3(0, 6, 0));
+        eye.SetForward(-kUp, kForward);
+        Core().Dig();
+        return Core().IsDigging();
+    };
+    EXPECT_TRUE(digFromAbove());
+    ASSERT_TRUE(RunUntil([] { return !Core().IsDigging(); }));
+    RunSeconds(0.2f);
+
+    LoadYaml(fmt::format("- {{name: Roof, layer: Wall, at: [{}, {}, {}], BoxCollider: {{size: [3, 0.2, 3]}}}}", soil.x,
+                         soil.y + 3, soil.z));
+    EXPECT_FALSE(digFromAbove()) << "a dig through a wall";
 }
 
 TEST_F(Digging, AFloorBuriesFromItsLeastUpToButNotItsMostAndPicksKindsByWeight) {

@@ -23,6 +23,7 @@ void DiggingCore::Describe(Schema<DiggingCore>& schema) {
     schema.Required("digRuntime", &DiggingCore::digRuntime);
     schema.Field("cooldown", &DiggingCore::cooldown);
     schema.Required("whatIsDiggable", &DiggingCore::whatIsDiggable);
+    schema.Field("whatBlocksDigging", &DiggingCore::whatBlocksDigging);
     schema.Required("shovelController", &DiggingCore::shovelController);
     schema.Required("battery", &DiggingCore::battery);
     schema.Required("upgrader", &DiggingCore::upgrader);
@@ -62,6 +63,8 @@ void DiggingCore::Dig() {
     const Ray aim{_camera->GetPosition(), _camera->GetForward()};
     const auto hit = Physics::CastRay(aim, kReach, {whatIsDiggable});
     if (!hit) return;
+    // Only soil in sight is dug: not through a wall, a floor or the bed's own sides.
+    if (Physics::CastRay(aim, hit->distance, {whatBlocksDigging, Triggers::Ignore})) return;
 
     const float size = GetDigSize();
     Log::Info("DIG SIZE {}", size);

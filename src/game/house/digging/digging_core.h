@@ -51,6 +51,8 @@ private:
     Ref<VoxelTerrain> digRuntime;
     float cooldown = 0.1f;
     LayerMask whatIsDiggable;
+    /// What hides the soil from the shovel.
+    LayerMask whatBlocksDigging;
     Ref<DiggerShovel> shovelController;
     Ref<DiggerBattery> battery;
     Ref<DiggerUpgrade> upgrader;
