@@ -102,6 +102,8 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
 
     // Out by the steps and the stair, and round to the dig shop.
     StrideTo(*this, stair + Vec3(-1.6f, 0, 0));
+    AimAt(above - Vec3(0, 1, 0));
+    Screenshot("digging_pit");
     StrideTo(*this, stair + Vec3(2.4f, 0, 0));
     SteerCat().WalkTo(ObjectAt("Pastimes/Digging/Shop/Zone")->GetPosition(), 0.8f);
     player.Tap("SHOVEL UPGRADE");
