@@ -36,7 +36,6 @@ const std::vector<Vec3>& OcclusionDirections() {
 }
 
 float Wander(glm::ivec3 cell) {
-    // Unsigned, so that the products wrap in place of overflowing.
     const glm::uvec3 at(cell);
     const std::uint32_t hash = at.x * 73856093u ^ at.y * 19349663u ^ at.z * 83492791u;
     return (static_cast<float>(hash % 1024) / 1023 * 2 - 1) * kShadeWander;
