@@ -4,6 +4,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/house/digging/ui_dig_upgrade.h"
+#include "game/house/digging/ui_info_digger.h"
 #include "game/house/economy/ui_currency.h"
 #include "game/house/keepsakes/ui_acquire_memento.h"
 #include "game/house/mode/ui_loading_with_anim.h"
@@ -54,6 +56,8 @@ void UiBrain::Describe(Schema<UiBrain>& schema) {
     schema.Field("UiWardrobe", &UiBrain::UiWardrobe);
     schema.Field("uiFoodShop", &UiBrain::uiFoodShop);
     schema.Required("uiAcquireMemento", &UiBrain::uiAcquireMemento);
+    schema.Field("uiDigUpgrade", &UiBrain::uiDigUpgrade);
+    schema.Field("uiInfoDigger", &UiBrain::uiInfoDigger);
     schema.Field("inputShowPrank", &UiBrain::inputShowPrank);
     schema.Operation("ShowPrankBooster", &UiBrain::ShowPrankBooster);
     schema.Operation("PopupWellDone", &UiBrain::PopupWellDone);

@@ -13,8 +13,10 @@ class Text;
 class UiAcquireMemento;
 class UiCompleteTask;
 class UiCurrency;
+class UiDigUpgrade;
 class UiFaint;
 class UiFoodShop;
+class UiInfoDigger;
 class UiNotify;
 class UiPrankBooster;
 class UiSetting;
@@ -58,6 +60,8 @@ public:
     Ref<UiShop> UiWardrobe;
     Ref<UiFoodShop> uiFoodShop;
     Ref<UiAcquireMemento> uiAcquireMemento;
+    Ref<UiDigUpgrade> uiDigUpgrade;
+    Ref<UiInfoDigger> uiInfoDigger;
 
 private:
     void OnFirstFrame() override { showPrankTimer = 0; }

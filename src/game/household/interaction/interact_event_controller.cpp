@@ -12,6 +12,7 @@ void InteractEventController::Describe(Schema<InteractEventController>& schema) 
     schema.Required("defaultGrabSound", &InteractEventController::defaultGrabSound);
     schema.Field("OnThrow", &InteractEventController::OnThrow);
     schema.Field("OnEat", &InteractEventController::OnEat);
+    schema.Field("OnCollect", &InteractEventController::OnCollect);
     schema.Field("OnAttackSucceed", &InteractEventController::OnAttackSucceed);
     schema.Field("OnCatDamaged", &InteractEventController::OnCatDamaged);
     schema.Field("OnJump", &InteractEventController::OnJump);

@@ -15,6 +15,8 @@ public:
 
     Event<> OnThrow;
     Event<> OnEat;
+    /// An ore has been taken from the dig.
+    Event<> OnCollect;
     /// A family member has caught the pet. `OnCatDamaged` follows it.
     Event<> OnAttackSucceed;
     Event<> OnCatDamaged;

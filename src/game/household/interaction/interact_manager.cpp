@@ -2,6 +2,8 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
+#include "game/house/digging/digging_core.h"
+#include "game/house/digging/ore_object.h"
 #include "game/house/input/field_input_handler.h"
 #include "game/house/input/input_handler.h"
 #include "game/house/persistence/brisel_helper.h"
@@ -12,6 +14,7 @@
 #include "game/household/interaction/interact_event_controller.h"
 #include "game/household/naughty/player_attack_manager.h"
 #include "game/household/objects/eatable_object.h"
+#include "game/household/objects/shovel_object.h"
 #include "game/household/reactions/spawning_manager.h"
 #include "game/household/toys/fridge.h"
 
@@ -46,6 +49,7 @@ void InteractManager::Describe(Schema<InteractManager>& schema) {
     schema.Required("fpsAnimHandler", &InteractManager::fpsAnimHandler);
     schema.Field("inputHandler", &InteractManager::inputHandler);
     schema.Field("spawningManager", &InteractManager::spawningManager);
+    schema.Field("diggingCore", &InteractManager::diggingCore);
     schema.Field("fridge", &InteractManager::fridge);
     schema.Field("objCrosshair", &InteractManager::objCrosshair);
     schema.Required("rayStartPoint", &InteractManager::rayStartPoint);
@@ -77,6 +81,7 @@ void InteractManager::Initialize() {
     interactHand = {};
     arrHits.resize(maxRayCount);
     arrFieldHits.resize(maxRayCount);
+    if (diggingCore) diggingCore->Initialize();
     if (fridge) fridge->Initialize();
     if (spawningManager) spawningManager->Initialize();
     // In both modes, because button mode floats a button over its one object too.
@@ -96,7 +101,8 @@ void InteractManager::OnFrame() {
         inputHandler->ToggleButton(ButtonFlag::NONE);
         WithdrawOffers();
     } else if (!rightHand.IsEmpty()) {
-        WithdrawOffers();
+        SetFrontObject(nullptr);
+        detectedInteractableObjects.clear();
         HandleHeldObject();
     } else if (inputHandler->GetAttackInputDown()) {
         StartAttack();
@@ -123,14 +129,54 @@ void InteractManager::HandleHeldObject() {
         inputHandler->ToggleButton(isFree ? ButtonFlag::THROW : ButtonFlag::NONE);
     }
     inputHandler->ToggleButton(ButtonFlag::EAT, isFree && rightHand.inHandObject.As<EatableObject>());
+    const bool isShovel = static_cast<bool>(rightHand.inHandObject.As<ShovelObject>());
+    inputHandler->ToggleButton(ButtonFlag::DIG, isFree && isShovel);
 
+    // Nothing but an ore floats a button over it while the paw is full.
+    if (!isShovel) inputHandler->ToggleButton(ButtonFlag::COLLECT, false);
+    if (!isShovel || !OfferOre(CheckIsInFrontOfObject())) fieldInputHandler->UnattachObject();
+
+    if (inputHandler->GetCollectInputDown()) CheckCollect();
     if (inputHandler->GetThrowInputDown()) CheckThrow();
     if (inputHandler->GetEatInputDown()) CheckEat();
+    if (inputHandler->GetDigInputDown()) CheckDig();
+}
+
+bool InteractManager::OfferOre(const Ref<InteractableObject>& aimed) {
+    if (const auto ore = aimed.As<OreObject>()) {
+        if (ore != lastCollectObject) fieldInputHandler->UnattachObject();
+        lastCollectObject = ore;
+        fieldInputHandler->AttachObjectToButton(ore);
+        inputHandler->ToggleButton(ButtonFlag::COLLECT, true);
+        return true;
+    }
+    inputHandler->ToggleButton(ButtonFlag::COLLECT, false);
+    if (lastCollectObject) {
+        fieldInputHandler->UnattachObject();
+        lastCollectObject = nullptr;
+    }
+    return false;
+}
+
+void InteractManager::CheckDig() {
+    if (const auto shovel = rightHand.inHandObject.As<ShovelObject>()) shovel->Dig();
+}
+
+void InteractManager::CheckCollect() {
+    if (!lastCollectObject) return;
+    Interact(lastCollectObject);
+    eventController->OnCollect.Raise();
 }
 
 void InteractManager::OfferFrontObject() {
     inputHandler->ToggleButton(ButtonFlag::EAT, false);
+    inputHandler->ToggleButton(ButtonFlag::DIG, false);
     const Ref<InteractableObject> object = CheckIsInFrontOfObject();
+    if (OfferOre(object)) {
+        SetFrontObject(nullptr);
+        if (inputHandler->GetCollectInputDown()) CheckCollect();
+        return;
+    }
     if (!object) {
         WithdrawOffers();
         inputHandler->ToggleButton(ButtonFlag::NONE);
@@ -150,6 +196,8 @@ void InteractManager::OfferFrontObject() {
 
 void InteractManager::OfferNearbyObjects() {
     inputHandler->ToggleButton(ButtonFlag::EAT, false);
+    inputHandler->ToggleButton(ButtonFlag::DIG, false);
+    inputHandler->ToggleButton(ButtonFlag::COLLECT, false);
     inputHandler->ToggleButton(ButtonFlag::NONE);
     const std::vector<Ref<InteractableObject>> found = ScanField();
     if (found.empty()) {

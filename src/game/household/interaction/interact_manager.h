@@ -9,6 +9,7 @@
 namespace fennick {
 
 class CollideHandler;
+class DiggingCore;
 class EatableObject;
 class FieldInputHandler;
 class FpsAnimHandler;
@@ -40,6 +41,8 @@ public:
     void CheckDrop();
     void CheckThrow();
     void CheckEat();
+    void CheckDig();
+    void CheckCollect();
 
     void Grab(Ref<InteractableObject> object);
     void Throw(const Ref<GrabableObject>& grabable);
@@ -60,6 +63,8 @@ public:
     Hand interactHand;
     /// What the context button acts on.
     Ref<InteractableObject> currentFrontObject;
+    /// The ore that the collect button would take.
+    Ref<InteractableObject> lastCollectObject;
 
 private:
     void OnCreate() override;
@@ -70,6 +75,8 @@ private:
     void OfferFrontObject();
     void OfferNearbyObjects();
     void WithdrawOffers();
+    /// True when the aim is on an ore, which is then offered for collection.
+    bool OfferOre(const Ref<InteractableObject>& aimed);
     void SetFrontObject(const Ref<InteractableObject>& object);
 
     Ref<InteractableObject> FindUsable(const Ref<Collider>& collider) const;
@@ -88,6 +95,7 @@ private:
     Ref<PlayerAttackManager> attackManager;
     Ref<SpawningManager> spawningManager;
     Ref<Fridge> fridge;
+    Ref<DiggingCore> diggingCore;
     Ref<SceneObject> objCrosshair;
     Ref<SceneObject> rayStartPoint;
     Ref<SceneObject> rightHandHolder;
