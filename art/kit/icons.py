@@ -54,6 +54,14 @@ def draw_things():
         draw(address, f"things/{name}", pitch=40 if group == "food" else 22)
 
 
-def main(_arguments):
-    draw_shop()
-    draw_things()
+def draw_quests():
+    """The pictures on the chase missions' panels."""
+    for address in ("pickups/card", "pickups/bubble_tea", "chase/computer_pieces", "chase/safe_pieces"):
+        draw(address, f"quests/{address.split('/')[1].removesuffix('_pieces')}", pitch=20)
+
+
+def main(arguments):
+    """Draws every icon, or only the groups named."""
+    groups = {"shop": draw_shop, "things": draw_things, "quests": draw_quests}
+    for name in arguments or groups:
+        groups[name]()
