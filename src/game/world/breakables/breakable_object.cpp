@@ -96,6 +96,8 @@ void BreakableObject::ScaleToZero(const Ref<RigidBody>& item) {
         .OnComplete(item, [item] { item->SetKinematic(true); });
 }
 
+void Chest::Describe(Schema<Chest>& schema) { schema.Extends<BreakableObject>(); }
+
 void Chest::Break(Vec3 /*impactPosition*/) { BreakableObject::Break(); }
 
 }  // namespace fennick

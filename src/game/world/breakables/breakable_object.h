@@ -51,6 +51,8 @@ private:
 /// A breakable whose pieces stay where they fall.
 class Chest : public BreakableObject {
 public:
+    static void Describe(Schema<Chest>& schema);
+
     void Break(Vec3 impactPosition) override;
 
 protected:

@@ -48,8 +48,10 @@ void LetterQuest::OnCollectLetter(const Ref<SceneObject>& letter) {
     if (!Object().IsActive()) return;
     const auto found = std::ranges::find_if(
         allLetters, [&](const Ref<Collectible>& placed) { return placed && &placed->Object() == letter.Get(); });
-    if (found == allLetters.end()) return;
-    collectedIndex.push_back(static_cast<int>(found - allLetters.begin()));
+    const int index = static_cast<int>(found - allLetters.begin());
+    // A letter counts once, so the word is spelt, and paid for, once.
+    if (found == allLetters.end() || std::ranges::count(collectedIndex, index) > 0) return;
+    collectedIndex.push_back(index);
     if (++collectedLetter < std::ssize(mission)) {
         PrintMission();
     } else {
