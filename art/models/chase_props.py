@@ -153,3 +153,19 @@ def fire_pit():
     for turn in (0, 60, 120):
         place(cylinder(0.1, 1.0, WALNUT, round=0.04, rot=(0, 90, 0)), rot=(0, 20, turn), at=(0, 0, 0.25))
     blob((0.9, 0.9, 0.1), CHARCOAL, 8, at=(0, 0, 0.03))
+
+
+@model("chase/lift", against="floor wall", occlusion=0.8)
+def lift():
+    """A little goods lift that stands against a wall, with a shutter that rolls up into its head."""
+    width, height, depth = 3.2, 5.6, 1.3
+    mirror(box((0.35, depth, height), TEAL, round=0.1, on=(width / 2 - 0.175, -depth / 2, 0)))
+    box((width, depth, 0.7), TEAL, round=0.12, on=(0, -depth / 2, height - 0.7))
+    box((width - 0.7, 0.1, height - 0.9), CHARCOAL, round=0, on=(0, -0.06, 0.1))
+    box((width, depth + 0.1, 0.12), GREY, round=0.04, on=(0, -depth / 2, 0))
+    sticker([(-0.25, -0.1), (0.25, -0.1), (0, 0.2)], YELLOW, 0, -depth - 0.01, height - 0.35, material="Glow")
+    for x in (-0.9, 0.9):
+        blob(0.14, LIME if x < 0 else RED, 6, at=(x, -depth - 0.02, height - 0.35))
+    cylinder(0.09, 0.05, GOLD, round=0.02, rot=FACING, at=(width / 2 - 0.175, -depth - 0.02, 2.3))
+    slats = [box((width - 0.7, 0.12, 0.4), SILVER, round=0.06, at=(0, -depth + 0.2, 0.3 + 0.42 * i)) for i in range(11)]
+    node("Shutter", slats, origin=(0, -depth + 0.2, height - 0.9))
