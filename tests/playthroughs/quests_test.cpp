@@ -1,12 +1,17 @@
+#include "engine/scene/scenes.h"
 #include "game/characters/actor/character.h"
+#include "game/data/roles/role.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "game/shell/records/data_level.h"
 #include "game/world/breakables/breakable_object.h"
 #include "game/world/collectibles/collectible.h"
+#include "game/world/collectibles/collectible_parameter.h"
 #include "game/world/doors/elevator_controller.h"
+#include "game/world/quests/crib_controller.h"
 #include "game/world/quests/side_quest.h"
 #include "game/world/quests/side_quest_manager.h"
+#include "platform/preferences.h"
 #include "support/chase_test.h"
 
 namespace fennick {
@@ -21,12 +26,15 @@ struct QuestCase {
     int round;
     LevelResult ending;
     void (*play)(QuestPlay&);
+    /// Wins that a save remembers, which make the computer's bomb shorter.
+    int computerWins = 0;
 };
 
 class QuestPlay : public ChaseTest {
 public:
     void Begin(const QuestCase& quest) {
         SaveLevelRecord({.level = quest.level});
+        Preferences::SetInt("DestroyPC", quest.computerWins);
         StartPlaying(quest.round);
         // The first level of a run is always the same; the way home from the pause screen goes by the save.
         player.Tap("Hud/Pause");
@@ -54,6 +62,60 @@ public:
             "the lift to open", [&] { return lift->IsOpen; }, 2);
     }
 
+    /// Lets the clock run, as a player who has given up would.
+    void WaitItOut(float seconds) { WaitFor("the level to end on its own", IsOver, seconds); }
+
+    /// Past the half minute in which a goal met sends the player round the map first.
+    void TakeYourTime() { RunSeconds(31); }
+
+    /// Walks onto every pickup of a kind that lies in the level, nearest first.
+    void CollectEvery(CollectibleType type) {
+        Steering steering = Steer();
+        const auto isLeft = [type](const Ref<Collectible>& pickup) {
+            return pickup && pickup->IsAlive() && pickup->parameter->IsCollectibleType(type);
+        };
+        while (!IsOver()) {
+            std::vector<Ref<Collectible>> left = Level().collectibles;
+            std::erase_if(left, [&](const auto& pickup) { return !isLeft(pickup); });
+            if (left.empty()) return;
+            const Ref<Collectible> next = std::ranges::min(
+                left, {}, [&](const auto& pickup) { return steering.GetWalkingDistance(pickup->GetPosition()); });
+            bool reached = false;
+            try {
+                reached = steering.Pursue([&] { return next->GetPosition(); }, [&] { return !isLeft(next); }, 0.3f, 40);
+            } catch (const Error&) {
+                // Another way of ending the level may take the joystick away under the thumb.
+                if (!IsOver()) throw;
+            }
+            if (!reached && !IsOver()) {
+                Screenshot("quest_pickup_missed");
+                throw Error("could not pick up the {} at {} {} {}", ToString(type), next->GetPosition().x, next->GetPosition().y, next->GetPosition().z);
+            }
+        }
+    }
+
+    /// Catches each baby near its crib and carries it in before it is put down.
+    void CribTheBabies() {
+        Steering steering = Steer();
+        const auto isFree = [](const Ref<Character>& baby) {
+            return baby && baby->role == Role::Baby && baby->isAlive && baby->CanDie();
+        };
+        while (!IsOver()) {
+            std::vector<Ref<Character>> free = Level().characters;
+            std::erase_if(free, [&](const auto& baby) { return !isFree(baby); });
+            if (free.empty()) return;
+            const Ref<Character> baby = std::ranges::min(
+                free, {}, [&](const auto& other) { return steering.GetWalkingDistance(other->GetPosition()); });
+            std::ignore = steering.Pursue([&] { return baby->GetPosition(); }, [&] { return !isFree(baby); }, 2, 20);
+            const auto isSeated = [&] { return baby->Object().FindInParents<CribController>(); };
+            const Ref<CribController> crib = std::ranges::min(Scenes::FindAll<CribController>(), {}, [&](const auto& c) {
+                return distance(c->GetPosition(), Me().GetPosition());
+            });
+            std::ignore = steering.Pursue([&] { return crib->GetPosition(); }, [&] { return isSeated() || IsOver(); }, 1.5f, 4);
+            if (!isSeated() && !IsOver()) throw Error("a baby was put down short of its crib");
+        }
+    }
+
     /// Walks up to a prop and looks at it, which is all that an adult needs to break it.
     void Break(const std::string& path) {
         const Ref<BreakableObject> prop = ObjectAt(path)->FindInChildren<BreakableObject>();
@@ -75,10 +137,62 @@ TEST_P(Quests, PlayToTheEnd) {
     EXPECT_EQ(Level().Result, GetParam().ending);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Quests,
-                         testing::Values(QuestCase{"NoQuest", 2, ChaseTest::kFirstHiderRound, LevelResult::Win,
-                                                   [](QuestPlay& play) { play.RideTheLift(); }}),
-                         [](const auto& info) { return info.param.name; });
+constexpr int kHider = ChaseTest::kFirstHiderRound;
+constexpr int kSeeker = ChaseTest::kFirstSeekerRound;
+constexpr LevelResult kWin = LevelResult::Win;
+constexpr LevelResult kLose = LevelResult::Lose;
+
+INSTANTIATE_TEST_SUITE_P(
+    , Quests,
+    testing::Values(
+        QuestCase{"NoQuest", 2, kHider, kWin, [](QuestPlay& play) { play.RideTheLift(); }},
+        QuestCase{"KillQuest", 3, kSeeker, kWin, [](QuestPlay& play) { play.CatchEveryone(); }},
+        QuestCase{"KillQuestOutOfTime", 3, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(100); }},
+        QuestCase{"DaddyQuest", 4, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
+        QuestCase{"DaddyQuestOutOfTime", 4, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }},
+        QuestCase{"CraddleQuest", 5, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
+        QuestCase{"DestroyPCQuest", 6, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.TakeYourTime();
+                      play.Break("Props/Computer");
+                  }},
+        QuestCase{"DestroyPCQuestThenClearTheMap", 6, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.Break("Props/Computer");
+                      ASSERT_TRUE(play.player.WaitToSee(SideQuest::kClearTheMap, 2));
+                      play.CatchEveryone();
+                  }},
+        QuestCase{"DestroyPCQuestBombGoesOff", 6, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }, 5},
+        QuestCase{"DestroyPlantQuest", 7, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      for (const char* plant : {"Props/PlantStudy", "Props/PlantLanding", "Props/PlantSister"})
+                          play.Break(plant);
+                      play.RideTheLift();
+                  }},
+        QuestCase{"DestroyToiletQuest", 8, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.TakeYourTime();
+                      play.Break("Props/Safe");
+                  }},
+        QuestCase{"BabyFindQuest", 9, kHider, kWin,
+                  [](QuestPlay& play) {
+                      play.CollectEvery(CollectibleType::Key);
+                      play.RideTheLift();
+                  }},
+        QuestCase{"FindQuest", 10, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.TakeYourTime();
+                      play.CollectEvery(CollectibleType::Key);
+                  }},
+        QuestCase{"SaveBabyQuest", 11, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.CollectEvery(CollectibleType::Key);
+                      play.RideTheLift();
+                  }},
+        QuestCase{"CollectQuest", 13, kSeeker, kWin,
+                  [](QuestPlay& play) { play.CollectEvery(CollectibleType::CollectQuest); }},
+        QuestCase{"LetterQuest", 14, kHider, kWin, [](QuestPlay& play) { play.CollectEvery(CollectibleType::Letter); }}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace fennick
