@@ -52,11 +52,12 @@ public:
         WaitFor("the lift to open to the player", [&] { return lift->CanOpen; });
         // Looking at the shutter from near by is what opens it, and the end of the level takes the controls away.
         const Vec3 doorstep = lift->GetPosition() + kForward * 2.5f;
-        Steer().WalkTo(doorstep, 0.5f);
+        const auto isOpen = [&] { return lift->IsOpen; };
         try {
-            Steer().Face(lift->GetPosition() + Vec3(0, 2, 1.1f));
+            std::ignore = Steer().Pursue([&] { return doorstep; }, isOpen, 0.5f, 40);
+            if (!isOpen()) Steer().Face(lift->GetPosition() + Vec3(0, 2, 1.1f));
         } catch (const Error&) {
-            if (!lift->IsOpen) throw;
+            if (!isOpen()) throw;
         }
         WaitFor(
             "the lift to open", [&] { return lift->IsOpen; }, 2);
@@ -89,7 +90,8 @@ public:
             }
             if (!reached && !IsOver()) {
                 Screenshot("quest_pickup_missed");
-                throw Error("could not pick up the {} at {} {} {}", ToString(type), next->GetPosition().x, next->GetPosition().y, next->GetPosition().z);
+                throw Error("could not pick up the {} at {} {} {}", ToString(type), next->GetPosition().x,
+                            next->GetPosition().y, next->GetPosition().z);
             }
         }
     }
@@ -108,10 +110,11 @@ public:
                 free, {}, [&](const auto& other) { return steering.GetWalkingDistance(other->GetPosition()); });
             std::ignore = steering.Pursue([&] { return baby->GetPosition(); }, [&] { return !isFree(baby); }, 2, 20);
             const auto isSeated = [&] { return baby->Object().FindInParents<CribController>(); };
-            const Ref<CribController> crib = std::ranges::min(Scenes::FindAll<CribController>(), {}, [&](const auto& c) {
-                return distance(c->GetPosition(), Me().GetPosition());
-            });
-            std::ignore = steering.Pursue([&] { return crib->GetPosition(); }, [&] { return isSeated() || IsOver(); }, 1.5f, 4);
+            const Ref<CribController> crib =
+                std::ranges::min(Scenes::FindAll<CribController>(), {},
+                                 [&](const auto& c) { return distance(c->GetPosition(), Me().GetPosition()); });
+            std::ignore =
+                steering.Pursue([&] { return crib->GetPosition(); }, [&] { return isSeated() || IsOver(); }, 1.5f, 4);
             if (!isSeated() && !IsOver()) throw Error("a baby was put down short of its crib");
         }
     }
@@ -119,10 +122,13 @@ public:
     /// Walks up to a prop and looks at it, which is all that an adult needs to break it.
     void Break(const std::string& path) {
         const Ref<BreakableObject> prop = ObjectAt(path)->FindInChildren<BreakableObject>();
+        if (prop->IsBroken()) throw Error("{} was broken before the player came", path);
         Steering steering = Steer();
         std::ignore = steering.Pursue([&] { return prop->GetPosition(); }, [&] { return prop->IsBroken(); }, 2.5f, 30);
         WaitFor(
             path + " to break", [&] { return prop->IsBroken(); }, 3);
+        RunSeconds(0.5f);
+        Screenshot("quest_broken");
     }
 };
 
@@ -165,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuestCase{"DestroyPCQuestBombGoesOff", 6, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }, 5},
         QuestCase{"DestroyPlantQuest", 7, kSeeker, kWin,
                   [](QuestPlay& play) {
-                      for (const char* plant : {"Props/PlantStudy", "Props/PlantLanding", "Props/PlantSister"})
+                      for (const char* plant : {"Props/PlantLanding", "Props/PlantLaundry", "Props/PlantBedroom"})
                           play.Break(plant);
                       play.RideTheLift();
                   }},
@@ -191,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         QuestCase{"CollectQuest", 13, kSeeker, kWin,
                   [](QuestPlay& play) { play.CollectEvery(CollectibleType::CollectQuest); }},
-        QuestCase{"LetterQuest", 14, kHider, kWin, [](QuestPlay& play) { play.CollectEvery(CollectibleType::Letter); }}),
+        QuestCase{"LetterQuest", 14, kHider, kWin,
+                  [](QuestPlay& play) { play.CollectEvery(CollectibleType::Letter); }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
