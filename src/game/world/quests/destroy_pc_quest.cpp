@@ -1,5 +1,6 @@
 #include "game/world/quests/destroy_pc_quest.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/schema.h"
@@ -122,9 +123,10 @@ void DestroyPCQuest::BlowUp(Character& character) {
     constexpr float kLift = 20;
     character.Die(nullptr);
     const Ref<PrefabStorage> store = PrefabStorage::Instance;
-    if (store->fxExplodeAll) {
-        store->fxExplodeAll->SetPosition(character.GetPosition() - kUp * kBlastBelow);
-        if (const Ref<ParticleEffect> blast = store->fxExplodeAll->Find<ParticleEffect>()) blast->Restart();
+    if (const Ref<SceneObject> blast = store->fxExplodeAll) {
+        blast->SetPosition(character.GetPosition() - kUp * kBlastBelow);
+        for (const Ref<ParticleEffect>& effect : blast->FindAllInChildren<ParticleEffect>()) effect->Restart();
+        if (const Ref<AudioSource> bang = blast->Find<AudioSource>()) bang->Play();
     }
     if (!character.ragdollController) return;
     character.ragdollController->SetRagdollActive(true);
