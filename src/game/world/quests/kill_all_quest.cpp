@@ -24,8 +24,8 @@ bool KillAllQuest::IsAnyOtherAlive() {
 }
 
 void KillAllQuest::OnEnable() {
-    Character::OnDie.Add(this, &KillAllQuest::OnCharacterGone);
-    EventBroker::GetInstance()->OnFinishCapture.Add(this, &KillAllQuest::OnCharacterGone);
+    Character::OnDie.Add(this, &KillAllQuest::Character_OnDie);
+    EventBroker::GetInstance()->OnFinishCapture.Add(this, &KillAllQuest::Character_OnDie);
 }
 
 void KillAllQuest::OnDisable() {
@@ -33,7 +33,7 @@ void KillAllQuest::OnDisable() {
     if (EventBroker::HaveInstance()) EventBroker::GetInstance()->OnFinishCapture.RemoveOwnedBy(this);
 }
 
-void KillAllQuest::OnCharacterGone() {
+void KillAllQuest::Character_OnDie() {
     if (!isKillAllMode || IsAnyOtherAlive()) return;
     isKillAllMode = false;
     CompleteQuest();

@@ -23,7 +23,7 @@ protected:
 
 private:
     static bool IsAnyOtherAlive();
-    void OnCharacterGone();
+    void Character_OnDie();
 
     DateTime startTime;
 };
