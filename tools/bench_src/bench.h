@@ -43,6 +43,7 @@ private:
 void BenchStartup(Bench& bench);
 void BenchPlayroom(Bench& bench);
 void BenchChase(Bench& bench);
+void BenchOffice(Bench& bench);
 void BenchHouse(Bench& bench);
 void BenchTrips(Bench& bench);
 

@@ -12,7 +12,7 @@ constexpr double kMegabyte = 1e6;
 
 constexpr std::pair<std::string_view, void (*)(Bench&)> kScenes[] = {
     {"startup", BenchStartup}, {"playroom", BenchPlayroom}, {"chase", BenchChase},
-    {"house", BenchHouse},     {"trips", BenchTrips},
+    {"office", BenchOffice},   {"house", BenchHouse},       {"trips", BenchTrips},
 };
 
 double PeakMemoryMegabytes() {

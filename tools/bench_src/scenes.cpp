@@ -10,6 +10,9 @@
 #include "game/household/rooms/room_manager.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
+#include "game/shell/records/data_level.h"
+#include "game/shell/records/record_json.h"
+#include "platform/preferences.h"
 
 namespace fennick {
 namespace {
@@ -68,6 +71,36 @@ void BenchChase(Bench& bench) {
     bench.Screenshot("bench_chase");
     bench.MultiplyProps();
     bench.MeasureSimulation("chase_tenfold_props", 900, {}, 2);
+}
+
+void BenchOffice(Bench& bench) {
+    constexpr int kRoundOfTwelve = 11;
+    constexpr int kOfficeLevel = 15;
+    bench.Restart();
+    // The saved level number picks the scene that the lobby's reload brings.
+    Preferences::SetText("DataLevel", RecordJson::Write(DataLevel{.level = kOfficeLevel}));
+    bench.StartInLobby(kRoundOfTwelve);
+    bench.MeasureWait("office_load", 100, [&] {
+        const Ref<LevelManager> before = LevelManager::Instance;
+        FennickGameManager::Instance->LoadLevel();
+        bench.WaitFor("the office", [&] { return !before && LevelManager::Instance; });
+    });
+    bench.WaitForLobby();
+    bench.Play();
+    if (Bench::Level().characters.size() != 12) throw Error("the last round no longer has twelve characters");
+
+    bench.player.PushJoystick({0.7f, 0.7f});
+    bench.MeasureSimulation("office", 900);
+    bench.player.ReleaseJoystick();
+
+    // From the middle of the floor one sees over the desks, into the kitchenette or the meeting room.
+    Steering steering = bench.Steer();
+    steering.WalkTo({-2, 0, 5.5f});
+    bench.FaceBusiestView(steering, Bench::Me().GetPosition());
+    bench.MeasureFrames("office", 300);
+    bench.Screenshot("bench_office");
+    bench.MultiplyProps();
+    bench.MeasureSimulation("office_tenfold_props", 900, {}, 2);
 }
 
 void BenchHouse(Bench& bench) {

@@ -79,6 +79,8 @@ void SkinChanger::SetZombie(bool /*isZombie*/) { SetRenderersLayer(GetLayer()); 
 
 int SkinChanger::GetLayer() const {
     const LevelManager& level = *LevelManager::Instance;
+    // A character dressed in the lobby, before the player is spawned, has no side yet.
+    if (!level.player) return enemyLayer;
     return level.rulesController->IsAlly(character, level.player) ? allyLayer : enemyLayer;
 }
 

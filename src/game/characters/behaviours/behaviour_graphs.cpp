@@ -5,6 +5,7 @@
 #include "game/characters/actor/character.h"
 #include "game/characters/behaviours/chase_behaviour.h"
 #include "game/characters/behaviours/flee_behaviour.h"
+#include "game/characters/behaviours/gun_attack_behaviour.h"
 #include "game/characters/behaviours/manual_behaviour.h"
 #include "game/characters/behaviours/move_to_hide_in_closet_behaviour.h"
 #include "game/characters/behaviours/move_to_open_closet_behaviour.h"
@@ -12,10 +13,13 @@
 #include "game/characters/behaviours/move_to_player_behaviour.h"
 #include "game/characters/behaviours/nested_fsm_behaviour.h"
 #include "game/characters/behaviours/patrol_behaviour.h"
+#include "game/characters/behaviours/zombie_range_attack_behaviour.h"
 #include "game/characters/transitions/chase_over_transition.h"
 #include "game/characters/transitions/chase_transition.h"
+#include "game/characters/transitions/gun_attack_transitions.h"
 #include "game/characters/transitions/surround_transitions.h"
 #include "game/characters/transitions/to_flee_transition.h"
+#include "game/characters/transitions/zombie_range_attack_transitions.h"
 #include "game/data/roles/enum_uti.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
@@ -137,11 +141,21 @@ BehaviourGraph GetBehavioursSurroundPlayer(const Ref<Character>& character) {
 }
 
 BehaviourGraph GetBehavioursForRangeEvil(const Ref<Character>& character) {
-    return MakePatrolGraph(character, 0.8f, Rest::Random);
+    BehaviourGraph graph;
+    auto& patrol = AddPatrol(graph, character, 0.8f, Rest::Random);
+    auto& attack = AddNode<ZombieRangeAttackBehaviour>(graph.behaviours, character);
+    Connect<ZombieRangeAttackTransition>(patrol, attack);
+    Connect<ZombieRangeAttackOverTransition>(attack, patrol);
+    return graph;
 }
 
 BehaviourGraph GetBehavioursForGunner(const Ref<Character>& character) {
-    return MakePatrolGraph(character, 1, Rest::Fixed);
+    BehaviourGraph graph;
+    auto& patrol = AddPatrol(graph, character, 1, Rest::Fixed);
+    auto& attack = AddNode<GunAttackBehaviour>(graph.behaviours, character);
+    Connect<GunAttackTransition>(patrol, attack);
+    Connect<GunAttackOverTransition>(attack, patrol);
+    return graph;
 }
 
 BehaviourGraph GetBehavioursForHuman(const Ref<Character>& character) {

@@ -3,6 +3,7 @@
 #include "engine/scene/schema.h"
 #include "game/shell/utilities/list_ulti.h"
 #include "game/weapons/models/weapon_user.h"
+#include "game/world/die_posers/die_poser.h"
 
 namespace fennick {
 
@@ -18,6 +19,7 @@ void RoleData::Describe(Schema<RoleData>& schema) {
     schema.Field("maxHP", &RoleData::maxHP);
     schema.Field("ultiSpeed", &RoleData::ultiSpeed);
     schema.Field("hearingRadius", &RoleData::hearingRadius);
+    schema.Field("diePoser", &RoleData::diePoser);
 }
 
 int RoleData::GetIdWeaponRandom() {

@@ -20,6 +20,7 @@
 #include "game/shell/rules/rules_manager.h"
 #include "game/weapons/pickups/weapon_picker_manager.h"
 #include "game/world/closets/closet_controller.h"
+#include "game/world/die_posers/die_poser.h"
 #include "game/world/layouts/collectible_spawner_manager.h"
 #include "game/world/quests/side_quest_manager.h"
 #include "game/world/world_api.h"
@@ -85,6 +86,7 @@ void LevelManager::OnFirstFrame() {
 
 void LevelManager::OnDestroy() {
     Character::OnDie.Remove(this, &LevelManager::OnCharacterDie);
+    DiePoser::DestroyAll();
     if (!GameManager::Instance) return;
     DespawnCharacters();
     DespawnCollectibles();

@@ -7,6 +7,7 @@
 #include "game/characters/appearance/pet_controller.h"
 #include "game/weapons/pickups/weapon_picker.h"
 #include "game/world/collectibles/collectible_parameter.h"
+#include "game/world/die_posers/die_poser.h"
 
 namespace fennick {
 
@@ -33,6 +34,7 @@ void PrefabStorage::Describe(Schema<PrefabStorage>& schema) {
     schema.Field("fxCoinSplash", &PrefabStorage::fxCoinSplash);
     schema.Field("StealthBox", &PrefabStorage::StealthBox);
     schema.Field("navMeshBridge", &PrefabStorage::navMeshBridge);
+    schema.Field("DefaultDiePoser", &PrefabStorage::DefaultDiePoser);
 }
 
 Ref<SceneObject> PrefabStorage::GetFXObjectBreak() const {

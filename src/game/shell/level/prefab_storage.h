@@ -8,6 +8,7 @@ namespace fennick {
 
 class BloodController;
 class CollectibleParameter;
+class DiePoser;
 class PetController;
 class Sky;
 class WeaponPicker;
@@ -45,6 +46,8 @@ public:
     Ref<SceneObject> fxCoinSplash;
     Ref<SceneObject> StealthBox;
     Ref<SceneObject> navMeshBridge;
+    /// The pose left by a death whose killer's role has none.
+    Ref<DiePoser> DefaultDiePoser;
 
 private:
     void OnCreate() override { Instance = this; }
