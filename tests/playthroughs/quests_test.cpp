@@ -48,7 +48,11 @@ public:
 
     /// Walks up to the lift's shutter, which rolls up and ends the level.
     void RideTheLift() {
-        const Ref<ElevatorController> lift = ObjectAt("Lift")->Find<ElevatorController>();
+        const auto entries = Scenes::FindAll<ElevatorController>();
+        // The player's own way in stands open from the start; the other waits for the mission.
+        const auto entry = std::ranges::find_if(entries, [](const auto& lift) { return !lift->IsOpen; });
+        if (entry == entries.end()) throw Error("the level has no shut lift");
+        const Ref<ElevatorController> lift = *entry;
         WaitFor("the lift to open to the player", [&] { return lift->CanOpen; });
         // Looking at the shutter from near by is what opens it, and the end of the level takes the controls away.
         const Vec3 doorstep = lift->GetPosition() + kForward * 2.5f;
@@ -150,55 +154,55 @@ constexpr LevelResult kLose = LevelResult::Lose;
 
 INSTANTIATE_TEST_SUITE_P(
     , Quests,
-    testing::Values(
-        QuestCase{"NoQuest", 2, kHider, kWin, [](QuestPlay& play) { play.RideTheLift(); }},
-        QuestCase{"KillQuest", 3, kSeeker, kWin, [](QuestPlay& play) { play.CatchEveryone(); }},
-        QuestCase{"KillQuestOutOfTime", 3, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(100); }},
-        QuestCase{"DaddyQuest", 4, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
-        QuestCase{"DaddyQuestOutOfTime", 4, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }},
-        QuestCase{"CraddleQuest", 5, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
-        QuestCase{"DestroyPCQuest", 6, kSeeker, kWin,
-                  [](QuestPlay& play) {
-                      play.TakeYourTime();
-                      play.Break("Props/Computer");
-                  }},
-        QuestCase{"DestroyPCQuestThenClearTheMap", 6, kSeeker, kWin,
-                  [](QuestPlay& play) {
-                      play.Break("Props/Computer");
-                      ASSERT_TRUE(play.player.WaitToSee(SideQuest::kClearTheMap, 2));
-                      play.CatchEveryone();
-                  }},
-        QuestCase{"DestroyPCQuestBombGoesOff", 6, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }, 5},
-        QuestCase{"DestroyPlantQuest", 7, kSeeker, kWin,
-                  [](QuestPlay& play) {
-                      for (const char* plant : {"Props/PlantLanding", "Props/PlantLaundry", "Props/PlantBedroom"})
-                          play.Break(plant);
-                      play.RideTheLift();
-                  }},
-        QuestCase{"DestroyToiletQuest", 8, kSeeker, kWin,
-                  [](QuestPlay& play) {
-                      play.TakeYourTime();
-                      play.Break("Props/Safe");
-                  }},
-        QuestCase{"BabyFindQuest", 9, kHider, kWin,
-                  [](QuestPlay& play) {
-                      play.CollectEvery(CollectibleType::Key);
-                      play.RideTheLift();
-                  }},
-        QuestCase{"FindQuest", 10, kSeeker, kWin,
-                  [](QuestPlay& play) {
-                      play.TakeYourTime();
-                      play.CollectEvery(CollectibleType::Key);
-                  }},
-        QuestCase{"SaveBabyQuest", 11, kSeeker, kWin,
-                  [](QuestPlay& play) {
-                      play.CollectEvery(CollectibleType::Key);
-                      play.RideTheLift();
-                  }},
-        QuestCase{"CollectQuest", 13, kSeeker, kWin,
-                  [](QuestPlay& play) { play.CollectEvery(CollectibleType::CollectQuest); }},
-        QuestCase{"LetterQuest", 14, kHider, kWin,
-                  [](QuestPlay& play) { play.CollectEvery(CollectibleType::Letter); }}),
+    testing::Values(QuestCase{"NoQuest", 2, kHider, kWin, [](QuestPlay& play) { play.RideTheLift(); }},
+                    QuestCase{"KillQuest", 3, kSeeker, kWin, [](QuestPlay& play) { play.CatchEveryone(); }},
+                    QuestCase{"KillQuestOutOfTime", 3, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(100); }},
+                    QuestCase{"DaddyQuest", 4, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
+                    QuestCase{"DaddyQuestOutOfTime", 4, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }},
+                    QuestCase{"CraddleQuest", 5, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
+                    QuestCase{"DestroyPCQuest", 6, kSeeker, kWin,
+                              [](QuestPlay& play) {
+                                  play.TakeYourTime();
+                                  play.Break("Props/Computer");
+                              }},
+                    QuestCase{"DestroyPCQuestThenClearTheMap", 6, kSeeker, kWin,
+                              [](QuestPlay& play) {
+                                  play.Break("Props/Computer");
+                                  ASSERT_TRUE(play.player.WaitToSee(SideQuest::kClearTheMap, 2));
+                                  play.CatchEveryone();
+                              }},
+                    QuestCase{"DestroyPCQuestBombGoesOff", 6, kSeeker, kLose,
+                              [](QuestPlay& play) { play.WaitItOut(70); }, 5},
+                    QuestCase{"DestroyPlantQuest", 7, kSeeker, kWin,
+                              [](QuestPlay& play) {
+                                  for (const char* plant : {"Props/PlantWindow", "Props/PlantNorth", "Props/PlantEast"})
+                                      play.Break(plant);
+                                  play.RideTheLift();
+                              }},
+                    QuestCase{"DestroyToiletQuest", 8, kSeeker, kWin,
+                              [](QuestPlay& play) {
+                                  play.TakeYourTime();
+                                  play.Break("Props/Safe");
+                              }},
+                    QuestCase{"BabyFindQuest", 9, kHider, kWin,
+                              [](QuestPlay& play) {
+                                  play.CollectEvery(CollectibleType::Key);
+                                  play.RideTheLift();
+                              }},
+                    QuestCase{"FindQuest", 10, kSeeker, kWin,
+                              [](QuestPlay& play) {
+                                  play.TakeYourTime();
+                                  play.CollectEvery(CollectibleType::Key);
+                              }},
+                    QuestCase{"SaveBabyQuest", 11, kSeeker, kWin,
+                              [](QuestPlay& play) {
+                                  play.CollectEvery(CollectibleType::Key);
+                                  play.RideTheLift();
+                              }},
+                    QuestCase{"CollectQuest", 13, kSeeker, kWin,
+                              [](QuestPlay& play) { play.CollectEvery(CollectibleType::CollectQuest); }},
+                    QuestCase{"LetterQuest", 14, kHider, kWin,
+                              [](QuestPlay& play) { play.CollectEvery(CollectibleType::Letter); }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
