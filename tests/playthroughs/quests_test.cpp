@@ -154,55 +154,61 @@ constexpr LevelResult kLose = LevelResult::Lose;
 
 INSTANTIATE_TEST_SUITE_P(
     , Quests,
-    testing::Values(QuestCase{"NoQuest", 2, kHider, kWin, [](QuestPlay& play) { play.RideTheLift(); }},
-                    QuestCase{"KillQuest", 3, kSeeker, kWin, [](QuestPlay& play) { play.CatchEveryone(); }},
-                    QuestCase{"KillQuestOutOfTime", 3, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(100); }},
-                    QuestCase{"DaddyQuest", 4, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
-                    QuestCase{"DaddyQuestOutOfTime", 4, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }},
-                    QuestCase{"CraddleQuest", 5, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
-                    QuestCase{"DestroyPCQuest", 6, kSeeker, kWin,
-                              [](QuestPlay& play) {
-                                  play.TakeYourTime();
-                                  play.Break("Props/Computer");
-                              }},
-                    QuestCase{"DestroyPCQuestThenClearTheMap", 6, kSeeker, kWin,
-                              [](QuestPlay& play) {
-                                  play.Break("Props/Computer");
-                                  ASSERT_TRUE(play.player.WaitToSee(SideQuest::kClearTheMap, 2));
-                                  play.CatchEveryone();
-                              }},
-                    QuestCase{"DestroyPCQuestBombGoesOff", 6, kSeeker, kLose,
-                              [](QuestPlay& play) { play.WaitItOut(70); }, 5},
-                    QuestCase{"DestroyPlantQuest", 7, kSeeker, kWin,
-                              [](QuestPlay& play) {
-                                  for (const char* plant : {"Props/PlantWindow", "Props/PlantNorth", "Props/PlantEast"})
-                                      play.Break(plant);
-                                  play.RideTheLift();
-                              }},
-                    QuestCase{"DestroyToiletQuest", 8, kSeeker, kWin,
-                              [](QuestPlay& play) {
-                                  play.TakeYourTime();
-                                  play.Break("Props/Safe");
-                              }},
-                    QuestCase{"BabyFindQuest", 9, kHider, kWin,
-                              [](QuestPlay& play) {
-                                  play.CollectEvery(CollectibleType::Key);
-                                  play.RideTheLift();
-                              }},
-                    QuestCase{"FindQuest", 10, kSeeker, kWin,
-                              [](QuestPlay& play) {
-                                  play.TakeYourTime();
-                                  play.CollectEvery(CollectibleType::Key);
-                              }},
-                    QuestCase{"SaveBabyQuest", 11, kSeeker, kWin,
-                              [](QuestPlay& play) {
-                                  play.CollectEvery(CollectibleType::Key);
-                                  play.RideTheLift();
-                              }},
-                    QuestCase{"CollectQuest", 13, kSeeker, kWin,
-                              [](QuestPlay& play) { play.CollectEvery(CollectibleType::CollectQuest); }},
-                    QuestCase{"LetterQuest", 14, kHider, kWin,
-                              [](QuestPlay& play) { play.CollectEvery(CollectibleType::Letter); }}),
+    testing::Values(
+        QuestCase{"NoQuest", 2, kHider, kWin, [](QuestPlay& play) { play.RideTheLift(); }},
+        QuestCase{"KillQuest", 3, kSeeker, kWin, [](QuestPlay& play) { play.CatchEveryone(); }},
+        QuestCase{"KillQuestOutOfTime", 3, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(100); }},
+        QuestCase{"DaddyQuest", 4, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
+        QuestCase{"DaddyQuestOutOfTime", 4, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }},
+        QuestCase{"CraddleQuest", 5, kSeeker, kWin, [](QuestPlay& play) { play.CribTheBabies(); }},
+        QuestCase{"DestroyPCQuest", 6, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.TakeYourTime();
+                      play.Break("Props/Computer");
+                  }},
+        QuestCase{"DestroyPCQuestThenClearTheMap", 6, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.Break("Props/Computer");
+                      ASSERT_TRUE(play.player.WaitToSee(SideQuest::kClearTheMap, 2));
+                      play.CatchEveryone();
+                  }},
+        QuestCase{"DestroyPCQuestBombGoesOff", 6, kSeeker, kLose, [](QuestPlay& play) { play.WaitItOut(70); }, 5},
+        QuestCase{"DestroyPlantQuest", 7, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      for (const char* plant : {"Props/PlantWindow", "Props/PlantNorth", "Props/PlantEast"})
+                          play.Break(plant);
+                      play.RideTheLift();
+                  }},
+        QuestCase{"DestroyToiletQuest", 8, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.TakeYourTime();
+                      play.Break("Props/Safe");
+                  }},
+        QuestCase{"BabyFindQuest", 9, kHider, kWin,
+                  [](QuestPlay& play) {
+                      play.CollectEvery(CollectibleType::Key);
+                      play.RideTheLift();
+                  }},
+        QuestCase{"FindQuest", 10, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.TakeYourTime();
+                      play.CollectEvery(CollectibleType::Key);
+                  }},
+        QuestCase{"SaveBabyQuest", 11, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      play.CollectEvery(CollectibleType::Key);
+                      play.RideTheLift();
+                  }},
+        // The one weapon in play captures, so no play reaches a kill; here the player's kills are made for it.
+        QuestCase{"TerroistQuestInAFixture", 12, kSeeker, kWin,
+                  [](QuestPlay& play) {
+                      ASSERT_TRUE(play.player.WaitToSee("KILL ALL TERRORISTS IN THE OFFICE 0/3", 1));
+                      for (const Ref<Character>& bot : ChaseTest::GetOpponents()) ChaseTest::Me().Kill(bot);
+                  }},
+        QuestCase{"CollectQuest", 13, kSeeker, kWin,
+                  [](QuestPlay& play) { play.CollectEvery(CollectibleType::CollectQuest); }},
+        QuestCase{"LetterQuest", 14, kHider, kWin,
+                  [](QuestPlay& play) { play.CollectEvery(CollectibleType::Letter); }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

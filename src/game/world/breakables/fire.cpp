@@ -25,6 +25,7 @@ void Fire::Describe(Schema<Fire>& schema) {
     schema.Operation("StopFire", &Fire::StopFire);
 }
 
+// The first check comes a while after the fire appears, so that it flares up by itself from then on.
 void Fire::OnCreate() { lastCheckTime = Time::GetGameTime(); }
 
 void Fire::OnFirstFrame() { particleSystem->Stop(); }
