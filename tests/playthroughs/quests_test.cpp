@@ -42,7 +42,6 @@ public:
         WaitForLobby();
         Play();
         WaitFor("the mission", [] { return SideQuestManager::Instance->quests.at(0)->Object().IsActive(); });
-        RunSeconds(2);
         Screenshot(fmt::format("quest_{}", quest.name));
     }
 
@@ -109,6 +108,11 @@ public:
         while (!IsOver()) {
             std::vector<Ref<Character>> free = Level().characters;
             std::erase_if(free, [&](const auto& baby) { return !isFree(baby); });
+            // The cradling mission ends the level a moment after the last baby is seated.
+            if (free.empty() && !RunUntil(IsOver, 1)) {
+                Screenshot("quest_no_baby_left");
+                throw Error("no baby is left to carry, and the mission is not done");
+            }
             if (free.empty()) return;
             const Ref<Character> baby = std::ranges::min(
                 free, {}, [&](const auto& other) { return steering.GetWalkingDistance(other->GetPosition()); });
