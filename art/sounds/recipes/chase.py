@@ -1,7 +1,7 @@
 """The chase missions' props: how each kind breaks, and the fire that flares up and is put out."""
 from soundkit.catalog import sound
 from soundkit.foley import knock, pop, puff, thump
-from soundkit.synth import CHINA, WOOD, decay, mix, noise, random, room, scatter, strike, wrap
+from soundkit.synth import BELL, CHINA, WOOD, decay, mix, noise, random, room, scatter, strike, wrap
 
 
 @sound("chase/break_pot")
@@ -37,3 +37,10 @@ def fire():
 @sound("chase/fire_out", level=-2)
 def fire_out():
     return mix(decay(noise(4200, 0.9, 1.2), 0.01), (0.05, 0.5 * puff(0.6)))
+
+
+@sound("chase/lift_open", level=-2)
+def lift_open():
+    ding = mix(strike(1320, 0.6, BELL), (0.18, 0.8 * strike(1050, 0.7, BELL)))
+    rattle = scatter(16, 0.7, lambda: 0.35 * knock(random.uniform(500, 900), 0.05))
+    return room(mix(ding, (0.3, rattle)))
