@@ -105,6 +105,21 @@ TEST_F(Breakables, AnAdultsConeBreaksAPropAndTellsTheHub) {
     EXPECT_TRUE(pot->Object().IsActive());
 }
 
+TEST_F(Breakables, AnAdultsLookBreaksEveryShippedProp) {
+    StartInYard(kFirstSeekerRound);
+    for (const char* kind : {"computer", "safe", "plant", "stone", "chest", "tree"}) {
+        LoadYaml(fmt::format("[{{name: {0}, template: world/breakables/{0}, at: [300, 0, 3.5]}}]", kind));
+        const Ref<BreakableObject> prop = ObjectAt(kind)->Find<BreakableObject>();
+        ASSERT_FALSE(prop->IsBroken()) << kind;
+        Steer().Face(prop->GetPosition());
+        EXPECT_TRUE(RunUntil([&] { return prop->IsBroken(); }, 2)) << kind;
+        RunSeconds(0.4f);
+        Screenshot(fmt::format("breakable_{}", kind));
+        prop->Object().Destroy();
+        RunSeconds(1);
+    }
+}
+
 class Fires : public WorldTest {
 public:
     Ref<Fire> Light(float timeToExtinguish = 1) {

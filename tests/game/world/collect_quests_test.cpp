@@ -71,6 +71,12 @@ TEST_F(CollectQuests, LettersLightUpInTheWordAndTheWordPaysOnce) {
             EXPECT_GE(distance(quest->allLetters[i]->GetPosition(), quest->allLetters[j]->GetPosition()), 14);
         }
     }
+    const Vec3 first = quest->allLetters[0]->GetPosition();
+    PutPlayer(first - kYard + Vec3(0, 0, -5));
+    Steer().Face(first);
+    RunSeconds(0.5f);
+    Screenshot("letter_pickup");
+
     const int gold = Game().profile->GetGold();
     Events().EmitLetterCollectedEvent(quest->allLetters[1]->Object());
     const std::string line = At<Text>("Panels/Other/Mission")->text;
