@@ -56,9 +56,17 @@ def draw_things(pattern=""):
         draw(address, f"things/{name}", pitch=40 if group == "food" else 22)
 
 
+def draw_quests():
+    """The pictures on the chase missions' panels."""
+    for address in ("pickups/card", "pickups/bubble_tea", "chase/computer_pieces", "chase/safe_pieces"):
+        draw(address, f"quests/{address.split('/')[1].removesuffix('_pieces')}", pitch=20)
+
+
 def main(arguments):
-    """With a pattern, draws only the things whose address matches it."""
-    if arguments:
-        return draw_things(arguments[0])
-    draw_shop()
-    draw_things()
+    """Draws every icon. A group's name draws only that group; any other word, only the things whose address matches it."""
+    groups = {"shop": draw_shop, "things": draw_things, "quests": draw_quests}
+    for word in arguments or groups:
+        if word in groups:
+            groups[word]()
+        else:
+            draw_things(word)

@@ -16,7 +16,7 @@
 namespace fennick {
 namespace {
 
-class Quests : public WorldTest {
+class SideQuests : public WorldTest {
 public:
     static KillQuest& Clock() { return *SideQuestManager::Instance->quests.at(0).As<KillQuest>(); }
 
@@ -60,7 +60,7 @@ struct Ending {
     LevelResult result;
 };
 
-class QuestEndings : public Quests, public testing::WithParamInterface<Ending> {};
+class QuestEndings : public SideQuests, public testing::WithParamInterface<Ending> {};
 
 TEST_P(QuestEndings, GoToTheRightSide) {
     StartInYard(GetParam().round);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ending{"SeekerCatchesAll", ChaseTest::kFirstSeekerRound, false, LevelResult::Win}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(Quests, TheClockIsOnScreenAndGivesTimeBack) {
+TEST_F(SideQuests, TheClockIsOnScreenAndGivesTimeBack) {
     StartInYard();
     RunSeconds(1.5f);
     EXPECT_TRUE(player.Sees("Avoid all family members!"));
@@ -103,7 +103,7 @@ TEST_F(Quests, TheClockIsOnScreenAndGivesTimeBack) {
     EXPECT_EQ(after(70, Events().OnReviveLevel), 120);
 }
 
-TEST_F(Quests, BabiesInTheCribAreCountedOnceEachUntilTheLevelIsWon) {
+TEST_F(SideQuests, BabiesInTheCribAreCountedOnceEachUntilTheLevelIsWon) {
     StartInYard(kFirstSeekerRound);
     StartOther<CraddleQuest>("CraddleQuest: {missionTxt: Mission}");
     LoadYaml("- {name: Crib, template: world/crib, at: [300, 0, 10], CharacterSpawner: {}}");
@@ -126,7 +126,7 @@ TEST_F(Quests, BabiesInTheCribAreCountedOnceEachUntilTheLevelIsWon) {
     EXPECT_EQ(Level().Result, LevelResult::Win);
 }
 
-TEST_F(Quests, DaddyWinsByGrabbingEnoughAndAHiddenPanelCountsNobodyTwice) {
+TEST_F(SideQuests, DaddyWinsByGrabbingEnoughAndAHiddenPanelCountsNobodyTwice) {
     StartInYard(kFirstSeekerRound);
     const Ref<DaddyQuest> quest = StartDaddyQuest();
     quest->SetActive(false);
@@ -137,7 +137,7 @@ TEST_F(Quests, DaddyWinsByGrabbingEnoughAndAHiddenPanelCountsNobodyTwice) {
     EXPECT_EQ(Level().Result, LevelResult::Win);
 }
 
-TEST_F(Quests, DaddyIsHurriedAndThenLosesOnTime) {
+TEST_F(SideQuests, DaddyIsHurriedAndThenLosesOnTime) {
     StartInYard(kFirstSeekerRound);
     const Ref<DaddyQuest> quest = StartDaddyQuest();
     quest->currentTimeLeft = 30.2f;
@@ -148,7 +148,7 @@ TEST_F(Quests, DaddyIsHurriedAndThenLosesOnTime) {
     EXPECT_FALSE(Me().isAlive);
 }
 
-TEST_F(Quests, OnlyThePlayersPillowGoesAtARevive) {
+TEST_F(SideQuests, OnlyThePlayersPillowGoesAtARevive) {
     StartInYard();
     const auto pillowOf = [](Character& sleeper) {
         const Ref<PillowManager> pillow = Spawn(Assets::LoadTemplate("world/pillow"))->Find<PillowManager>();

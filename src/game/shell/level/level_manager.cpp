@@ -56,6 +56,7 @@ void LevelManager::Describe(Schema<LevelManager>& schema) {
     schema.Required("rulesController", &LevelManager::rulesController);
     schema.Required("worldAPI", &LevelManager::worldAPI);
     schema.Required("chaseLevelData", &LevelManager::chaseLevelData);
+    schema.Operation("EndGame", &LevelManager::EndGame);
     schema.AfterLoad(&LevelManager::CheckContent);
 }
 

@@ -35,6 +35,7 @@ void SoundData::Describe(Schema<SoundData>& schema) {
     schema.Required("AudioZombieDie", &SoundData::AudioZombieDie);
     schema.Required("AudiosHumanDie", &SoundData::AudiosHumanDie);
     schema.Required("ObjectBroken", &SoundData::ObjectBroken);
+    schema.Required("BreakableSounds", &SoundData::BreakableSounds);
     schema.Required("DoorOpen", &SoundData::DoorOpen);
     schema.Required("ListAudioCollects", &SoundData::ListAudioCollects);
     schema.Required("adlibKills", &SoundData::adlibKills);

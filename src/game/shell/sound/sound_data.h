@@ -48,6 +48,8 @@ public:
     Clip AudioZombieDie;
     Clips AudiosHumanDie;
     Clip ObjectBroken;
+    /// By `SoundManager::BreakableObjectSound`: how each kind of breakable prop comes apart.
+    Clips BreakableSounds;
     Clip DoorOpen;
     /// By `TypeSoundIngame`, from `PICK_COIN`.
     Clips ListAudioCollects;

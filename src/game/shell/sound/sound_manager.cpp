@@ -127,7 +127,9 @@ void SoundManager::PlayFxSound(GameSound soundEnum) {
     }
 }
 
-void SoundManager::PlayFxSound(BreakableObjectSound, Source) { PlayFxSound(soundData->ObjectBroken); }
+void SoundManager::PlayFxSound(BreakableObjectSound soundEnum, Source audioSource) {
+    PlayFxSound(At(soundData->BreakableSounds, soundEnum), audioSource);
+}
 void SoundManager::PlayFxSound(Other soundEnum, Source audioSource) {
     PlayFxSound(At(soundData->Others, soundEnum), audioSource);
 }

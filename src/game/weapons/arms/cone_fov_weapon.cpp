@@ -12,6 +12,7 @@
 #include "game/shell/pools/simple_pool.h"
 #include "game/shell/rules/rules_manager.h"
 #include "game/shell/sound/sound_manager.h"
+#include "game/world/breakables/breakable_object.h"
 
 namespace fennick {
 
@@ -92,9 +93,14 @@ void ConeFOVWeapon::DestroyBreakableObjects() {
     for (const Ref<SceneObject>& prop : fieldOfView.breakableObjectsInView) {
         if (!prop) continue;
         EventBroker::GetInstance()->EmitDestroyBreakableEvent();
+        OnObjectBroken();
+        // A prop made of pieces comes apart by itself, with its own sound; any other goes in a puff.
+        if (const Ref<BreakableObject> pieces = prop->FindInParents<BreakableObject>()) {
+            pieces->Break(character->GetPosition());
+            continue;
+        }
         SimplePool::Spawn(PrefabStorage::Instance->GetFXObjectBreak(), prop->GetPosition(), kNoRotation);
         SoundManager::GetInstance()->PlayObjectBrokenSound(prop->GetPosition());
-        OnObjectBroken();
         prop->Destroy();
     }
 }

@@ -43,13 +43,14 @@ void KillQuest::Init() {
 
 void KillQuest::OnFrame() {
     constexpr int kFramesPerRedraw = 3;
-    if (!isCountDown) return;
+    if (!isCountDown || hasExpired) return;
     currentTimeLeft -= Time::GetDelta();
     if (Time::GetFrame() % kFramesPerRedraw == 0) timerTxt->text = FormatCountdown(currentTimeLeft);
     countdownImage->fillAmount = InverseLerp(0, duration, currentTimeLeft);
     countdownImage->color = GetCountdownColor(currentTimeLeft, duration / 3);
 
     if (currentTimeLeft >= 0) return;
+    hasExpired = true;
     GameManager::Instance->uiController->StopAdlib();
     EndLevel(Winners::Hiders);
 }
@@ -84,7 +85,9 @@ void KillQuest::ExtendCountdownTime() {
 }
 
 void KillQuest::Instance_OnRevive() {
-    if (isCountDown) RefundTime();
+    if (!isCountDown) return;
+    hasExpired = false;
+    RefundTime();
 }
 
 Sequence KillQuest::ChangeText() {

@@ -26,6 +26,8 @@ private:
     void EndLevel(Winners winners);
 
     Ref<Text> timerTxt;
+    /// The time ran out and the level was decided, until a revive.
+    bool hasExpired = false;
 };
 
 }  // namespace fennick
