@@ -267,6 +267,7 @@ TEST_F(Pastimes, ANewCatFindsALetterByItsBed) {
     Restart();
     StartAtHome();
     EXPECT_FALSE(ObjectAt(Keepsake("StartLetter"))->IsActive());
+    EXPECT_TRUE(player.Sees("Pick up a toy")) << "a cat that read the letter before has its tasks back once it plays";
 }
 
 }  // namespace
