@@ -198,11 +198,13 @@ TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
     StartAtHome();
     Use(*this, "NurserySafe");
     ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
+    EXPECT_TRUE(player.Sees("Try the living room!"));
     RunSeconds(0.4f);
     Screenshot("keepsakes_keypad");
     player.CheckLayout();
     TypeCode(*this, "1234");
     EXPECT_TRUE(player.WaitToSee("WRONG CODE!", 2));
+    EXPECT_FALSE(player.Sees("Try the living room!"));
     EXPECT_FALSE(BriselDataManager::GetSafeOpen("nursery_safe"));
     WaitForControls();
 
@@ -238,6 +240,8 @@ TEST_F(Pastimes, APostcardInTheKitchenHoldsTheDiningRoomSafesCode) {
     player.Tap("Reading/Close");
     Use(*this, "DiningSafe");
     ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
+    EXPECT_TRUE(player.Sees("Try the kitchen!"));
+    EXPECT_FALSE(player.Sees("Try the living room!"));
     TypeCode(*this, "1968");
     WaitForControls();
     RunSeconds(1.2f);
@@ -267,6 +271,7 @@ TEST_F(Pastimes, ANewCatFindsALetterByItsBed) {
     Restart();
     StartAtHome();
     EXPECT_FALSE(ObjectAt(Keepsake("StartLetter"))->IsActive());
+    EXPECT_TRUE(player.Sees("Pick up a toy")) << "a cat that read the letter before has its tasks back once it plays";
 }
 
 }  // namespace

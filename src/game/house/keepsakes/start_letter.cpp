@@ -16,10 +16,17 @@ void StartLetter::Describe(Schema<StartLetter>& schema) {
 }
 
 void StartLetter::OnFirstFrame() {
-    // Once read, the letter is gone for good; the tasks and the panels go on as they are.
-    const bool isRead = BriselDataManager::IsReadStartLetter();
-    ToggleTutArrow(!isRead);
-    SetActive(!isRead);
+    if (!BriselDataManager::IsReadStartLetter()) {
+        ToggleTutArrow(true);
+        SetActive(true);
+        return;
+    }
+    // Read in an earlier game: the letter is gone, and the panels wait behind the start menu until play starts.
+    ToggleTutArrow(false);
+    SetActive(false);
+    RudozoVidur& house = *RudozoVidur::Instance;
+    house.taskSystem->ToggleActive(false);
+    house.ToggleInfoUi(false);
 }
 
 void StartLetter::OnReadLetter() {
