@@ -120,10 +120,14 @@ TEST_F(HazardLevels, ALurkerDucksAndThenLeapsAtThePlayer) {
 TEST_F(HazardLevels, InTheFreeForAllThePlayerLashesOutByItself) {
     StartInLevel(kFreeForAllLevel);
     ASSERT_TRUE(dynamic_cast<LevelCounterStrikeManager*>(&Level()));
+    EXPECT_FALSE(player.Sees("Bonus round")) << "the bonus line waits for play";
     Play();
     WaitFor(
         "an attack of the player's own", [&] { return Me().isAttacking; }, 3);
     EXPECT_TRUE(Me().canMoveWhileAttack);
+    WaitFor(
+        "the bonus line", [&] { return player.Sees("Bonus round! Everyone caught scatters coins"); }, 3);
+    RunSeconds(1);
     Screenshot("free_for_all");
 }
 
