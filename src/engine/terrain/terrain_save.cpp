@@ -235,7 +235,11 @@ bool TerrainSave::Append(std::span<const SavedStroke> strokes) const {
     // One write, so that a kill leaves at most the last record cut short, which a load drops.
     const int file = open(journal.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (file < 0) return false;
+    const off_t before = lseek(file, 0, SEEK_END);
     const bool written = write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    // A write cut short, by a full disk say, is taken back, or every later record would follow a torn one and be lost
+    // at the next load.
+    if (!written && before >= 0) (void)ftruncate(file, before);
     return close(file) == 0 && written;
 }
 

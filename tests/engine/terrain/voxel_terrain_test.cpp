@@ -1,12 +1,16 @@
 #include "engine/terrain/voxel_terrain.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
 #include "engine/model/model.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/terrain/terrain_save.h"
 #include "support/game_test.h"
 
 namespace fennick {
@@ -329,6 +333,35 @@ TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
         Load();
         EXPECT_THAT(dugAt(), testing::ElementsAre(false, false, false, false));
     }
+}
+
+TEST_F(Terrain, AJournalWriteCutShortIsTakenBackSoLaterStrokesAreKept) {
+    const TerrainSave save(options.dataFolder / "terrain", "cut");
+    const auto stroke = [](std::uint64_t sequence) {
+        return SavedStroke{.sequence = sequence, .point = {float(sequence), 0, 0}, .stroke = Dig(1)};
+    };
+    ASSERT_TRUE(save.Append(std::vector{stroke(1)}));
+
+    // A disk that fills up in the middle of the next write.
+    const auto before = std::filesystem::file_size(save.GetJournalPath());
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit cramped = old;
+    cramped.rlim_cur = before + 10;
+    setrlimit(RLIMIT_FSIZE, &cramped);
+    const bool written = save.Append(std::vector{stroke(2), stroke(3)});
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(std::filesystem::file_size(save.GetJournalPath()), before);
+
+    // The next try lands after the good record, and a load finds all three.
+    ASSERT_TRUE(save.Append(std::vector{stroke(2), stroke(3)}));
+    const TerrainSave::Loaded loaded = save.Load(GridShape({8, 3, 8}, 4, 0.5f));
+    EXPECT_TRUE(loaded.problems.empty());
+    ASSERT_EQ(loaded.strokes.size(), 3u);
+    EXPECT_EQ(loaded.lastSequence, 3u);
 }
 
 TEST_F(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
