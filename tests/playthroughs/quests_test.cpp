@@ -42,6 +42,8 @@ public:
         WaitForLobby();
         Play();
         WaitFor("the mission", [] { return SideQuestManager::Instance->quests.at(0)->Object().IsActive(); });
+        // The panel drops in a second later, and takes another to come to rest.
+        RunSeconds(2);
         Screenshot(fmt::format("quest_{}", quest.name));
     }
 

@@ -113,8 +113,7 @@ TEST_F(Cast, ACaptiveIsShownInItsCaptorsHandsUntilItIsLetGo) {
     captive->rBody->SetKinematic(true);
     captive->Object().SetParent(captor->perspectiveCamera->Object());
     captor->GetCharacterAnimator()->SetBool("Sit", true);
-    // The put-down, in a Sit that plays at a third of its speed or so.
-    RunSeconds(1.7f);
+    RunSeconds(0.6f);
     const Vec3 hands = captor->thirdPersonAnimator->Object().FindChild("**/Carry")->GetPosition();
     EXPECT_LT(hands.y, 1.5f);
     EXPECT_LT(distance(captive->ragdollController->hip->GetPosition(), hands), 0.5f);

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -129,7 +130,7 @@ public:
   SphereCollider: {{radius: 1.5, trigger: true}}
   Fire: {{chanceToBurstIntoFlames: 1, timeToExtinguish: {}, goldParameter: pickups#coin, goldAmount: 4,
           particleSystem: Flames}}
-  children: [{{name: Flames, ParticleEffect: {{loop: true}}}}]
+  children: [{{name: Flames, ParticleEffect: {{loop: true}}, AudioSource: {{clip: chase/fire, loop: true}}}}]
 )",
                              timeToExtinguish));
         return At<Fire>("Fire");
@@ -139,10 +140,12 @@ public:
 TEST_F(Fires, FlareUpByThemselvesAndGoOutForGoodUnderThePlayer) {
     StartInYard();
     const Ref<Fire> fire = Light();
+    const Ref<AudioSource> crackle = At<AudioSource>("Fire/Flames");
+    const auto crackles = [&] { return crackle->IsPlaying(); };
     RunSeconds(1);
-    EXPECT_FALSE(fire->IsBurning() || At<ParticleEffect>("Fire/Flames")->IsPlaying());
+    EXPECT_FALSE(fire->IsBurning() || At<ParticleEffect>("Fire/Flames")->IsPlaying() || crackles());
     RunSeconds(1.2f);
-    EXPECT_TRUE(fire->IsBurning() && At<ParticleEffect>("Fire/Flames")->IsPlaying());
+    EXPECT_TRUE(fire->IsBurning() && At<ParticleEffect>("Fire/Flames")->IsPlaying() && crackles());
 
     PutPlayer({0, 0, 8});
     RunSeconds(0.5f);
@@ -155,6 +158,7 @@ TEST_F(Fires, FlareUpByThemselvesAndGoOutForGoodUnderThePlayer) {
     PutPlayer({0, 0, 8});
     RunSeconds(0.7f);
     EXPECT_TRUE(fire->IsExtinguished() && !fire->IsBurning());
+    EXPECT_FALSE(crackles());
     EXPECT_EQ(Level().collectibles.size(), before + 4);
     RunSeconds(3);
     EXPECT_FALSE(fire->IsBurning());

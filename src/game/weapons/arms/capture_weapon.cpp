@@ -18,6 +18,7 @@
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/sound/vibration_uti.h"
 #include "game/world/quests/pillow_manager.h"
+#include "game/world/quests/put_down_pace.h"
 
 namespace fennick {
 namespace {
@@ -95,7 +96,11 @@ void CaptureWeapon::Capture(const Ref<Character>& victim) {
     }
 
     const auto kiss = [victim] { SpawnKissesFX(victim); };
-    const auto sit = [this] { character->GetCharacterAnimator()->SetBool("Sit", true); };
+    const auto sit = [this] {
+        const Ref<Animator> animator = character->GetCharacterAnimator();
+        animator->SetFloat("SitSpeed", PutDownPace::GetSitSpeed());
+        animator->SetBool("Sit", true);
+    };
     CallAfter(victim, kKissesRealSeconds, kiss, TimeBase::Real);
     pendingSit = CallAfter(this, kSitRealSeconds, sit, TimeBase::Real);
     EventBroker::GetInstance()->EmitCaptureEvent(character, victim);

@@ -28,7 +28,10 @@ void Fire::Describe(Schema<Fire>& schema) {
 // The first check comes a while after the fire appears, so that it flares up by itself from then on.
 void Fire::OnCreate() { lastCheckTime = Time::GetGameTime(); }
 
-void Fire::OnFirstFrame() { particleSystem->Stop(); }
+void Fire::OnFirstFrame() { StopFire(); }
+
+// The flames' own sound, if they have one, crackles only while they burn.
+Ref<AudioSource> Fire::GetCrackle() const { return particleSystem->Object().Find<AudioSource>(); }
 
 void Fire::SetBeingExtinguished(bool on) {
     if (on && timeToExtinguish <= 0) return;
@@ -50,6 +53,7 @@ void Fire::OnFrame() {
         if (Random::Value() <= chanceToBurstIntoFlames) {
             startTime = Time::GetGameTime();
             particleSystem->Play();
+            if (const Ref<AudioSource> crackle = GetCrackle()) crackle->Play();
         }
     } else if (IsBeingExtinguished() && IsBurning()) {
         timeToExtinguish -= Time::GetDelta();
@@ -65,7 +69,10 @@ void Fire::ExtinguishFire() {
     RingDrop::Drop(Object(), std::vector(static_cast<size_t>(std::max(goldAmount, 0)), goldParameter), true);
 }
 
-void Fire::StopFire() { particleSystem->Stop(); }
+void Fire::StopFire() {
+    particleSystem->Stop();
+    if (const Ref<AudioSource> crackle = GetCrackle()) crackle->Stop();
+}
 
 // Standing in the flames is what puts them out; stepping away leaves the rest of the work for later.
 bool Fire::IsPlayer(Collider& other) {

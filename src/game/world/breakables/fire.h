@@ -38,6 +38,7 @@ private:
     void OnTriggerBegin(Collider& other) override;
     void OnTriggerEnd(Collider& other) override;
     static bool IsPlayer(Collider& other);
+    Ref<AudioSource> GetCrackle() const;
 
     Ref<ParticleEffect> particleSystem;
     /// Hisses as the flames go out.
