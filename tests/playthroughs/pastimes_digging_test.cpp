@@ -150,14 +150,14 @@ TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {
     EXPECT_FALSE(ores.empty());
 }
 
-/// From the shipped house's start, up the stair and into the middle of the bed with the shovel.
+/// From the shipped house's start, up the stair and onto the soil near the middle of the bed, with the shovel.
 void ClimbIntoTheBedWithTheShovel(Pastimes& game) {
     const Ref<ShovelObject> shovel = DiggingCore::Instance->ShovelController()->currentShovel;
     game.SteerCat().WalkTo(shovel->GetPosition(), 1.5f);
     game.AimAt(shovel->GetMiddle());
     game.player.Tap("ContextButtons/Grab");
     game.SteerCat().WalkTo(game.ObjectAt(kStair)->GetPosition() + Vec3(2.2f, 0, 0), 0.8f);
-    StrideTo(game, game.ObjectAt(kSoil)->GetPosition());
+    StrideTo(game, game.ObjectAt(kSoil)->GetPosition(), 1.5f);
 }
 
 bool IsOnTheLanding(Pastimes& game) {

@@ -23,11 +23,11 @@ namespace fennick {
 namespace {
 
 // Where things stand in the shipped house.
-constexpr Vec3 kBeforeTheStall{16.4f, 0, 34};
-constexpr Vec3 kStallSpawn{17.4f, 0, 35.3f};
+constexpr Vec3 kBeforeTheStall{20.6f, 0, 33.5f};
+constexpr Vec3 kStallSpawn{21.6f, 0, 34.8f};
 constexpr Vec3 kBeforeTheFridge{12.5f, 0, 7};
-constexpr Vec3 kPenaltySpot{-13, 0, 36.5f};
-constexpr Vec3 kGoalNet{-13, 1, 42.5f};
+constexpr Vec3 kPenaltySpot{-19.7f, 0, 22};
+constexpr Vec3 kGoalNet{-25.7f, 1, 22};
 // The garden is open from this level on.
 constexpr int kGardenLevel = 4;
 
@@ -143,9 +143,9 @@ TEST_F(Pastimes, AShotIntoTheGoalScores) {
     SaveReturningPlayer(kGardenLevel);
     SaveAtTask("Score a goal");
     StartAtHome();
-    SteerCat().WalkTo({-10, 0, 28});
-    AimAt({-13.5f, 1.5f, 33});
-    Screenshot("stall_slide");
+    SteerCat().WalkTo({-15, 0, 21.5f});
+    AimAt({-24, 1.2f, 22});
+    Screenshot("stall_goal_corner");
     ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/SoccerBall")));
     SteerCat().WalkTo(kPenaltySpot, 0.6f);
     AimAt(kGoalNet);
@@ -201,7 +201,7 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
 }
 
 TEST_F(Pastimes, ADunkFromAJumpGoesThroughTheHoop) {
-    constexpr Vec3 kRing{12, 2.3f, 39.75f};
+    constexpr Vec3 kRing{20.3f, 2.3f, 39.15f};
     constexpr float kJumpRise = 2;
     constexpr float kToTheTop = 0.42f;
     SaveReturningPlayer(kGardenLevel);
@@ -227,7 +227,7 @@ TEST_F(Pastimes, ADunkFromAJumpGoesThroughTheHoop) {
 }
 
 TEST_F(Pastimes, TheCatTakesTheBeachBallUpTheStepsAndDownTheSlide) {
-    constexpr Vec3 kFootOfTheSteps{-19.6f, 0, 33};
+    constexpr Vec3 kFootOfTheSteps{-23.5f, 0, 29.9f};
     constexpr float kDeckHeight = 3;
     SaveReturningPlayer(kGardenLevel);
     SaveAtTask("Send the beach ball down the slide");
@@ -236,7 +236,7 @@ TEST_F(Pastimes, TheCatTakesTheBeachBallUpTheStepsAndDownTheSlide) {
     ObjectAt("Pastimes/Stall/Slide")->Find<PlaygroundSlide>()->onPointScored.Add(House(), [&] { ++points; });
     ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/BeachBall")));
     SteerCat().WalkTo(kFootOfTheSteps, 0.4f);
-    AimAt(kFootOfTheSteps + Vec3{6, 1, 0});
+    AimAt(kFootOfTheSteps + Vec3{0, 1, 6});
     const auto isOnTheDeck = [] { return Cat().GetPosition().y > kDeckHeight - 0.2f; };
     for (int hop = 0; hop < 8 && !isOnTheDeck(); ++hop) {
         player.PushJoystick({0, 0.4f});
@@ -246,7 +246,7 @@ TEST_F(Pastimes, TheCatTakesTheBeachBallUpTheStepsAndDownTheSlide) {
         RunSeconds(0.4f);
     }
     ASSERT_TRUE(isOnTheDeck()) << "the cat did not get up the steps";
-    AimAt({-13, 1.6f, 33});
+    AimAt({-23.5f, 1.6f, 36.5f});
     Screenshot("stall_slide_top");
     player.Tap("ContextButtons/Throw");
     RunSeconds(0.4f);
