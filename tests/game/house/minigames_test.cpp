@@ -1,7 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "engine/navigation/nav_agent.h"
 #include "game/house/minigames/curved_throwable_object.h"
 #include "game/house/minigames/minigame_interactable.h"
+#include "game/house/minigames/mouse_chase_interactable.h"
+#include "game/house/minigames/mouse_unit_interactable.h"
+#include "game/house/minigames/move_zone.h"
+#include "game/house/minigames/pet_minigame_ui.h"
+#include "game/house/progress/energy_system.h"
+#include "game/house/root/fennick_level_manager.h"
+#include "platform/preferences.h"
+#include "support/house_test.h"
 
 namespace fennick {
 namespace {
@@ -37,6 +46,60 @@ TEST(ArcVelocity, StraightUpOrDownIsAFiniteToss) {
             EXPECT_NEAR(velocity.y * velocity.y / (2 * 20), rise, 1e-3f);
         }
     }
+}
+
+class MouseChase : public HouseTest {
+protected:
+    MouseChase() {
+        SaveReturningPlayer();
+        StartAtHome();
+    }
+
+    MouseChaseInteractable& Game() const { return *At<MouseChaseInteractable>("Pastimes/Minigames/MouseChase/Crate"); }
+    static bool DrainRuns() { return EnergySystem::Instance->isDeaccelerate; }
+
+    /// As the crate's intro and play button start it: with the energy drain paused.
+    void Start() const {
+        FennickLevelManager::Instance->petMinigameUI->ShowIntro(Game().icon, &Game());
+        ASSERT_FALSE(DrainRuns());
+        Game().StartGame();
+    }
+};
+
+TEST_F(MouseChase, OnlyAWinSetsTheRecordAndEveryEndGivesTheDrainBack) {
+    MouseChaseInteractable& game = Game();
+    game.timeLimit = 1;
+    Start();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(game.activated) << "the time ran out";
+    EXPECT_TRUE(DrainRuns()) << "after the time ran out";
+    EXPECT_EQ(MouseChaseInteractable::GetHighscore(), 0) << "after the time ran out";
+
+    game.timeLimit = 45;
+    Start();
+    game.EndGame(false);
+    EXPECT_TRUE(DrainRuns()) << "after a quit";
+    EXPECT_EQ(MouseChaseInteractable::GetHighscore(), 0) << "a quit at once is no record";
+
+    Start();
+    game.remainTime = 12.5f;
+    for (size_t i = 0; i < game.mouse.size(); ++i) game.OnRatCaught();
+    EXPECT_FALSE(game.activated) << "every mouse is back";
+    EXPECT_TRUE(DrainRuns()) << "after a win";
+    EXPECT_EQ(MouseChaseInteractable::GetHighscore(), 12) << "halves go to the even second";
+}
+
+TEST_F(MouseChase, AMouseThatFindsNoGroundStopsWhereItIs) {
+    Start();
+    MouseUnitInteractable& mouse = *Game().mouse.front();
+    ASSERT_TRUE(RunUntil([&] { return mouse.destination.has_value(); }, 5)) << "it runs off on a good lawn";
+    RunSeconds(0.3f);
+    mouse.moveZone->groundLayer = {};
+    mouse.Move();
+    EXPECT_FALSE(mouse.destination);
+    const Vec3 stopped = mouse.GetPosition();
+    RunSeconds(1);
+    EXPECT_LT(distance(mouse.GetPosition(), stopped), 0.6f) << "it braked and stayed, not ran on to its old goal";
 }
 
 }  // namespace
