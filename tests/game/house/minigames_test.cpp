@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/house/minigames/curved_throwable_object.h"
+#include "game/house/minigames/fish_interactable.h"
+#include "game/house/minigames/fish_tank.h"
 #include "game/house/minigames/minigame_interactable.h"
 #include "game/house/minigames/mouse_chase_interactable.h"
 #include "game/house/minigames/mouse_unit_interactable.h"
@@ -9,6 +13,7 @@
 #include "game/house/minigames/pet_minigame_ui.h"
 #include "game/house/progress/energy_system.h"
 #include "game/house/root/fennick_level_manager.h"
+#include "game/world/water/buoyancy.h"
 #include "platform/preferences.h"
 #include "support/house_test.h"
 
@@ -100,6 +105,38 @@ TEST_F(MouseChase, AMouseThatFindsNoGroundStopsWhereItIs) {
     const Vec3 stopped = mouse.GetPosition();
     RunSeconds(1);
     EXPECT_LT(distance(mouse.GetPosition(), stopped), 0.6f) << "it braked and stayed, not ran on to its old goal";
+}
+
+using TankFish = MouseChase;
+
+TEST_F(TankFish, ADroppedFishRevivesInWaterAfterAPauseAndOneLostOnTheLawnComesBackToItsTank) {
+    const FishTank& tank = *At<FishTank>("Pastimes/Minigames/FishTank/Water");
+    FishInteractable& fish = *tank.Object().FindAllInChildren<FishInteractable>().front();
+    const auto dropAt = [&](Vec3 place) {
+        fish.Interact();
+        EXPECT_FALSE(fish.swimming);
+        EXPECT_TRUE(fish.rigidbody->UsesGravity());
+        fish.Object().SetParent(nullptr);
+        fish.Object().SetPosition(place);
+        fish.Trigger(kZero);
+    };
+
+    dropAt(tank.GetPosition() + kUp * 0.8f);
+    ASSERT_TRUE(RunUntil([&] { return fish.buoyancyCtrl->inWater; }, 3)) << "it missed the water";
+    const float splashed = Time::GetGameTime();
+    ASSERT_TRUE(RunUntil([&] { return fish.swimming; }, 3));
+    EXPECT_GE(Time::GetGameTime() - splashed, 0.6f - 1e-3f);
+    EXPECT_EQ(fish.Object().GetParent(), &tank.Object());
+
+    dropAt({8, 0.5f, 36});
+    RunSeconds(2);
+    EXPECT_FALSE(fish.swimming);
+    ASSERT_TRUE(RunUntil([&] { return !fish.Object().IsActive(); }, 62)) << "it is lost a minute later";
+    EXPECT_GT(Time::GetGameTime() - splashed, 60);
+    ASSERT_TRUE(RunUntil([&] { return fish.Object().IsActive(); }, tank.respawnTime.y + 1));
+    EXPECT_TRUE(fish.swimming);
+    EXPECT_EQ(fish.Object().GetParent(), &tank.Object());
+    EXPECT_LT(distance(fish.GetPosition(), tank.GetPosition()), 2) << "back in its tank";
 }
 
 }  // namespace
