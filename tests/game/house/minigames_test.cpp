@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/characters/actor/character.h"
 #include "game/house/minigames/curved_throwable_object.h"
 #include "game/house/minigames/fish_interactable.h"
 #include "game/house/minigames/fish_tank.h"
@@ -105,6 +106,23 @@ TEST_F(MouseChase, AMouseThatFindsNoGroundStopsWhereItIs) {
     const Vec3 stopped = mouse.GetPosition();
     RunSeconds(1);
     EXPECT_LT(distance(mouse.GetPosition(), stopped), 0.6f) << "it braked and stayed, not ran on to its old goal";
+}
+
+using BallBucket = MouseChase;
+
+TEST_F(BallBucket, ABallThatDropsInScoresAndTheCatThatJumpsInDoesNot) {
+    const BallMinigame& score = *At<BallMinigame>("Pastimes/Minigames/BallGame/Bucket/Goal");
+    const Vec3 goal = ObjectAt("Pastimes/Minigames/BallGame/Bucket/Goal")->GetPosition();
+    Cat().Object().SetPosition(goal + Vec3{0.4f, 1.5f, 0.4f});
+    RunSeconds(2);
+    ASSERT_LT(distance(Flat(Cat().GetPosition()), Flat(goal)), 1) << "the cat stands in the bucket";
+    EXPECT_EQ(score.score, 0);
+
+    Cat().Object().SetPosition(goal + Vec3{4, 0.5f, 0});
+    At<CurvedThrowableObject>("Pastimes/Minigames/BallGame/Ball")
+        ->Object()
+        .SetPosition(goal + Vec3{-0.4f, 1.5f, -0.4f});
+    EXPECT_TRUE(RunUntil([&] { return score.score == 1; }, 3));
 }
 
 using TankFish = MouseChase;
