@@ -114,5 +114,17 @@ TEST_F(Water, ASliceThatFindsNoInsideFallsBackToTheMiddleInTheBodysOwnSpace) {
     EXPECT_THAT(At<Buoyancy>("Bare")->voxels, SizeIs(0));
 }
 
+TEST_F(Water, AConcaveBodyWithoutItsMeshIsCutByItsBoundsAndAColliderWithoutABodyIsLeftUncut) {
+    LoadYaml(R"(
+- {name: Lump, at: [30, 1, -30], RigidBody: {kinematic: true}, BoxCollider: {size: 1},
+   Buoyancy: {isConcave: true, initOnStart: true}}
+- {name: Loose, at: [-30, 1, -30], BoxCollider: {size: 1}, Buoyancy: {initOnStart: true}}
+)");
+    RunFrames(3);
+    EXPECT_EQ(CountLogged("Concave Buoyant object requires a mesh collider"), 1);
+    EXPECT_THAT(At<Buoyancy>("Lump")->voxels, SizeIs(8));
+    EXPECT_THAT(At<Buoyancy>("Loose")->voxels, SizeIs(0));
+}
+
 }  // namespace
 }  // namespace fennick

@@ -173,10 +173,10 @@ void FishInteractable::OnTriggerBegin(Collider& other) {
     if (swimming || naturalCollider->IsTrigger() || !other.HasTag(Buoyancy::kWaterTag)) return;
     const Ref<FishTank> water = other.Object().Find<FishTank>();
     if (!water) return;
-    // Only something solid between the two counts: other fish swim as triggers.
+    // Only something solid between the two counts: other fish swim as triggers, and the water's own sides are no wall.
     const auto hit =
         Physics::CastLine(GetMiddle(), other.ClosestPoint(GetMiddle()), {LayerMask::All(), Triggers::Ignore});
-    if (hit && &hit->Object() != &Object()) return;
+    if (hit && &hit->Object() != &Object() && &hit->Object() != &other.Object()) return;
     revive.Stop();
     revive = Run(WaitResucitate(water));
 }

@@ -58,10 +58,13 @@ void MouseUnitInteractable::Move() {
         if (candidate == kZero) continue;
         destination = Navigation::FindNearestPoint(candidate, kMeshSearch, agent->areas);
     }
-    // Without a point of the mesh it stays where it is, and tries again at the next run.
+    // Without a point of the mesh it stays where it is, even halfway through a run, and tries again at the next one.
     if (destination) {
         agent->SetDestination(*destination);
         soundPlayer->PlaySound();
+    } else {
+        agent->ClearPath();
+        soundPlayer->StopSound();
     }
     moveTime = Time::GetGameTime() + Random::Range(moveInterval.x, moveInterval.y);
 }

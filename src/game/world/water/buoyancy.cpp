@@ -51,8 +51,9 @@ Sequence Buoyancy::SetUp() {
     } else if (!buoyancyCollider) {
         Log::Error("Non-Concave Buoyant object requires a mesh collider");
     }
-    // A body with nothing to slice has no points, and so feels no water.
-    if (!buoyancyCollider || (isConcave && !hasMeshCollider)) co_return;
+    // A body with nothing to slice, or a collider with no body to push, has no points, and so feels no water. A concave
+    // one without its mesh is cut by its bounds like any other.
+    if (!buoyancyCollider || !buoyancyRigidbody) co_return;
 
     SceneObject& body = buoyancyRigidbody->Object();
     const Quat rotation = body.GetRotation();
