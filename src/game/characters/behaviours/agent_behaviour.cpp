@@ -33,6 +33,13 @@ void AgentBehaviour::FaceAlongPath() const {
     agent->drivesRotation = true;
 }
 
+void AgentBehaviour::TurnTowards(const Ref<Character>& target) const {
+    if (!target) return;
+    SceneObject& body = character->Object();
+    const Quat aim = LookRotation(target->GetPosition() - GetOwnPosition());
+    body.SetRotation(RotateTowards(body.GetRotation(), aim, character->dataRole->turningSpeed * Time::GetDelta()));
+}
+
 bool AgentBehaviour::HasArrived() const {
     constexpr float kArrivalDistance = 0.5f;
     return agent->GetRemainingDistance() <= kArrivalDistance;

@@ -18,6 +18,9 @@ protected:
     void Walk(float speed) const;
     /// Has the agent turn the character along its path, as fast as the role turns.
     void FaceAlongPath() const;
+    /// Turns the character itself towards a target, as fast as the role turns, for a bot that aims as it attacks.
+    /// Nothing turns while there is no target.
+    void TurnTowards(const Ref<Character>& target) const;
     bool HasArrived() const;
     /// Whether a closet or a hiding spot at this place is near enough to be used now.
     bool CanReach(Vec3 place) const;

@@ -36,11 +36,7 @@ Sequence GunAttackBehaviour::StartAttack(Ref<NavAgent> agent, float reactTime) {
 void GunAttackBehaviour::TickFrame() {
     currentTime += Time::GetDelta();
     if (currentTime < reactTime) return;
-    if (Target) {
-        SceneObject& body = character->Object();
-        const Quat aim = LookRotation(Target->GetPosition() - GetOwnPosition());
-        body.SetRotation(RotateTowards(body.GetRotation(), aim, character->dataRole->turningSpeed * Time::GetDelta()));
-    }
+    TurnTowards(Target);
     UpdateWeapon();
     CollectPickups();
 }

@@ -9,11 +9,7 @@ namespace fennick {
 void ZombieRangeAttackBehaviour::OnStart() { agent->drivesRotation = false; }
 
 void ZombieRangeAttackBehaviour::TickFrame() {
-    if (Target) {
-        SceneObject& body = character->Object();
-        const Quat aim = LookRotation(Target->GetPosition() - GetOwnPosition());
-        body.SetRotation(RotateTowards(body.GetRotation(), aim, character->dataRole->turningSpeed * Time::GetDelta()));
-    }
+    TurnTowards(Target);
     UpdateWeapon();
     CollectPickups();
 }
