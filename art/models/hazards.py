@@ -1,4 +1,4 @@
-"""What lies in wait on the chase levels' floors: spills, holes, mines and trapdoors."""
+"""What lies in wait on the chase levels' floors: spills, holes, mines, trapdoors and the family's pen."""
 
 from kit import *
 

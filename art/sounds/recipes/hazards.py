@@ -1,4 +1,4 @@
-"""The chase levels' traps and lurkers: sticky spills and trapdoors."""
+"""The chase levels' traps and lurkers: sticky spills, trapdoors and the pen's gate."""
 from soundkit.catalog import sound
 from soundkit.foley import creak, knock, latch, pop, thump
 from soundkit.synth import decay, mix, noise, random, room, scatter
