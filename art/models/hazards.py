@@ -1,4 +1,4 @@
-"""What lies in wait on the chase levels' floors: spills, holes, mines and trapdoors."""
+"""What lies in wait on the chase levels' floors: spills, holes, mines, trapdoors and the family's pen."""
 
 from kit import *
 
@@ -59,3 +59,36 @@ def trapdoor():
         leaf = box((half, 2 * half * 0.92, 0.14), OAK, round=0.05, at=(side * half / 2, 0, 0.09))
         ring = torus(0.14, 0.04, GOLD, sides=8, around=4, at=(side * half * 0.3, 0, 0.18))
         node(name, leaf, ring, origin=(side * half, 0, 0.09))
+
+
+def pen_rails(length, height, colour):
+    """The rails and spindles of one run of the family's pen, centred on the origin along x."""
+    shapes = [box((length, 0.22, 0.22), colour, round=0.08, at=(0, 0, z)) for z in (0.35, height - 0.25)]
+    count = int(length / 0.55)
+    for i in range(count):
+        x = -length / 2 + (i + 0.5) * length / count
+        shapes.append(cylinder(0.07, height - 0.5, CREAM, sides=6, at=(x, 0, height / 2 + 0.05)))
+    return shapes
+
+
+def pen_post(x, height):
+    cylinder(0.22, height + 0.2, WOOD, round=0.06, sides=10, on=(x, 0, 0))
+    blob(0.3, GOLD, 8, at=(x, 0, height + 0.3))
+
+
+@hazard("pen_fence", against="floor")
+def pen_fence():
+    """A run of the family's pen, 6 long and 2.6 high, between two posts."""
+    pen_rails(5.6, 2.6, OAK)
+    for x in (-3, 3):
+        pen_post(x, 2.6)
+
+
+@hazard("pen_gate", against="floor")
+def pen_gate():
+    """The pen's gate, 6 across: a leaf hung from the left post, which the game swings open about it."""
+    for x in (-3, 3):
+        pen_post(x, 2.6)
+    sign = box((1.4, 0.12, 0.8), YELLOW, round=0.06, at=(0, -0.14, 1.35))
+    stripe = box((1.0, 0.04, 0.16), RED.darker(0.2), round=0.02, at=(0, -0.21, 1.35))
+    node("Leaf", *pen_rails(5.4, 2.4, RED), sign, stripe, origin=(2.8, 0, 0))

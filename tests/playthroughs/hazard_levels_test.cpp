@@ -1,4 +1,5 @@
 #include "engine/effects/sprite.h"
+#include "engine/scene/layers.h"
 #include "game/characters/actor/character.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_counter_strike_manager.h"
@@ -7,6 +8,7 @@
 #include "game/shell/level/prefab_storage.h"
 #include "game/shell/records/data_level.h"
 #include "game/world/closets/closet_controller.h"
+#include "game/world/hazards/pen_gate.h"
 #include "game/world/hazards/puddle.h"
 #include "game/world/hazards/teleportation_hole.h"
 #include "game/world/set_pieces/ambusher.h"
@@ -24,6 +26,7 @@ constexpr int kOfficeLevel = 15;
 constexpr int kLurkerLevel = 16;
 constexpr int kFreeForAllLevel = 17;
 constexpr int kLessonLevel = 18;
+constexpr int kPenLevel = 19;
 
 class HazardLevels : public ChaseTest {
 public:
@@ -140,6 +143,48 @@ TEST_F(HazardLevels, TheLessonBeginsWithABotShutInACupboard) {
     EXPECT_EQ(
         std::ranges::count_if(closets, [&](const Ref<ClosetController>& c) { return c->containCharacter == first; }),
         1);
+}
+
+TEST_F(HazardLevels, ThePenIsShutThroughTheCountdownAndCatchesAPetThatGoesInYetTheRoundCanBeWon) {
+    StartInLevel(kPenLevel);
+    const Ref<PenGate> gate = At<PenGate>("SetPieces/Pen/Gate");
+    const SceneObject& barrier = *ObjectAt("SetPieces/Pen/Gate/Barrier");
+    const int resting = Layers::Named("Barrier");
+    EXPECT_EQ(barrier.GetLayer(), resting);
+    EXPECT_FALSE(gate->IsShut()) << "open in the lobby";
+
+    player.Tap("PLAY");
+    WaitForState(GameState::PRE_START_GAME);
+    EXPECT_EQ(barrier.GetLayer(), 0) << "the barrier blocks through the countdown";
+    RunSeconds(0.6f);
+    EXPECT_TRUE(gate->IsShut());
+    Steer().Face(PlaceOf("SetPieces/Pen") + Vec3(0, 1, 3));
+    RunSeconds(0.4f);
+    Screenshot("pen_countdown");
+    WaitForState(GameState::IN_GAME);
+    EXPECT_EQ(barrier.GetLayer(), resting);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(gate->IsShut());
+
+    // In through the open gate, where the family waits, once the start's grace is over.
+    const Vec3 pen = PlaceOf("SetPieces/Pen");
+    WaitFor("the start's grace to end", [&] { return Me().CanDie(); });
+    Steer().WalkTo(pen + Vec3(1, 0, -3), 1);
+    Steer().Face(pen + Vec3(0, 1, 3));
+    Screenshot("pen_open");
+    ASSERT_TRUE(Me().isAlive) << "the gate itself is harmless";
+    const Vec3 inside = pen + Vec3(1, 0, 2.5f);
+    EXPECT_TRUE(Steer().Pursue([&] { return inside; }, [&] { return !Me().isAlive; }, 0.5f, 5))
+        << "caught on setting paw in the pen";
+    EXPECT_GT(Me().GetPosition().z, pen.z) << "inside, past the gate";
+    WaitFor(
+        "the caught screen", [&] { return player.Sees("You were caught!"); }, 5);
+    RunSeconds(0.3f);
+    Screenshot("pen_caught");
+
+    // Revived, the cat can still win the round from a closet.
+    OutlastTheClock();
+    EXPECT_EQ(Level().Result, LevelResult::Win);
 }
 
 }  // namespace

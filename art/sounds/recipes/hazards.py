@@ -1,6 +1,6 @@
-"""The chase levels' traps and lurkers: sticky spills and trapdoors."""
+"""The chase levels' traps and lurkers: sticky spills, trapdoors and the pen's gate."""
 from soundkit.catalog import sound
-from soundkit.foley import creak, knock, pop, thump
+from soundkit.foley import creak, knock, latch, pop, thump
 from soundkit.synth import decay, mix, noise, random, room, scatter
 
 
@@ -14,3 +14,9 @@ def squelch():
 @sound("hazards/trapdoor", level=-4)
 def trapdoor():
     return room(mix(0.5 * creak([90, 200, 160], 0.35, 420), (0.3, thump(95, 0.25)), (0.32, 0.6 * knock(260))))
+
+
+@sound("hazards/pen_gate", level=-4)
+def pen_gate():
+    """The family's pen: a wooden gate swung on its hinge, and its latch."""
+    return room(mix(0.4 * creak([140, 260, 200], 0.3, 520), (0.28, latch()), (0.3, 0.5 * knock(340))))
