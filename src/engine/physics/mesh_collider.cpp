@@ -17,8 +17,18 @@ void MeshCollider::SetConvex(bool on) {
 }
 
 void MeshCollider::SetMesh(const Mesh& mesh) {
-    geometry = std::make_shared<MeshGeometry>(std::vector<PlacedMesh>{{&mesh, Mat4(1)}});
+    SetGeometry(std::make_shared<MeshGeometry>(std::vector<PlacedMesh>{{&mesh, Mat4(1)}}));
+}
+
+void MeshCollider::SetGeometry(std::shared_ptr<MeshGeometry> triangles) {
+    geometry = std::move(triangles);
     Reshape();
+}
+
+std::shared_ptr<MeshGeometry> MeshCollider::BuildGeometry(const MeshPart& surface) {
+    auto triangles = std::make_shared<MeshGeometry>(surface);
+    triangles->BuildTree();
+    return triangles;
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(Vec3 scale) {

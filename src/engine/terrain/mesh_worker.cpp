@@ -5,12 +5,14 @@
 
 #include <atomic>
 
+#include "engine/physics/mesh_collider.h"
+
 namespace fennick {
 namespace {
 
 /// The most threads that build one stroke's chunks.
 constexpr size_t kThreads = 2;
-/// Below the game's threads, which must finish each frame, while a stroke has two frames to show.
+/// Below the game's threads, which must finish each frame, while a stroke has a few frames to show.
 constexpr int kNiceness = 10;
 
 void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness); }
@@ -69,7 +71,12 @@ void MeshWorker::Run(const std::stop_token& stop) {
         const auto build = [&] {
             YieldToTheGame();
             for (size_t i = next++; i < job.chunks.size(); i = next++) {
-                done.surfaces[i] = {job.chunks[i].chunk, BuildChunkSurface(job.chunks[i].soil, shape, palette)};
+                MeshPart surface = BuildChunkSurface(job.chunks[i].soil, shape, palette);
+                // The collider's tree is built here too, or the game's thread would build it in the frame that
+                // shows the stroke.
+                std::shared_ptr<MeshGeometry> triangles;
+                if (!surface.indices.empty()) triangles = MeshCollider::BuildGeometry(surface);
+                done.surfaces[i] = {job.chunks[i].chunk, std::move(surface), std::move(triangles)};
             }
         };
         {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,8 +14,11 @@
 
 namespace fennick {
 
-/// Builds chunk surfaces on a thread of its own, in the order that the strokes came, from copies of the soil: the
-/// game's thread never waits for it unless it asks to. It may also be handed other work, such as writing a file.
+class MeshGeometry;
+
+/// Builds chunk surfaces, and the trees of their colliders' triangles, on a thread of its own, in the order that the
+/// strokes came, from copies of the soil: the game's thread never waits for it unless it asks to, and only swaps in
+/// what it built. It may also be handed other work, such as writing a file.
 class MeshWorker {
 public:
     struct ChunkWork {
@@ -24,6 +28,8 @@ public:
     struct ChunkSurface {
         int chunk = 0;
         MeshPart surface;
+        /// The surface's triangles for its collider, with their tree built; none for an empty surface.
+        std::shared_ptr<MeshGeometry> triangles;
     };
 
     MeshWorker(GridShape shape, SoilPalette palette);

@@ -16,9 +16,10 @@
 namespace fennick {
 namespace {
 
-/// A stroke shows this many frames after it is made: long enough for the worker, and always the same, so that a run
-/// on a fixed clock plays the same way every time.
-constexpr int kFramesToShow = 2;
+/// A stroke shows this many frames after the one it is made in: long enough for the worker on a busy machine at a high
+/// frame rate, and always the same, so that a run on a fixed clock plays the same way every time. At 60 frames a second
+/// that is a fifteenth of a second, sooner than the shovel digs again.
+constexpr int kFramesToShow = 4;
 /// How many strokes the journal gains between snapshots, which spare a load from replaying them.
 constexpr int kStrokesPerSnapshot = 128;
 /// The most threads that build the surfaces at load.
@@ -139,7 +140,8 @@ public:
         return copies;
     }
 
-    void Show(VoxelTerrain& terrain, int index, MeshPart surface) {
+    /// `triangles` are the surface's, with their tree built off this thread, for the collider.
+    void Show(VoxelTerrain& terrain, int index, MeshPart surface, std::shared_ptr<MeshGeometry> triangles) {
         Chunk& chunk = chunks[index];
         if (surface.indices.empty()) {
             if (chunk.object) chunk.object->Destroy();
@@ -159,17 +161,19 @@ public:
             chunk.object->Add<MeshRenderer>();
         }
         chunk.object->Find<MeshRenderer>()->mesh = mesh.get();
-        chunk.object->Find<MeshCollider>()->SetMesh(*mesh);
+        chunk.object->Find<MeshCollider>()->SetGeometry(std::move(triangles));
         chunk.mesh = std::move(mesh);
     }
 
     void BuildAll(VoxelTerrain& terrain) {
-        std::vector<MeshPart> surfaces(chunks.size());
+        std::vector<MeshWorker::ChunkSurface> surfaces(chunks.size());
         std::atomic<size_t> next = 0;
         const auto build = [&] {
             for (size_t i = next++; i < chunks.size(); i = next++) {
                 const MeshWorker::ChunkWork work = CopyChunk(static_cast<int>(i));
-                surfaces[i] = BuildChunkSurface(work.soil, shape, palette);
+                MeshPart surface = BuildChunkSurface(work.soil, shape, palette);
+                if (!surface.indices.empty()) surfaces[i].triangles = MeshCollider::BuildGeometry(surface);
+                surfaces[i].surface = std::move(surface);
             }
         };
         {
@@ -179,7 +183,9 @@ public:
             for (unsigned i = 1; i < count; ++i) helpers.emplace_back(build);
             build();
         }
-        for (size_t i = 0; i < chunks.size(); ++i) Show(terrain, static_cast<int>(i), std::move(surfaces[i]));
+        for (size_t i = 0; i < chunks.size(); ++i) {
+            Show(terrain, static_cast<int>(i), std::move(surfaces[i].surface), std::move(surfaces[i].triangles));
+        }
     }
 
     void ShowDue(VoxelTerrain& terrain, bool all) {
@@ -191,7 +197,7 @@ public:
             Pending stroke = std::move(pending.front());
             pending.pop_front();
             for (MeshWorker::ChunkSurface& built : worker->Take(stroke.saved.sequence)) {
-                Show(terrain, built.chunk, std::move(built.surface));
+                Show(terrain, built.chunk, std::move(built.surface), std::move(built.triangles));
             }
             if (writer) unsaved.push_back(stroke.saved);
             stroke.done();

@@ -1,4 +1,8 @@
+#include <thread>
+
+#include "engine/model/model.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_test.h"
 
 namespace fennick {
@@ -110,6 +114,69 @@ TEST_F(Queries, ABoxWithoutASizeFitsItsOwnModelOnly) {
     EXPECT_THAT(At<BoxCollider>("Lamp")->GetSize(), IsAbout(Vec3(1.8f, 4.75f, 1.75f), 0.1f));
     EXPECT_NEAR(At<Collider>("Lamp")->GetBounds().min.y, 0, 0.01);
     EXPECT_THAT(At<Collider>("Hidden")->GetBounds().max, IsAbout(Vec3(4, 0, 4), 0.01f));
+}
+
+/// A bumpy patch of ground, 4 units square, of many small triangles, as a terrain's chunk is.
+MeshPart BumpyGround() {
+    constexpr int kSide = 16;
+    MeshPart part;
+    for (int z = 0; z <= kSide; ++z) {
+        for (int x = 0; x <= kSide; ++x) {
+            const float u = 4.f * x / kSide - 2, v = 4.f * z / kSide - 2;
+            part.positions.emplace_back(u, 0.3f * std::sin(2 * u) * std::cos(3 * v), v);
+        }
+    }
+    for (int z = 0; z < kSide; ++z) {
+        for (int x = 0; x < kSide; ++x) {
+            const auto corner = static_cast<std::uint32_t>(z * (kSide + 1) + x);
+            const std::uint32_t row = kSide + 1;
+            part.indices.insert(part.indices.end(), {corner, corner + row, corner + 1});
+            part.indices.insert(part.indices.end(), {corner + 1, corner + row, corner + row + 1});
+        }
+    }
+    return part;
+}
+
+TEST_F(Queries, TrianglesBuiltOnAnotherThreadCollideAsTheMeshDoes) {
+    // Rays off the triangles' edges, where either side may answer. One copy of the ground takes its mesh on this
+    // thread, the other its triangles built on a thread of their own; both are scaled, which the tree built beforehand
+    // must follow as the one built here does.
+    LoadYaml(R"(
+- {name: Here, at: [-10, 0, 0], scale: [2, 1, 2], MeshCollider: {}}
+- {name: There, at: [10, 0, 0], scale: [2, 1, 2], MeshCollider: {}}
+)");
+    Mesh mesh;
+    mesh.parts.push_back(BumpyGround());
+    At<MeshCollider>("Here")->SetMesh(mesh);
+    std::shared_ptr<MeshGeometry> built;
+    std::jthread([&] { built = MeshCollider::BuildGeometry(mesh.parts[0]); }).join();
+    At<MeshCollider>("There")->SetGeometry(built);
+    RunFrames();
+
+    int hits = 0;
+    for (float z = -3.93f; z < 4; z += 0.37f) {
+        for (float x = -3.95f; x < 4; x += 0.41f) {
+            const auto here = Physics::CastRay({{x - 10, 5, z}, kDown}, 10);
+            const auto there = Physics::CastRay({{x + 10, 5, z}, kDown}, 10);
+            ASSERT_EQ(here.has_value(), there.has_value()) << x << " " << z;
+            if (!here) continue;
+            ++hits;
+            EXPECT_EQ(here->collider.Get(), At<Collider>("Here").Get());
+            EXPECT_EQ(there->collider.Get(), At<Collider>("There").Get());
+            EXPECT_FLOAT_EQ(here->distance, there->distance) << x << " " << z;
+            EXPECT_THAT(there->normal, IsAbout(here->normal, 1e-5f)) << x << " " << z;
+        }
+    }
+    EXPECT_GT(hits, 300) << "the rays cover the ground";
+
+    // A ball dropped on each comes to rest at the same place on the bumps.
+    LoadYaml(R"(
+- {name: Ball, at: [10.3, 3, 0.4], RigidBody: {}, SphereCollider: {radius: 0.3}}
+- {name: Twin, at: [-9.7, 3, 0.4], RigidBody: {}, SphereCollider: {radius: 0.3}}
+)");
+    RunSeconds(3);
+    EXPECT_THAT(ObjectAt("Ball")->GetPosition() - Vec3(20, 0, 0), IsAbout(ObjectAt("Twin")->GetPosition(), 1e-3f));
+    EXPECT_LT(ObjectAt("Ball")->GetPosition().y, 1);
 }
 
 }  // namespace

@@ -98,9 +98,10 @@ TEST_F(Terrain, AStrokeCarvesWhereAskedOnceItShows) {
     EXPECT_TRUE(terrain.IsModifying(id));
     EXPECT_FALSE(terrain.IsSolidAt({0, -1, 0})) << "the soil itself changes at once";
     EXPECT_NEAR(GroundBelow(0, 0).value(), 0, 0.05) << "the collider has not caught up yet";
-    // Always two frames later, however quick the worker, so that a run on a fixed clock plays the same each time.
-    RunFrames();
+    // Always four frames later, however quick the worker, so that a run on a fixed clock plays the same each time.
+    RunFrames(3);
     EXPECT_FALSE(shown);
+    EXPECT_NEAR(GroundBelow(0, 0).value(), 0, 0.05);
     RunFrames();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(terrain.IsModifying(id));
@@ -377,9 +378,9 @@ TEST_F(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
     };
     {
         VoxelTerrain& terrain = Load();
+        // Each saved once it shows, as the game does.
         for (int i = 0; i < kStrokes; ++i) {
-            terrain.ModifyAsync(place(i), Dig(0.5f), {});
-            RunFrames(2);
+            Stroke(place(i), Dig(0.5f));
             terrain.PersistAll();
         }
         terrain.WaitForStrokes();

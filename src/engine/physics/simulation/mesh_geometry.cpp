@@ -65,6 +65,13 @@ MeshGeometry::MeshGeometry(const std::vector<PlacedMesh>& meshes) {
     }
 }
 
+MeshGeometry::MeshGeometry(const MeshPart& part)
+    : positions(part.positions), indices(part.indices.begin(), part.indices.end()) {}
+
+void MeshGeometry::BuildTree() {
+    if (!indices.empty()) GetTree();
+}
+
 std::shared_ptr<MeshGeometry> MeshGeometry::OfModel(const SceneObject& object) {
     const std::vector<PlacedMesh> meshes = FindModelMeshes(object);
     if (meshes.empty()) return std::make_shared<MeshGeometry>(meshes);

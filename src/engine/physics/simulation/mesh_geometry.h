@@ -21,10 +21,17 @@ std::vector<PlacedMesh> FindModelMeshes(const SceneObject& object);
 class MeshGeometry {
 public:
     explicit MeshGeometry(const std::vector<PlacedMesh>& meshes);
+    /// One surface as it stands, with no scene behind it, so that it can be made on any thread.
+    explicit MeshGeometry(const MeshPart& part);
     /// Shared between the objects that show one model.
     static std::shared_ptr<MeshGeometry> OfModel(const SceneObject& object);
     static std::unique_ptr<btCollisionShape> MakeShape(const std::shared_ptr<MeshGeometry>& geometry, Vec3 scale,
                                                        bool convex);
+
+    /// Builds the tree of the triangles now, which a shape would otherwise build when it is first made: on a
+    /// thread of its own, a big surface then costs the game's thread nothing. A geometry is used by one thread at a
+    /// time.
+    void BuildTree();
 
 private:
     const std::vector<btVector3>& GetHull();
