@@ -5,11 +5,13 @@
 #include "engine/ui/image.h"
 #include "game/services/promotion/app_info_item.h"
 #include "game/services/promotion/more_game_panel.h"
+#include "game/shell/level/level_manager.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/preference_store.h"
 #include "platform/preferences.h"
 #include "platform/services/local/stand_ins.h"
+#include "support/chase_test.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
 #include "support/tiny_video.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr int kPort = 8080;
 
 /// A promotion server with three invented apps, and a panel of two tiles on an empty screen.
-class Promotion : public PlayTest {
+class Promotion : public ChaseTest {
 public:
     Promotion() {
         banner = Files::Read(options.contentFolder / "images/theme/rays.png").value();
@@ -147,6 +149,26 @@ TEST_F(Promotion, AGoodServerDealsTheAppsNotInstalledAndATapOpensTheStore) {
     RunFrames(2);
     EXPECT_TRUE(At<AppInfoItem>("Again/MoreGames/Tiles/First")->GetConfig().has_value());
     EXPECT_EQ(listRequests, before);
+}
+
+TEST_F(Promotion, TheWinScreenShowsTheAppsBesideThePrizeAndTheirStoreLinksOpen) {
+    Serve({App("example.pudding_pilots", "Pudding Pilots", Art("penguin.png")),
+           App("example.moss_garden", "Moss Garden", Art("cake.png"))});
+    StandIns::Current().settings.promotionHost = host;
+    StartPlaying();
+    Level().EndGame(LevelResult::Win);
+    ASSERT_TRUE(player.WaitToSee("YOU WIN!"));
+    ASSERT_TRUE(Await([&] { return player.Sees("Pudding Pilots") && player.Sees("Moss Garden"); }));
+    RunSeconds(0.5f);
+    Screenshot("promotion_win");
+    player.CheckLayout();
+
+    std::vector<std::string> opened;
+    platform->GetDevice().onLinkOpened.Add(&Level(), [&](const std::string& link) { opened.push_back(link); });
+    player.Tap("Moss Garden");
+    EXPECT_THAT(opened,
+                testing::ElementsAre(testing::StartsWith("https://store.example/app?id=example.moss_garden&c=")));
+    EXPECT_TRUE(player.Sees("YOU WIN!"));
 }
 
 TEST_F(Promotion, ALaterRunStartsFromTheCacheOnlineOrNotAndANewVersionDownloadsAgain) {

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/error.h"
 #include "base/log.h"
+#include "platform/services/installed_apps_service.h"
+#include "platform/services/services.h"
 
 namespace fennick::PromotionList {
 namespace {
@@ -85,3 +88,16 @@ bool IsWebAddress(std::string_view address, bool orStore) {
 }
 
 }  // namespace fennick::PromotionList
+
+namespace fennick::PackageUtils {
+
+bool CheckInstalled(const std::string& package) {
+    try {
+        return Services::Current().installedApps.IsInstalled(package);
+    } catch (const Error& error) {
+        Log::Warning("Could not tell whether {} is installed: {}", package, error.what());
+        return false;
+    }
+}
+
+}  // namespace fennick::PackageUtils

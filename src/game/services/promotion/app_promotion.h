@@ -75,4 +75,11 @@ bool IsSafePackageName(std::string_view name);
 bool IsWebAddress(std::string_view address, bool orStore = false);
 
 }  // namespace PromotionList
+
+namespace PackageUtils {
+
+/// Whether the device has that app to launch; false when it will not say.
+bool CheckInstalled(const std::string& package);
+
+}  // namespace PackageUtils
 }  // namespace fennick

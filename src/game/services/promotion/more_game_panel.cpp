@@ -10,7 +10,6 @@
 #include "game/services/promotion/app_info_item.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
-#include "platform/services/installed_apps_service.h"
 #include "platform/services/reachability_service.h"
 #include "platform/services/service_settings.h"
 #include "platform/services/services.h"
@@ -22,14 +21,6 @@ constexpr size_t kLargestDocument = 256 << 10;
 constexpr auto kRequestTime = std::chrono::seconds(10);
 
 PerRun<std::optional<AppPromotion>> data;
-
-bool CheckInstalled(const std::string& package) {
-    try {
-        return Services::Current().installedApps.IsInstalled(package);
-    } catch (const Error&) {
-        return false;
-    }
-}
 
 std::string EscapeQuery(std::string_view text) {
     std::string escaped;
@@ -121,7 +112,8 @@ void MoreGamePanel::HandleData() {
     if (!*data || data->value().App.empty()) return;
     std::vector<PromotionConfig> apps = data->value().App;
     for (auto app = apps.rbegin(); app != apps.rend();) {
-        app = CheckInstalled(app->PackageName) ? decltype(app)(apps.erase(std::next(app).base())) : std::next(app);
+        app = PackageUtils::CheckInstalled(app->PackageName) ? decltype(app)(apps.erase(std::next(app).base()))
+                                                             : std::next(app);
     }
     for (const Ref<AppInfoItem>& tile : listGames) {
         if (apps.empty()) break;
