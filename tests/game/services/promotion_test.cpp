@@ -38,6 +38,7 @@ public:
             ++creativeRequests[name];
             while (name == "slow.png" && held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (name == "moved.png") return answer.set_redirect("file:///etc/hostname");
+            if (name == "passed_on.png") return answer.set_redirect(Art("cake.png"));
             const auto found = creatives.find(name);
             if (found == creatives.end()) return void(answer.status = 404);
             answer.set_content(found->second, "application/octet-stream");
@@ -143,6 +144,15 @@ TEST_F(Promotion, AGoodServerDealsTheAppsNotInstalledAndATapOpensTheStore) {
     EXPECT_THAT(opened, testing::ElementsAre("https://store.example/app?id=example.pudding_pilots"
                                              "&c=example.fennick.game&af_adset=EndGame_SceneLevel&af_ad=Image"));
 
+    // The tiles are dealt again at each interval, but only while the panel is shown; they come from the cache then.
+    panel->Object().SetActive(false);
+    RunSeconds(13);
+    EXPECT_EQ(CountLogged("use file from cache"), 0);
+    panel->Object().SetActive(true);
+    RunSeconds(13);
+    EXPECT_EQ(CountLogged("use file from cache"), 2);
+    EXPECT_THAT(Shown(), testing::ElementsAre("Moss Garden", "Pudding Pilots"));
+
     // A second panel of the run deals at once, without asking again.
     const int before = listRequests;
     LoadYaml(R"(- {name: Again, Canvas: {}, children: [{name: MoreGames, template: screens/chase/more_games}]})");
@@ -214,6 +224,8 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
     struct Case {
         std::string why, app;
         bool shown;
+        /// The one file that it may write.
+        std::string kept;
     };
     const std::vector<Case> cases = {
         {"a truncated picture", App("example.a", "A", Art("truncated.png")), false},
@@ -223,6 +235,7 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
         {"a picture where a video should be", App("example.e", "E", Art("cake.png"), 2), false},
         {"a file address", App("example.f", "F", "file:///etc/hostname"), false},
         {"a redirect to a file", App("example.g", "G", Art("moved.png")), false},
+        {"a redirect on the web", App("example.k", "K", Art("passed_on.png")), true, "AppPromotion/Image/example.k7"},
         {"a missing creative", App("example.h", "H", Art("gone.png")), false},
         {"a gif", App("example.i", "I", Art("cake.png"), 1), false},
         {"a package name that climbs out", App("../../../escaped", "Climber", Art("cake.png")), true},
@@ -239,9 +252,10 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
         ASSERT_TRUE(Await([&] { return listRequests > 0 && tiles[0]->GetConfig(); }));
         Settle();
         EXPECT_EQ(Shown().size(), item.shown ? 1u : 0u);
+        EXPECT_TRUE(item.kept.empty() || std::filesystem::exists(options.dataFolder / item.kept)) << item.kept;
         for (const std::string& file : Files()) {
-            if (!before.contains(file) && !file.starts_with(PreferenceStore::kFileName))
-                ADD_FAILURE() << "wrote " << file;
+            if (before.contains(file) || file.starts_with(PreferenceStore::kFileName)) continue;
+            if (file != item.kept) ADD_FAILURE() << "wrote " << file;
         }
         listRequests = 0;
     }

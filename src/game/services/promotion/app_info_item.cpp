@@ -23,6 +23,8 @@ namespace {
 constexpr size_t kLargestPicture = 2 << 20;
 constexpr size_t kLargestVideo = 8 << 20;
 constexpr auto kDownloadTime = std::chrono::seconds(30);
+/// Stores and file hosts often pass a download on; each step must stay on the web.
+constexpr int kRedirects = 3;
 
 std::filesystem::path CacheFolder(const char* kind) {
     return Platform::Current().GetDataFolder() / "AppPromotion" / kind;
@@ -105,7 +107,8 @@ void AppInfoItem::Download(std::function<void(std::string)> received, std::funct
     const bool isVideo = config->Type == CreativeType::Video;
     HttpRequest request{.address = config->Creative,
                         .timeout = kDownloadTime,
-                        .maxBodyBytes = isVideo ? kLargestVideo : kLargestPicture};
+                        .maxBodyBytes = isVideo ? kLargestVideo : kLargestPicture,
+                        .maxRedirects = kRedirects};
     Http::Send(std::move(request), *load, [received, failed](const HttpResponse& response) {
         response.error ? failed(*response.error) : received(response.body);
     });
