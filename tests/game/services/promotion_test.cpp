@@ -11,6 +11,7 @@
 #include "platform/preference_store.h"
 #include "platform/preferences.h"
 #include "platform/services/local/stand_ins.h"
+#include "platform/window_event.h"
 #include "support/chase_test.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
@@ -172,6 +173,14 @@ TEST_F(Promotion, TheWinScreenShowsTheAppsBesideThePrizeAndTheirStoreLinksOpen) 
     RunSeconds(0.5f);
     Screenshot("promotion_win");
     player.CheckLayout();
+    for (const auto& [name, size] :
+         {std::pair{"promotion_win_4x3", PixelSize(1280, 960)}, {"promotion_win_21x9", PixelSize(1680, 720)}}) {
+        platform->Inject(ResizeEvent{size});
+        RunFrames(2);
+        Screenshot(name);
+    }
+    platform->Inject(ResizeEvent{PixelSize(1280, 720)});
+    RunFrames(2);
 
     std::vector<std::string> opened;
     platform->GetDevice().onLinkOpened.Add(&Level(), [&](const std::string& link) { opened.push_back(link); });
