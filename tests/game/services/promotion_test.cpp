@@ -32,6 +32,7 @@ public:
         server.Get("/api/cross_promotion", [this](const httplib::Request& request, httplib::Response& answer) {
             ++listRequests;
             asked = request.target;
+            while (slowList && held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             answer.set_content(document, "application/json");
         });
         server.Get("/art/(.*)", [this](const httplib::Request& request, httplib::Response& answer) {
@@ -116,7 +117,8 @@ public:
     LoopbackServer server;
     std::string host, document, asked, banner, cake;
     std::map<std::string, std::string> creatives;
-    int listRequests = 0;
+    std::atomic<int> listRequests = 0;
+    std::atomic<bool> slowList = false;
     std::map<std::string, int> creativeRequests;
     std::atomic<bool> held = true;
     Ref<MoreGamePanel> panel;
@@ -281,6 +283,16 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
         EXPECT_TRUE(Shown().empty());
         listRequests = 0;
     }
+
+    // A list that is slow to come holds nothing up, and the run may end while it is on its way.
+    slowList = true;
+    Preferences::DeleteAll();
+    Restart();
+    Open();
+    ASSERT_TRUE(Await([&] { return listRequests > 0; }));
+    RunSeconds(2);
+    EXPECT_TRUE(Shown().empty());
+    Restart();
 }
 
 TEST_F(Promotion, OnlyWebAndStoreLinksOpen) {
