@@ -11,6 +11,7 @@
 #include "platform/preference_store.h"
 #include "platform/preferences.h"
 #include "platform/services/local/stand_ins.h"
+#include "platform/window.h"
 #include "platform/window_event.h"
 #include "support/chase_test.h"
 #include "support/loopback_server.h"
@@ -325,12 +326,19 @@ TEST_F(Promotion, OnlyWebAndStoreLinksOpen) {
                 testing::Each(testing::EndsWith("&c=example.fennick.game&af_adset=EndGame_SceneLevel&af_ad=Video")));
 }
 
-TEST_F(Promotion, ATileDealtAnotherAppMidDownloadDropsTheOldPicture) {
+TEST_F(Promotion, ATileLoadsOnlyWhileShownAndOneDealtAnotherAppMidDownloadDropsTheOldPicture) {
     Serve({});
     Open();
     RunFrames(2);
     const Ref<AppInfoItem> tile = tiles[0];
+    tile->LoadInfo(Config(App("example.moss_garden", "Moss Garden", Art("cake.png"))),
+                   TypeMoreGamePanel::EndGame_SceneLevel);
+    static_cast<void>(Await([] { return false; }, std::chrono::milliseconds(300)));
+    EXPECT_EQ(creativeRequests["cake.png"], 0);
     tile->Object().SetActive(true);
+    ASSERT_TRUE(Await([&] { return tile->GetState() == AppInfoItem::State::Playing; }));
+    EXPECT_EQ(creativeRequests["cake.png"], 1);
+
     tile->LoadInfo(Config(App("example.slow_snail", "Slow Snail", Art("slow.png"))),
                    TypeMoreGamePanel::EndGame_SceneLevel);
     ASSERT_TRUE(Await([&] { return creativeRequests["slow.png"] == 1; }));
@@ -356,6 +364,12 @@ TEST_F(Promotion, AVideoCreativePlaysAndIsKeptForTheNextRun) {
     EXPECT_EQ(picture->texture->GetSize(), glm::ivec2(64, 48));
     EXPECT_EQ(Files::Read(options.dataFolder / "AppPromotion/Video/example.moss_garden.mp4"), creatives["clip.mp4"]);
     Screenshot("promotion_video");
+    // The bands slide along as it plays, and it starts over after its last frame.
+    const std::vector<std::uint8_t> first = Capture().rgba;
+    RunSeconds(0.25f);
+    EXPECT_NE(Capture().rgba, first);
+    RunSeconds(1.75f);
+    EXPECT_EQ(Capture().rgba, first);
 
     Restart();
     Open(false);
