@@ -115,7 +115,6 @@ public:
         return found;
     }
 
-    LoopbackServer server;
     std::string host, document, asked, banner, cake;
     std::map<std::string, std::string> creatives;
     std::atomic<int> listRequests = 0;
@@ -124,6 +123,8 @@ public:
     std::atomic<bool> held = true;
     Ref<MoreGamePanel> panel;
     std::vector<Ref<AppInfoItem>> tiles;
+    /// Last, so that its handlers have ended before what they use is gone.
+    LoopbackServer server;
 };
 
 TEST_F(Promotion, AGoodServerDealsTheAppsNotInstalledAndATapOpensTheStore) {
