@@ -45,8 +45,14 @@ Device::Device(bool muted) : muted(muted), vibrator(muted ? nullptr : std::make_
 
 Device::~Device() = default;
 
-bool Device::OpenLink(const std::string& address) {
-    if (!IsWebLink(address)) {
+bool Device::OpenLink(const std::string& address) { return Open(address, false); }
+
+bool Device::OpenStoreLink(const std::string& address) { return Open(address, true); }
+
+bool Device::Open(const std::string& address, bool orStore) {
+    const bool isStoreLink = orStore && IsWebLink("https" + address.substr(std::min(address.size(), size_t{6}))) &&
+                             address.starts_with("market://");
+    if (!IsWebLink(address) && !isStoreLink) {
         Log::Warning("Refused to open \"{}\": it is not a web link", address);
         return false;
     }

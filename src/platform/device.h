@@ -15,6 +15,8 @@ public:
 
     /// Opens an http or https address in the browser. Anything else is logged and refused.
     bool OpenLink(const std::string& address);
+    /// The same, and also a link of the phone's store ("market://...").
+    bool OpenStoreLink(const std::string& address);
     /// Does nothing on a machine that cannot vibrate.
     void Vibrate(int milliseconds);
 
@@ -24,6 +26,8 @@ public:
 
 private:
     class Vibrator;
+
+    bool Open(const std::string& address, bool orStore);
 
     bool muted;
     std::unique_ptr<Vibrator> vibrator;

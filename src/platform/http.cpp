@@ -54,6 +54,11 @@ HttpResponse Exchange(const HttpRequest& request, const std::stop_token& stop) {
     curl_easy_setopt(curl, CURLOPT_URL, request.address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     if (request.port) curl_easy_setopt(curl, CURLOPT_PORT, long{*request.port});
+    if (request.maxRedirects > 0) {
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long{request.maxRedirects});
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    }
     if (!request.form.empty()) curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, EncodeForm(curl, request).c_str());
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

@@ -10,7 +10,7 @@
 
 namespace fennick {
 
-/// A GET, or with a form a POST. Redirections are not followed.
+/// A GET, or with a form a POST. Redirections are followed only when asked, and only to http or https.
 struct HttpRequest {
     /// An http or https address; any other fails.
     std::string address;
@@ -21,6 +21,7 @@ struct HttpRequest {
     /// For the whole exchange.
     std::chrono::milliseconds timeout = std::chrono::seconds(15);
     size_t maxBodyBytes = 1 << 20;
+    int maxRedirects = 0;
 };
 
 /// The whole body of a successful answer, or else why there is none.

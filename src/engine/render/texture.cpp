@@ -88,6 +88,27 @@ std::unique_ptr<Texture> Texture::FromFileBytes(std::string bytes, std::string n
     return texture;
 }
 
+std::unique_ptr<Texture> Texture::FromPictureBytes(std::string_view bytes, std::string_view name) {
+    const bool isPng = bytes.starts_with("\x89PNG\r\n\x1a\n");
+    const bool isJpeg = bytes.starts_with("\xff\xd8\xff");
+    if (!isPng && !isJpeg) throw Error("{} is neither a PNG nor a JPEG", name);
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Image image(IMG_LoadTyped_RW(stream, 1, isPng ? "PNG" : "JPG"), &SDL_FreeSurface);
+    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!image || image->w == 0 || image->h == 0) throw Error("the image {} cannot be read: {}", name, IMG_GetError());
+    std::unique_ptr<Texture> texture = Blank({image->w, image->h});
+    texture->address = name;
+    std::vector<std::uint8_t> rows(kChannels * image->w * image->h);
+    for (int row = 0; row < image->h; ++row) {
+        const auto* source = static_cast<const std::uint8_t*>(image->pixels) + std::ptrdiff_t{row} * image->pitch;
+        std::copy_n(source, kChannels * image->w, &rows[kChannels * row * image->w]);
+    }
+    texture->SetPixels({0, 0}, texture->size, rows);
+    return texture;
+}
+
 Texture::~Texture() {
     if (handle) glDeleteTextures(1, &handle);
 }

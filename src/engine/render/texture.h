@@ -19,6 +19,8 @@ public:
     static std::unique_ptr<Texture> Blank(glm::ivec2 size);
     /// From the bytes of a PNG, JPEG or SVG file. `name` is for the error when they turn out not to be one.
     static std::unique_ptr<Texture> FromFileBytes(std::string bytes, std::string name);
+    /// Decodes at once, as a PNG or a JPEG only; bytes of any other kind, or broken ones, raise an `Error`.
+    static std::unique_ptr<Texture> FromPictureBytes(std::string_view bytes, std::string_view name);
     ~Texture() override;
 
     glm::ivec2 GetSize() const;
