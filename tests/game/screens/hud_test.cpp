@@ -1,9 +1,11 @@
+#include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/hud/congratulation.h"
+#include "game/screens/hud/ui_leaderboard.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "support/chase_test.h"
@@ -64,6 +66,67 @@ TEST_F(ChaseHud, PraisesThePlayersOwnCatchesOnceAFrame) {
     RunSeconds(0.25f);
     Screenshot("hud_streak");
     EXPECT_NEAR(BannerScale(), 1.2f, 0.2f);
+}
+
+TEST(LeaderboardScale, KeepsAtMostTwoDecimalsAndNoTrailingZeros) {
+    for (const auto& [scale, text] :
+         {std::pair{1.0f, "x1"}, {1.25f, "x1.25"}, {1.256f, "x1.26"}, {2.5f, "x2.5"}, {0.999f, "x1"}, {10.0f, "x10"}}) {
+        EXPECT_EQ(FormatLeaderboardScale(scale), text) << scale;
+    }
+}
+
+TEST_F(ChaseHud, RankingsShowTheRecordsTheyAreHanded) {
+    StartPlaying(kFirstSeekerRound);
+    RunSeconds(1.5f);
+    UiLeaderBoardIngame& board = *Game().uiController->UiLeaderboard;
+    board.Show(true, false);
+    const Ref<SceneObject> next = board.myElementLeaderboard->Object();
+    std::vector<InfoElementLeaderboard> list = {{1, 2.5f, "Biscuit"}, {2, 1.75f, "Pudding"}, {3, 1, "Noodle"}};
+    board.SetLayout(list);
+    RunFrames(1);
+    EXPECT_FALSE(next->IsActive());
+    EXPECT_TRUE(player.Sees("Pudding"));
+    EXPECT_TRUE(player.Sees("x1.75"));
+
+    list.push_back({4, 1.256f, "Waffles"});
+    list.push_back({5, 0.9f, "Sprout"});
+    board.SetLayout(list);
+    RunFrames(1);
+    EXPECT_TRUE(next->IsActive());
+    EXPECT_EQ(board.myElementLeaderboard->txtRank->text, "#4");
+    EXPECT_EQ(board.myElementLeaderboard->txtScale->text, "x1.26");
+    EXPECT_FALSE(player.Sees("Sprout"));
+    Screenshot("hud_leaderboard");
+    player.CheckLayout();
+
+    // The final ranking: the podium has its hash, later places are bare, and each pays its own prize.
+    const SceneRequest loading = Scenes::Load("ranking", LoadMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
+    const Ref<SceneObject> ranking = ObjectAt("Ranking");
+    for (const auto& [row, record, rank, gold] :
+         {std::tuple{"Row1", InfoElementLeaderboard{1, 2, "Biscuit"}, "#1", "+300"},
+          {"Row2", {2, 1.5f, "Pudding"}, "#2", "+200"},
+          {"Row3", {3, 1, "Noodle"}, "#3", "+150"},
+          {"Row5", {5, 1, "Sprout"}, "5", "+80"}}) {
+        ElementLeaderboardEndgame& shown =
+            *ranking->FindChild(std::string("**/") + row)->Find<ElementLeaderboardEndgame>();
+        shown.SetLayout(record);
+        EXPECT_EQ(shown.txtRank->text, rank) << row;
+        EXPECT_EQ(shown.txtGold->text, gold) << row;
+        EXPECT_EQ(shown.txtName->text, record.Name) << row;
+    }
+
+    UIKillCounterItem& dog = *ranking->FindChild("**/Caught/Dog")->Find<UIKillCounterItem>();
+    UIKillCounterItem& pig = *ranking->FindChild("**/Caught/Pig")->Find<UIKillCounterItem>();
+    dog.SetAlive(false);
+    pig.SetAlive(false);
+    pig.SetAlive(true);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(dog.imgDead->Object().IsActive());
+    EXPECT_FALSE(pig.imgDead->Object().IsActive());
+    EXPECT_FLOAT_EQ(dog.imgDead->Object().GetLocalScale().x, 1);
+    Screenshot("hud_ranking");
+    player.CheckLayout();
 }
 
 }  // namespace
