@@ -1,11 +1,15 @@
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
+#include "game/data/roles/role.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/hud/congratulation.h"
 #include "game/screens/hud/ui_leaderboard.h"
+#include "game/screens/hud/ui_tracker.h"
+#include "game/screens/lobby/name_util.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "support/chase_test.h"
@@ -127,6 +131,87 @@ TEST_F(ChaseHud, RankingsShowTheRecordsTheyAreHanded) {
     EXPECT_FLOAT_EQ(dog.imgDead->Object().GetLocalScale().x, 1);
     Screenshot("hud_ranking");
     player.CheckLayout();
+}
+
+TEST(Intersection, CrossesOnlyWithinBothSegments) {
+    struct Case {
+        Vec2 p1, p2, p3, p4;
+        bool crosses;
+        Vec2 at;
+    };
+    for (const auto& [p1, p2, p3, p4, crosses, at] : {
+             Case{{0, 0}, {4, 4}, {0, 4}, {4, 0}, true, {2, 2}},
+             Case{{0, 0}, {4, 0}, {2, -1}, {2, 3}, true, {2, 0}},
+             // Touching at an end still counts.
+             Case{{0, 0}, {2, 2}, {2, 2}, {4, 0}, true, {2, 2}},
+             // Parallel, even when overlapping.
+             Case{{0, 0}, {4, 0}, {1, 0}, {3, 0}, false, {}},
+             Case{{0, 0}, {4, 4}, {0, 1}, {4, 5}, false, {}},
+             // The lines would cross, beyond the end of one segment.
+             Case{{0, 0}, {1, 1}, {0, 4}, {4, 0}, false, {}},
+             // The boxes do not even overlap.
+             Case{{0, 0}, {1, 1}, {5, 5}, {6, 9}, false, {}},
+         }) {
+        Vec2 found{-99};
+        EXPECT_EQ(Intersection::IsLineIntersection(p1, p2, p3, p4, found), crosses) << p1.x << "," << p3.x;
+        if (crosses) {
+            EXPECT_NEAR(found.x, at.x, 1e-5f);
+            EXPECT_NEAR(found.y, at.y, 1e-5f);
+        }
+    }
+    // Left, top, right, bottom; a circle that only reaches the corner's line does not touch it.
+    const Vec4 box{0, 10, 10, 0};
+    EXPECT_TRUE(Intersection::IsRectangleIntersectWithCircle(box, {5, 5, 1}));
+    EXPECT_TRUE(Intersection::IsRectangleIntersectWithCircle(box, {12, 5, 2.5f}));
+    EXPECT_FALSE(Intersection::IsRectangleIntersectWithCircle(box, {12, 5, 2}));
+    EXPECT_FALSE(Intersection::IsRectangleIntersectWithCircle(box, {13, 13, 4}));
+}
+
+TEST_F(ChaseHud, TheMonsterSeesArrowsTowardCatchablesOutOfViewAndInRange) {
+    StartPlaying(kFirstSeekerRound);
+    RunSeconds(1.5f);
+    UITrackerAction& trackers =
+        *Game().uiController->Object().FindChild("**/Trackers")->Find<UITracker>()->GetTrackerAction();
+    ASSERT_EQ(trackers.GetActiveTrackerCount(), static_cast<int>(Level().characters.size()));
+    const auto arrowOf = [&](const Ref<Character>& character) {
+        const auto found = std::ranges::find(Level().characters, character);
+        return trackers.GetTrackers()[static_cast<std::size_t>(found - Level().characters.begin())];
+    };
+    const Ref<Character> pet = GetOpponents().front();
+    const Ref<Tracker> arrow = arrowOf(pet);
+    EXPECT_EQ(arrow->Object().name, NameUtil::GetName(pet));
+    const Camera& camera = *Camera::GetMain();
+
+    // A point straight behind the lens projects to the middle of the screen, and is mirrored out of it.
+    const Vec3 behind = camera.Object().GetPosition() - camera.Object().GetForward() * 5.f;
+    EXPECT_TRUE(Tracker::IsOutOfView(arrow->GetViewportPosition(behind)));
+    EXPECT_FALSE(Tracker::IsOutOfView({1.05f, 0.5f, 3}));
+    EXPECT_TRUE(Tracker::IsOutOfView({1.15f, 0.5f, 3}));
+
+    // Only the monster gets arrows; then only for those in range.
+    const auto placeBehind = [&](float distance) {
+        const Vec3 back = glm::normalize(Vec3(camera.Object().GetForward().x, 0, camera.Object().GetForward().z));
+        pet->Object().SetPosition(Me().GetPosition() - back * distance);
+        RunFrames(1);
+        pet->Object().SetPosition(Me().GetPosition() - back * distance);
+        RunFrames(1);
+        return arrow->Object().IsActive();
+    };
+    pet->SetCanMove(false);
+    EXPECT_FALSE(placeBehind(10));
+    Me().role = Role::NextBot;
+    EXPECT_TRUE(placeBehind(10));
+    EXPECT_TRUE(placeBehind(39));
+    EXPECT_FALSE(placeBehind(41));
+    EXPECT_TRUE(placeBehind(6));
+    Screenshot("hud_tracker");
+    player.CheckLayout();
+    // Behind and a little below the lens: to the lower edge, and in from it by half the arrow.
+    const Rect area = arrow->displayRectTransform->GetScreenRect();
+    const Vec2 centre = arrow->rectTransform->GetScreenRect().GetCenter();
+    const float half = arrow->rectTransform->GetScreenRect().GetSize().x / 2 / std::sqrt(2.f);
+    EXPECT_TRUE(area.Contains(centre));
+    EXPECT_LT(centre.y - area.min.y, half + 2);
 }
 
 }  // namespace
