@@ -6,12 +6,16 @@
 #include "game/characters/actor/character.h"
 #include "game/data/roles/role.h"
 #include "game/screens/hub/ui_controller.h"
+#include "game/screens/hud/compass.h"
 #include "game/screens/hud/congratulation.h"
 #include "game/screens/hud/ui_leaderboard.h"
 #include "game/screens/hud/ui_tracker.h"
 #include "game/screens/lobby/name_util.h"
+#include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
+#include "game/shell/records/data_level.h"
+#include "game/shell/rules/rules_manager.h"
 #include "support/chase_test.h"
 
 namespace fennick {
@@ -212,6 +216,84 @@ TEST_F(ChaseHud, TheMonsterSeesArrowsTowardCatchablesOutOfViewAndInRange) {
     const float half = arrow->rectTransform->GetScreenRect().GetSize().x / 2 / std::sqrt(2.f);
     EXPECT_TRUE(area.Contains(centre));
     EXPECT_LT(centre.y - area.min.y, half + 2);
+}
+
+TEST(CompassHeading, PutsSouthInTheMiddleAndEastAQuarterIn) {
+    for (const auto& [forward, share] : {std::pair{Vec2{0, -1}, 0.5f},
+                                         {Vec2{1, 0}, 0.25f},
+                                         {Vec2{-1, 0}, 0.75f},
+                                         {Vec2{0, 1}, 1.f},
+                                         {Vec2{0, 0}, 0.5f},
+                                         {Vec2{-3, -3}, 0.625f}}) {
+        EXPECT_NEAR(Compass::GetStripShare(Compass::GetSignedAngleFromSouth(forward)), share, 1e-4f)
+            << forward.x << "," << forward.y;
+    }
+}
+
+TEST_F(ChaseHud, TheCompassFollowsTheLookAndTheCatchMarksShowInTheCradleRound) {
+    SaveDisplayLevel(BabyTuts::kCribLevel);
+    StartPlaying(kFirstSeekerRound);
+    RunSeconds(1.5f);
+    const Compass& compass = *Compass::Instance;
+    const auto expectSouthMarkFollows = [&](const char* when) {
+        const Vec3 forward = Camera::GetMain()->Object().GetForward();
+        const float share = Compass::GetStripShare(Compass::GetSignedAngleFromSouth({forward.x, forward.z}));
+        const Vec3 left = compass.boundaries[0]->GetPosition(), right = compass.boundaries[1]->GetPosition();
+        const Vec3 mark = compass.SouthMark->GetPosition();
+        EXPECT_NEAR(mark.x, left.x + share * (right.x - left.x), 0.5f) << when;
+    };
+    expectSouthMarkFollows("at the start");
+    const float before = compass.SouthMark->GetPosition().x;
+    Steer().Face(Me().GetPosition() - Me().Object().GetRight() * 5.f);
+    RunFrames(1);
+    expectSouthMarkFollows("after a quarter turn");
+    EXPECT_GT(std::abs(compass.SouthMark->GetPosition().x - before), 20);
+    Screenshot("hud_compass");
+
+    // This round teaches the cradle: every pet has its mark, until one is in bed.
+    const Ref<SceneObject> mark = GetOpponents().front()->Object().FindChild("HealthBar/CatchMe");
+    EXPECT_TRUE(mark->IsActive());
+    EXPECT_GT(mark->GetLocalScale().x, 0);
+    Steer().Face(GetOpponents().front()->GetPosition());
+    RunSeconds(0.3f);
+    Screenshot("hud_catch_mark");
+    EventBroker::GetInstance()->EmitPutBabyToCrib();
+    EXPECT_FALSE(mark->IsActive());
+}
+
+TEST_F(ChaseHud, NameTagsTakeTheirSideAndHideInClosetsFromTheOtherSide) {
+    StartPlaying(kFirstHiderRound);
+    RunSeconds(1.5f);
+    const auto tagOf = [](const Ref<Character>& character) {
+        return character->Object().FindChild("HealthBar/NameTag")->Find<CharacterNameTag>();
+    };
+    const Ref<Character> adult = GetOpponents().front();
+    const auto allies = std::ranges::find_if(Level().characters, [](const Ref<Character>& other) {
+        return !other->IsPlayer() && Level().rulesController->IsAlly(other, Me());
+    });
+    ASSERT_NE(allies, Level().characters.end());
+    const Ref<Character> ally = *allies;
+    RunFrames(1);
+    EXPECT_EQ(tagOf(adult)->nameTag->text, NameUtil::GetName(adult));
+    EXPECT_EQ(tagOf(adult)->nameTag->color, (Color{1, 40 / 255.f, 40 / 255.f, 1}));
+    EXPECT_EQ(tagOf(ally)->nameTag->color, (Color{0, 0.5f, 1, 1}));
+    EXPECT_EQ(tagOf(Me())->nameTag->color, (Color{0, 1, 0, 1}));
+
+    // Bots on either side slip into closets; only the other side's names go with them.
+    EventBroker& broker = *EventBroker::GetInstance();
+    broker.EmitCharacterInCloset(adult);
+    broker.EmitCharacterInCloset(ally);
+    RunFrames(1);
+    EXPECT_FALSE(tagOf(adult)->nameTagPivot->IsActive());
+    EXPECT_TRUE(tagOf(ally)->nameTagPivot->IsActive());
+    // Coming out shows the name, whatever hid it before.
+    tagOf(adult)->nameTagPivot->SetActive(false);
+    broker.EmitCharacterOutCloset(adult);
+    RunFrames(1);
+    EXPECT_TRUE(tagOf(adult)->nameTagPivot->IsActive());
+
+    // The hint mark of the cradle round is on nobody else here.
+    EXPECT_FLOAT_EQ(ally->Object().FindChild("HealthBar/CatchMe")->GetLocalScale().x, 0);
 }
 
 }  // namespace
