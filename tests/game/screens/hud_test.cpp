@@ -1,3 +1,4 @@
+#include "engine/effects/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
@@ -8,6 +9,7 @@
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/hud/compass.h"
 #include "game/screens/hud/congratulation.h"
+#include "game/screens/hud/radar.h"
 #include "game/screens/hud/ui_leaderboard.h"
 #include "game/screens/hud/ui_tracker.h"
 #include "game/screens/lobby/name_util.h"
@@ -294,6 +296,43 @@ TEST_F(ChaseHud, NameTagsTakeTheirSideAndHideInClosetsFromTheOtherSide) {
 
     // The hint mark of the cradle round is on nobody else here.
     EXPECT_FLOAT_EQ(ally->Object().FindChild("HealthBar/CatchMe")->GetLocalScale().x, 0);
+}
+
+TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShown) {
+    StartPlaying(kFirstHiderRound);
+    RunSeconds(1.5f);
+    const RadarController& radar = *Game().uiController->Object().FindChild("**/Minimap")->Find<RadarController>();
+    ASSERT_TRUE(radar.RadarCamera->Object().IsActive());
+    EXPECT_EQ(radar.picture->texture, radar.RadarCamera->GetTexture());
+    player.Walk({0, 1}, 0.5f);
+    RunFrames(1);
+    const Vec3 above = radar.RadarCamera->GetPosition() - Me().GetPosition();
+    EXPECT_NEAR(above.y, 1, 0.05f);
+    EXPECT_NEAR(above.x * above.x + above.z * above.z, 0, 0.01f);
+
+    const auto dotOf = [](const Ref<Character>& character) {
+        return character->Object().FindChild("MinimapIcon")->Find<MinimapIconManager>()->sprite;
+    };
+    const Ref<Character> adult = GetOpponents().front();
+    const auto ally = *std::ranges::find_if(Level().characters, [](const Ref<Character>& other) {
+        return !other->IsPlayer() && Level().rulesController->IsAlly(other, Me());
+    });
+    const Color yellow{1, 235 / 255.f, 4 / 255.f, 1}, green{0, 1, 0, 1}, red{1, 0, 0, 1}, hidden{0, 0, 0, 0};
+    EXPECT_EQ(dotOf(Me())->color, yellow);
+    EXPECT_EQ(dotOf(ally)->color, green);
+    EXPECT_EQ(dotOf(adult)->color, hidden);
+    Screenshot("hud_minimap");
+
+    EventBroker::GetInstance()->EmitShowEnemy();
+    EXPECT_EQ(dotOf(adult)->color, red);
+    EXPECT_EQ(dotOf(ally)->color, green);
+    RunFrames(2);
+    Screenshot("hud_minimap_revealed");
+    player.CheckLayout();
+    EventBroker::GetInstance()->EmitHideEnemy();
+    EXPECT_EQ(dotOf(adult)->color, hidden);
+    EXPECT_EQ(dotOf(Me())->color, yellow);
+    EXPECT_EQ(dotOf(ally)->color, green);
 }
 
 }  // namespace
