@@ -1,5 +1,6 @@
 #include "engine/effects/sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/see_through_pass.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "game/screens/hud/compass.h"
 #include "game/screens/hud/congratulation.h"
 #include "game/screens/hud/radar.h"
+#include "game/screens/hud/render_controller.h"
 #include "game/screens/hud/ui_leaderboard.h"
 #include "game/screens/hud/ui_tracker.h"
 #include "game/screens/lobby/name_util.h"
@@ -323,7 +325,11 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     EXPECT_EQ(dotOf(adult)->color, hidden);
     Screenshot("hud_minimap");
 
-    EventBroker::GetInstance()->EmitShowEnemy();
+    // The eye booster shows the enemies: red on the map, and through the walls.
+    const SeeThroughPass& seeThrough = *Level().Object().Find<RenderController>()->SeeThroughFeatures.at(0);
+    EXPECT_FALSE(seeThrough.IsEnabled());
+    player.Tap("Boosters/Vision");
+    EXPECT_TRUE(seeThrough.IsEnabled());
     EXPECT_EQ(dotOf(adult)->color, red);
     EXPECT_EQ(dotOf(ally)->color, green);
     RunFrames(2);

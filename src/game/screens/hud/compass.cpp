@@ -144,7 +144,6 @@ void CharacterNameTag::OnFirstFrame() {
         SetEnabled(false);
         return;
     }
-    nameTag->text = NameUtil::GetName(character);
     EventBroker& broker = *EventBroker::GetInstance();
     broker.OnCharacterProp.Add(this, &CharacterNameTag::OnProp);
     broker.OnCharacterInCloset.Add(this, &CharacterNameTag::OnProp);
