@@ -339,6 +339,27 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     EXPECT_EQ(dotOf(adult)->color, hidden);
     EXPECT_EQ(dotOf(Me())->color, yellow);
     EXPECT_EQ(dotOf(ally)->color, green);
+
+    // No level places a whole-map view yet, so this one stands in for it.
+    const Ref<Camera> overview = Level().Object().FindChild("SeeThrough")->Add<Camera>();
+    overview->SetEnabled(false);
+    overview->orthographic = true;
+    overview->orthographicSize = 23;
+    overview->Object().SetPosition({4, 30, -6});
+    Level().bigRadarCamera = overview;
+    Camera& radarCamera = *radar.RadarCamera;
+    const float ownSize = radarCamera.orthographicSize;
+    EventBroker::GetInstance()->EmitOpenBigRadar();
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(radarCamera.orthographicSize, 23);
+    EXPECT_FLOAT_EQ(radarCamera.GetPosition().x, 4);
+    EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, -6);
+    EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 3, 0.05f);
+    Screenshot("hud_big_radar");
+    EventBroker::GetInstance()->EmitCloseBigRadar();
+    RunFrames(1);
+    EXPECT_EQ(radarCamera.orthographicSize, ownSize);
+    EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 1, 0.05f);
 }
 
 }  // namespace
