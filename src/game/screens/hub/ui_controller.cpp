@@ -10,6 +10,7 @@
 #include "game/data/roles/enum_uti.h"
 #include "game/screens/hud/player_hud.h"
 #include "game/screens/hud/reload_gun.h"
+#include "game/screens/hud/ui_leaderboard.h"
 #include "game/screens/hud/ui_level_info.h"
 #include "game/screens/hud/ui_pause_game.h"
 #include "game/screens/lobby/popup_choose_role.h"
@@ -59,6 +60,7 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("UICoin", &UiController::UICoin);
     schema.Required("FXBoosterSpeed", &UiController::FXBoosterSpeed);
     schema.Field("ObjTutorial", &UiController::ObjTutorial);
+    schema.Field("UiLeaderboard", &UiController::UiLeaderboard);
     schema.Operation("OpenUiShowRole", &UiController::OpenUiShowRole);
     schema.Operation("ShowPlayerHUD", &UiController::ShowPlayerHUD);
     schema.Operation("OpenReloadGunMinigame", &UiController::OpenReloadGunMinigame);

@@ -21,6 +21,7 @@ class UiMainLobby;
 class UIPauseGame;
 class UiShowRole;
 class UiTop;
+class UiLeaderBoardIngame;
 class UiWin;
 
 /// The chase scene's screens, and the banner that calls out over them.
@@ -32,6 +33,8 @@ public:
     Ref<fennick::UiLose> UiLose;
     Ref<fennick::UiWin> UiWin;
     Ref<fennick::UiShowRole> UiShowRole;
+    /// Filled by whoever has a ranking to show.
+    Ref<UiLeaderBoardIngame> UiLeaderboard;
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
