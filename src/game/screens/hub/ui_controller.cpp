@@ -19,6 +19,7 @@
 #include "game/screens/lobby/ui_top.h"
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
+#include "game/screens/rewards/popup_reward_end_game.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_fsm.h"
 #include "game/shell/flow/game_manager.h"
@@ -59,6 +60,7 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("UICoin", &UiController::UICoin);
     schema.Required("FXBoosterSpeed", &UiController::FXBoosterSpeed);
     schema.Field("ObjTutorial", &UiController::ObjTutorial);
+    schema.Field("PopupRewardEndGame", &UiController::PopupRewardEndGame);
     schema.Operation("OpenUiShowRole", &UiController::OpenUiShowRole);
     schema.Operation("ShowPlayerHUD", &UiController::ShowPlayerHUD);
     schema.Operation("OpenReloadGunMinigame", &UiController::OpenReloadGunMinigame);
@@ -76,6 +78,12 @@ void UiController::OpenUiLose() { UiLose->Show(true); }
 void UiController::OpenUiWin(int gold) {
     UiWin->Show(true);
     UiWin->Init(gold);
+}
+
+void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type) {
+    if (PopupRewardEndGame->IsShow()) return;
+    PopupRewardEndGame->Show(true);
+    PopupRewardEndGame->Init(reward, type);
 }
 
 void UiController::OpenUiShowRole() { UiShowRole->Show(true); }

@@ -12,6 +12,7 @@ class Character;
 class ParticleEffect;
 class PlayerHUD;
 class PopupChooseRole;
+class PopupRewardEndGame;
 class ReloadGun;
 class RoleSelectionScene;
 class Text;
@@ -22,6 +23,8 @@ class UIPauseGame;
 class UiShowRole;
 class UiTop;
 class UiWin;
+struct RewardEndGame;
+enum class TypeDialogReward;
 
 /// The chase scene's screens, and the banner that calls out over them.
 class UiController : public Component {
@@ -35,6 +38,7 @@ public:
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
+    Ref<fennick::PopupRewardEndGame> PopupRewardEndGame;
     Ref<SceneObject> PopupNotiNoInternet;
     Ref<Button> PauseButton;
     Ref<fennick::UIPauseGame> UIPauseGame;
@@ -58,6 +62,8 @@ public:
     void OpenUiLose();
     void OpenUiWin(int gold);
     void OpenUiShowRole();
+    /// Does nothing while the popup is showing another reward.
+    void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();
