@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "game/screens/rewards/daily_gift.h"
+#include "game/screens/rewards/daily_reward_data.h"
 #include "game/shell/records/player_data_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -92,6 +93,78 @@ TEST_F(Shops, TheDailyGiftStoresItsTimesAsSixNumbers) {
              {7, "7s"}, {60, "1m 0s"}, {299, "4m 59s"}, {3600, "1h 0m"}, {86399, "23h 59m"}}) {
         EXPECT_EQ(DailyGiftUI::FormatCountdown(seconds), text);
     }
+}
+
+/// Keeps the wall clock where it was across a restart of the game.
+void RestartAtSameTime(GameTest& game, std::unique_ptr<Platform>& platform) {
+    const DateTime leftAt = platform->GetClock().GetUtcNow();
+    game.Restart();
+    platform->GetClock().SetUtcNow(leftAt);
+}
+
+TEST_F(Shops, TheSevenDayRewardPaysADayAtATimeFromUtcMidnightToMidnight) {
+    SaveDisplayLevel(2);
+    platform->GetClock().SetUtcNow(DateTime::FromDate(2026, 5, 3, 23, 59, 0));
+    StartTowardsLobby();
+    ASSERT_TRUE(player.WaitToSee("DAY 7")) << "the lobby offers the day's reward";
+    RunSeconds(0.5f);
+    Screenshot("rewards_seven_days");
+    player.CheckLayout();
+    EXPECT_FALSE(player.Sees("BACK")) << "a reward is waiting";
+
+    const int before = GetGold();
+    player.Tap("x2");
+    EXPECT_EQ(GetGold(), before) << "the double claim needs a video, which is not shown";
+    player.Tap("CLAIM");
+    EXPECT_EQ(GetGold(), before + 100);
+    ASSERT_TRUE(player.WaitToSee("BACK"));
+    EXPECT_FALSE(player.Sees("CLAIM"));
+    Screenshot("rewards_seven_days_claimed");
+    player.Tap("BACK");
+    ASSERT_TRUE(player.CanTouch("PLAY"));
+
+    // A minute later a new UTC day has begun; the lobby offers it on the next run.
+    MoveClock(*platform, 1min);
+    RestartAtSameTime(*this, platform);
+    SaveDisplayLevel(2);
+    StartTowardsLobby();
+    ASSERT_TRUE(player.WaitToSee("CLAIM"));
+    player.Tap("CLAIM");
+    EXPECT_EQ(GetGold(), before + 300);
+    player.Tap("BACK");
+
+    // Day 3 is a skin, which comes through the item popup and is put on.
+    MoveClock(*platform, 24h);
+    player.Tap("7 DAYS");
+    player.Tap("CLAIM");
+    ASSERT_TRUE(player.WaitToSee("NEW REWARD!"));
+    Screenshot("rewards_seven_days_skin");
+    EXPECT_EQ(PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::SKIN), 3);
+    EXPECT_TRUE(PlayerDataManager::Instance->GetUnlockSkin(TypeEquipment::SKIN, 3));
+    EXPECT_EQ(Tarvik::PlayerDataManager::GetDailyRewardData().DayIndex, 4);
+}
+
+TEST_F(Shops, TheSevenDayRewardStartsOverAfterTheSeventhDayAndAfterABadRecord) {
+    const std::string seventhDay = R"({"DayIndex":7,"NextDay":0,"NextDayString":""})";
+    for (const std::string& stored : {std::string{}, std::string{"{nope"}, std::string{R"({"DayIndex":0,"NextDay":0})"},
+                                      std::string{R"({"DayIndex":8,"NextDay":99999999999})"}}) {
+        Preferences::SetText("DATA_DAILY_REWARD", stored);
+        EXPECT_EQ(Tarvik::PlayerDataManager::GetDailyRewardData().DayIndex, 1) << stored;
+        EXPECT_FALSE(Tarvik::PlayerDataManager::IsReceivedDailyReward()) << stored;
+    }
+    Preferences::SetText("DATA_DAILY_REWARD", seventhDay);
+    SaveDisplayLevel(3);
+    StartTowardsLobby();
+    ASSERT_TRUE(player.WaitToSee("CLAIM"));
+    player.Tap("CLAIM");
+    EXPECT_EQ(Tarvik::PlayerDataManager::GetDailyRewardData().DayIndex, 1);
+    // The skin of day 7 comes in its popup over the row.
+    player.Tap("CLAIM");
+    player.Tap("BACK");
+    player.Tap("7 DAYS");
+    ASSERT_TRUE(player.WaitToSee("BACK"));
+    EXPECT_FALSE(player.Sees("CLAIM"));
+    Screenshot("rewards_seven_days_over");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
 #include "game/screens/rewards/popup_reward_end_game.h"
+#include "game/screens/rewards/ui_daily_reward.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_fsm.h"
 #include "game/shell/flow/game_manager.h"
@@ -61,6 +62,8 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("FXBoosterSpeed", &UiController::FXBoosterSpeed);
     schema.Field("ObjTutorial", &UiController::ObjTutorial);
     schema.Field("PopupRewardEndGame", &UiController::PopupRewardEndGame);
+    schema.Field("UIDailyReward", &UiController::UIDailyReward);
+    schema.Operation("OpenUIDailyReward", &UiController::OpenUIDailyReward);
     schema.Operation("OpenUiShowRole", &UiController::OpenUiShowRole);
     schema.Operation("ShowPlayerHUD", &UiController::ShowPlayerHUD);
     schema.Operation("OpenReloadGunMinigame", &UiController::OpenReloadGunMinigame);
@@ -84,6 +87,11 @@ void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward
     if (PopupRewardEndGame->IsShow()) return;
     PopupRewardEndGame->Show(true);
     PopupRewardEndGame->Init(reward, type);
+}
+
+void UiController::OpenUIDailyReward() {
+    UIDailyReward->Init();
+    UIDailyReward->Show(true);
 }
 
 void UiController::OpenUiShowRole() { UiShowRole->Show(true); }

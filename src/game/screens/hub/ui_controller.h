@@ -23,6 +23,7 @@ class UIPauseGame;
 class UiShowRole;
 class UiTop;
 class UiWin;
+class UIDailyReward;
 struct RewardEndGame;
 enum class TypeDialogReward;
 
@@ -39,6 +40,7 @@ public:
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
     Ref<fennick::PopupRewardEndGame> PopupRewardEndGame;
+    Ref<fennick::UIDailyReward> UIDailyReward;
     Ref<SceneObject> PopupNotiNoInternet;
     Ref<Button> PauseButton;
     Ref<fennick::UIPauseGame> UIPauseGame;
@@ -64,6 +66,7 @@ public:
     void OpenUiShowRole();
     /// Does nothing while the popup is showing another reward.
     void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
+    void OpenUIDailyReward();
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();

@@ -30,10 +30,13 @@ public:
 private:
     void OnFirstFrame() override;
     void OnClickBtnSetting();
+    void OnClickBtnGift();
     void OnClickBtnEditName();
     void OnSubmitName();
 
     Ref<Button> btnSetting;
+    /// Opens the seven-day reward.
+    Ref<Button> btnGift;
     Ref<Text> txtCurrentLevel;
     Ref<TextField> txtName;
     Ref<Button> btnEditName;
