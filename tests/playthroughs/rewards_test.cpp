@@ -167,5 +167,58 @@ TEST_F(Shops, TheSevenDayRewardStartsOverAfterTheSeventhDayAndAfterABadRecord) {
     Screenshot("rewards_seven_days_over");
 }
 
+TEST_F(Shops, TheLuckyWheelSpinsFreeEverySevenHoursAndItsVideoSpinFindsNoVideo) {
+    SaveDisplayLevel(3);
+    StartInLobby();
+    player.Tap("LuckySpin");
+    ASSERT_TRUE(player.WaitToSee("FREE SPIN"));
+    RunSeconds(0.5f);
+    Screenshot("rewards_wheel");
+    player.CheckLayout();
+
+    const int before = GetGold();
+    player.Tap("FREE SPIN");
+    RunSeconds(1.5f);
+    Screenshot("rewards_wheel_spinning");
+    EXPECT_FALSE(player.CanTouch("Side/Video")) << "both buttons rest while the wheel turns";
+    RunSeconds(2);
+    const bool paidGold = GetGold() > before;
+    const bool gaveItem = player.Sees("NEW REWARD!");
+    EXPECT_TRUE(paidGold != gaveItem) << "a spin pays gold or an item";
+    Screenshot("rewards_wheel_paid");
+    if (gaveItem) player.Tap("CLAIM");
+    Screenshot("rewards_wheel_at_rest");
+    EXPECT_EQ(PlayerDataManager::Instance->GetNumberWatchVideoSpin(), 1);
+    EXPECT_TRUE(player.Sees("06H 59M") || player.Sees("07H 00M"));
+
+    player.Tap("Side/Video");
+    ASSERT_TRUE(player.WaitToSee("No Video!", 3));
+    EXPECT_EQ(PlayerDataManager::Instance->GetNumberWatchVideoSpin(), 1) << "no video, no spin";
+    player.Tap("OK");
+
+    // Seven hours on, the free spin is back when the wheel is opened again.
+    player.Tap("LuckyWheel/Panel/Close");
+    MoveClock(*platform, 7h);
+    player.Tap("LuckySpin");
+    ASSERT_TRUE(player.WaitToSee("FREE SPIN"));
+    EXPECT_TRUE(player.CanTouch("FREE SPIN"));
+}
+
+TEST_F(Shops, TheLuckyWheelGrantsAMilestoneOnceItsSpinsAreMade) {
+    SaveDisplayLevel(3);
+    Preferences::SetInt("NumberWatchVideoSpin", 5);
+    StartInLobby();
+    player.Tap("LuckySpin");
+    ASSERT_TRUE(player.WaitToSee("NEW REWARD!"));
+    RunSeconds(0.5f);
+    Screenshot("rewards_wheel_milestone");
+    EXPECT_TRUE(PlayerDataManager::Instance->GetUnlockSkin(TypeEquipment::HAT, 3));
+    EXPECT_FALSE(PlayerDataManager::Instance->GetUnlockSkin(TypeEquipment::SKIN, 3)) << "due at 10 spins";
+    // The hat is the player's as soon as the popup opens, so the claim pays the milestone's gold as well.
+    const int before = GetGold();
+    player.Tap("CLAIM");
+    EXPECT_EQ(GetGold(), before + 1000);
+}
+
 }  // namespace
 }  // namespace fennick

@@ -19,6 +19,7 @@
 #include "game/screens/lobby/ui_top.h"
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
+#include "game/screens/rewards/lucky_wheel.h"
 #include "game/screens/rewards/popup_reward_end_game.h"
 #include "game/screens/rewards/ui_daily_reward.h"
 #include "game/shell/events/event_broker.h"
@@ -64,6 +65,8 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Field("PopupRewardEndGame", &UiController::PopupRewardEndGame);
     schema.Field("UIDailyReward", &UiController::UIDailyReward);
     schema.Operation("OpenUIDailyReward", &UiController::OpenUIDailyReward);
+    schema.Field("LuckeyWheel", &UiController::LuckeyWheel);
+    schema.Operation("OpenLuckyWheel", &UiController::OpenLuckyWheel);
     schema.Operation("OpenUiShowRole", &UiController::OpenUiShowRole);
     schema.Operation("ShowPlayerHUD", &UiController::ShowPlayerHUD);
     schema.Operation("OpenReloadGunMinigame", &UiController::OpenReloadGunMinigame);
@@ -93,6 +96,8 @@ void UiController::OpenUIDailyReward() {
     UIDailyReward->Init();
     UIDailyReward->Show(true);
 }
+
+void UiController::OpenLuckyWheel() { LuckeyWheel->Show(true); }
 
 void UiController::OpenUiShowRole() { UiShowRole->Show(true); }
 

@@ -23,6 +23,7 @@ class UIPauseGame;
 class UiShowRole;
 class UiTop;
 class UiWin;
+class LuckyWheel;
 class UIDailyReward;
 struct RewardEndGame;
 enum class TypeDialogReward;
@@ -41,6 +42,7 @@ public:
     Ref<fennick::PopupChooseRole> PopupChooseRole;
     Ref<fennick::PopupRewardEndGame> PopupRewardEndGame;
     Ref<fennick::UIDailyReward> UIDailyReward;
+    Ref<LuckyWheel> LuckeyWheel;
     Ref<SceneObject> PopupNotiNoInternet;
     Ref<Button> PauseButton;
     Ref<fennick::UIPauseGame> UIPauseGame;
@@ -67,6 +69,7 @@ public:
     /// Does nothing while the popup is showing another reward.
     void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
     void OpenUIDailyReward();
+    void OpenLuckyWheel();
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();

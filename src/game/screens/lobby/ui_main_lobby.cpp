@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFirstLevelWithName = 4;
 constexpr int kFirstLevelWithGift = 2;
+constexpr int kFirstLevelWithSpin = 3;
 constexpr int kHackGold = 100000;
 
 }  // namespace
@@ -29,6 +30,7 @@ void UiMainLobby::Describe(Schema<UiMainLobby>& schema) {
     schema.Required("txtName", &UiMainLobby::txtName);
     schema.Required("btnEditName", &UiMainLobby::btnEditName);
     schema.Field("btnGift", &UiMainLobby::btnGift);
+    schema.Field("btnLuckySpin", &UiMainLobby::btnLuckySpin);
     schema.Operation("OnClickBtnImposter", &UiMainLobby::OnClickBtnImposter);
     schema.Operation("ShowAniHide", &UiMainLobby::ShowAniHide);
     schema.Operation("Hack", &UiMainLobby::Hack);
@@ -39,6 +41,7 @@ void UiMainLobby::OnFirstFrame() {
     btnSetting->onClick.Add(this, &UiMainLobby::OnClickBtnSetting);
     btnEditName->onClick.Add(this, &UiMainLobby::OnClickBtnEditName);
     if (btnGift) btnGift->onClick.Add(this, &UiMainLobby::OnClickBtnGift);
+    if (btnLuckySpin) btnLuckySpin->onClick.Add(this, &UiMainLobby::OnClickBtnSpin);
     txtName->onEditingEnded.Add(this, &UiMainLobby::OnSubmitName);
     Init();
 }
@@ -54,6 +57,7 @@ void UiMainLobby::Init() {
     txtName->SetText(NameUtil::GetPlayerName());
     txtName->SetActive(displayLevel >= kFirstLevelWithName);
     if (btnGift) btnGift->SetActive(displayLevel >= kFirstLevelWithGift);
+    if (btnLuckySpin) btnLuckySpin->SetActive(displayLevel >= kFirstLevelWithSpin);
 }
 
 void UiMainLobby::OnClickBtnPlay() {
@@ -76,6 +80,11 @@ void UiMainLobby::OnClickBtnSetting() { SoundManager::GetInstance()->PlaySoundBu
 void UiMainLobby::OnClickBtnGift() {
     SoundManager::GetInstance()->PlaySoundButton();
     GameManager::Instance->uiController->OpenUIDailyReward();
+}
+
+void UiMainLobby::OnClickBtnSpin() {
+    SoundManager::GetInstance()->PlaySoundButton();
+    GameManager::Instance->uiController->OpenLuckyWheel();
 }
 
 void UiMainLobby::OnClickBtnEditName() {
