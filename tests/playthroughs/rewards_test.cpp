@@ -220,5 +220,57 @@ TEST_F(Shops, TheLuckyWheelGrantsAMilestoneOnceItsSpinsAreMade) {
     EXPECT_EQ(GetGold(), before + 1000);
 }
 
+int GetKeys() { return PlayerDataManager::Instance->GetKey(); }
+
+TEST_F(Shops, ThreeKeysOpenThreeChestsOfGold) {
+    Preferences::SetInt("KEY", 3);
+    StartTowardsLobby();
+    ASSERT_TRUE(player.WaitToSee("KEY CHESTS"));
+    RunSeconds(0.5f);
+    Screenshot("rewards_chests");
+    player.CheckLayout();
+    EXPECT_TRUE(player.Sees("NO THANKS"));
+
+    const int before = GetGold();
+    for (const char* chest : {"Chest1/Closed", "Chest2/Closed", "Chest3/Closed"}) player.Tap(chest);
+    const int paid = GetGold() - before;
+    EXPECT_TRUE(paid >= 300 && paid <= 747) << paid;
+    EXPECT_EQ(GetKeys(), 0);
+    EXPECT_TRUE(player.CanTouch("DONE"));
+    EXPECT_TRUE(player.CanTouch("+3 KEYS"));
+    EXPECT_FALSE(player.Sees("NO THANKS"));
+    RunSeconds(0.5f);
+    Screenshot("rewards_chests_open");
+    player.Tap("+3 KEYS");
+    EXPECT_EQ(GetKeys(), 0) << "no video, no keys";
+    player.Tap("DONE");
+    ASSERT_TRUE(player.CanTouch("PLAY"));
+}
+
+TEST_F(Shops, ClosingTheChestsForfeitsTheKeysLeft) {
+    Preferences::SetInt("KEY", 4);
+    StartTowardsLobby();
+    ASSERT_TRUE(player.WaitToSee("KEY CHESTS"));
+    player.Tap("Chest1/Closed");
+    EXPECT_EQ(GetKeys(), 3);
+    EXPECT_FALSE(player.CanTouch("Chest1/Closed")) << "an opened chest stays open";
+    player.Tap("DONE");
+    EXPECT_EQ(GetKeys(), 0);
+    ASSERT_TRUE(player.CanTouch("PLAY"));
+
+    // Keys spent elsewhere while the chests are open leave a chest shut.
+    Restart();
+    Preferences::SetInt("KEY", 3);
+    StartTowardsLobby();
+    ASSERT_TRUE(player.WaitToSee("KEY CHESTS"));
+    PlayerDataManager::Instance->SetKey(0);
+    const int before = GetGold();
+    player.Tap("Chest2/Closed");
+    ASSERT_TRUE(player.WaitToSee("Not Enough Key"));
+    EXPECT_EQ(GetGold(), before);
+    player.Tap("OK");
+    EXPECT_TRUE(player.CanTouch("Chest2/Closed")) << "the chest stays shut";
+}
+
 }  // namespace
 }  // namespace fennick

@@ -20,6 +20,7 @@
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
 #include "game/screens/rewards/lucky_wheel.h"
+#include "game/screens/rewards/popup_chest_key.h"
 #include "game/screens/rewards/popup_reward_end_game.h"
 #include "game/screens/rewards/ui_daily_reward.h"
 #include "game/shell/events/event_broker.h"
@@ -67,6 +68,7 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Operation("OpenUIDailyReward", &UiController::OpenUIDailyReward);
     schema.Field("LuckeyWheel", &UiController::LuckeyWheel);
     schema.Operation("OpenLuckyWheel", &UiController::OpenLuckyWheel);
+    schema.Field("PopupChestKey", &UiController::PopupChestKey);
     schema.Operation("OpenUiShowRole", &UiController::OpenUiShowRole);
     schema.Operation("ShowPlayerHUD", &UiController::ShowPlayerHUD);
     schema.Operation("OpenReloadGunMinigame", &UiController::OpenReloadGunMinigame);
@@ -98,6 +100,11 @@ void UiController::OpenUIDailyReward() {
 }
 
 void UiController::OpenLuckyWheel() { LuckeyWheel->Show(true); }
+
+void UiController::OpenPopupChestKey(const RewardEndGame& reward) {
+    PopupChestKey->Show(true);
+    PopupChestKey->Init(reward);
+}
 
 void UiController::OpenUiShowRole() { UiShowRole->Show(true); }
 

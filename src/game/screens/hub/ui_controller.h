@@ -23,6 +23,7 @@ class UIPauseGame;
 class UiShowRole;
 class UiTop;
 class UiWin;
+class PopupChestKey;
 class LuckyWheel;
 class UIDailyReward;
 struct RewardEndGame;
@@ -43,6 +44,7 @@ public:
     Ref<fennick::PopupRewardEndGame> PopupRewardEndGame;
     Ref<fennick::UIDailyReward> UIDailyReward;
     Ref<LuckyWheel> LuckeyWheel;
+    Ref<fennick::PopupChestKey> PopupChestKey;
     Ref<SceneObject> PopupNotiNoInternet;
     Ref<Button> PauseButton;
     Ref<fennick::UIPauseGame> UIPauseGame;
@@ -70,6 +72,7 @@ public:
     void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
     void OpenUIDailyReward();
     void OpenLuckyWheel();
+    void OpenPopupChestKey(const RewardEndGame& reward);
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();

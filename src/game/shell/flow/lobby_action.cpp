@@ -2,6 +2,7 @@
 
 #include "base/per_run.h"
 #include "game/characters/camera/camera_controller.h"
+#include "game/data/shop/data_rewards.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/lobby/role_selection_scene.h"
 #include "game/screens/lobby/ui_main_lobby.h"
@@ -41,6 +42,14 @@ void LobbyAction::OnEnter() {
 }
 
 void LobbyAction::OfferRewards() {
+    constexpr int kKeysForChests = 3;
+    PlayerDataManager& save = *PlayerDataManager::Instance;
+    const std::vector<RewardEndGame>& track = save.dataRewardEndGame->Datas;
+    if (save.GetKey() >= kKeysForChests && !track.empty()) {
+        const int last = static_cast<int>(track.size()) - 1;
+        Screens().OpenPopupChestKey(track[std::clamp(save.GetCurrentIndexRewardEndGame(), 0, last)]);
+    }
+
     constexpr int kFirstLevelWithDailyReward = 2;
     const bool isDue = !Tarvik::PlayerDataManager::IsReceivedDailyReward() &&
                        gameManager.dataLevel->displayLevel >= kFirstLevelWithDailyReward;
