@@ -2,6 +2,7 @@
 
 #include "game/screens/rewards/daily_gift.h"
 #include "game/screens/rewards/daily_reward_data.h"
+#include "game/screens/rewards/popup_show_rewards.h"
 #include "game/shell/records/player_data_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -270,6 +271,37 @@ TEST_F(Shops, ClosingTheChestsForfeitsTheKeysLeft) {
     EXPECT_EQ(GetGold(), before);
     player.Tap("OK");
     EXPECT_TRUE(player.CanTouch("Chest2/Closed")) << "the chest stays shut";
+}
+
+// Nothing in the game opens the track yet, so the test shows it as the scene data would.
+TEST_F(Shops, TheRewardTrackOffersItsItemOnTheLastStepAndMovesOnWhenItIsRefused) {
+    Preferences::SetInt("CurrentRewardEndGame", 1);
+    Preferences::SetInt("ProcessReceiveEndGame", 1);
+    StartInLobby();
+    PopupShowRewards& track = *At<PopupShowRewards>("ChaseUi/Popups/RewardTrack");
+    track.Show(true);
+    ASSERT_TRUE(player.WaitToSee("66%")) << "two steps of the skin's three";
+    EXPECT_FALSE(player.Sees("NEW REWARD!"));
+    Screenshot("rewards_track");
+    player.CheckLayout();
+    track.OnBackPressed();
+
+    track.Show(true);
+    ASSERT_TRUE(player.WaitToSee("100%"));
+    ASSERT_TRUE(player.WaitToSee("NEW REWARD!", 2)) << "the last step offers the item";
+    Screenshot("rewards_track_offer");
+    EXPECT_EQ(PlayerDataManager::Instance->GetProcessReceiveRewardEndGame(), 0);
+    player.Tap("Buttons/Video");
+    EXPECT_TRUE(player.Sees("NEW REWARD!")) << "no video is shown, so nothing is given";
+    player.Tap("NO THANKS");
+    EXPECT_EQ(PlayerDataManager::Instance->GetCurrentIndexRewardEndGame(), 2) << "a refused item is passed over";
+    EXPECT_FALSE(PlayerDataManager::Instance->GetUnlockSkin(TypeEquipment::SKIN, 1));
+
+    // Past the end, the track starts again.
+    Preferences::SetInt("CurrentRewardEndGame", 99);
+    track.OnBackPressed();
+    track.Show(true);
+    EXPECT_EQ(PlayerDataManager::Instance->GetCurrentIndexRewardEndGame(), 0);
 }
 
 }  // namespace
