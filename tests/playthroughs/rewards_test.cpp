@@ -197,9 +197,27 @@ TEST_F(Shops, TheLuckyWheelSpinsFreeEverySevenHoursAndItsVideoSpinFindsNoVideo) 
     EXPECT_EQ(PlayerDataManager::Instance->GetNumberWatchVideoSpin(), 1) << "no video, no spin";
     player.Tap("OK");
 
-    // Seven hours on, the free spin is back when the wheel is opened again.
+    // The wait is kept across a restart; seven hours on, the free spin is back.
     player.Tap("LuckyWheel/Panel/Close");
-    MoveClock(*platform, 7h);
+    MoveClock(*platform, 1h);
+    RestartAtSameTime(*this, platform);
+    SaveDisplayLevel(3);
+    StartInLobby();
+    player.Tap("LuckySpin");
+    ASSERT_TRUE(player.WaitToSee("05H 59M"));
+    EXPECT_EQ(PlayerDataManager::Instance->GetNumberWatchVideoSpin(), 1);
+    player.Tap("LuckyWheel/Panel/Close");
+    MoveClock(*platform, 6h);
+    player.Tap("LuckySpin");
+    ASSERT_TRUE(player.WaitToSee("FREE SPIN"));
+    EXPECT_TRUE(player.CanTouch("FREE SPIN"));
+}
+
+TEST_F(Shops, AnUnreadableFreeSpinTimeMakesTheFreeSpinReady) {
+    SaveDisplayLevel(3);
+    Preferences::SetInt("FreeSpin", 0);
+    Preferences::SetText("TimeSpinFreeWheel", "last Tuesday");
+    StartInLobby();
     player.Tap("LuckySpin");
     ASSERT_TRUE(player.WaitToSee("FREE SPIN"));
     EXPECT_TRUE(player.CanTouch("FREE SPIN"));
