@@ -34,7 +34,10 @@ void PopupRewardEndGame::Describe(Schema<PopupRewardEndGame>& schema) {
 void PopupRewardEndGame::OnFirstFrame() {
     btnClose->onClick.Add(this, &PopupRewardEndGame::OnClickBtnClose);
     btnVideo->onClick.Add(this, &PopupRewardEndGame::OnClickBtnVideo);
-    btnClaim->onClick.Add(this, [this] { OnRewardedVideo(1); });
+    btnClaim->onClick.Add(this, [this] {
+        SoundManager::GetInstance()->PlaySoundButton();
+        OnRewardedVideo(1);
+    });
     btnX2->onClick.Add(this, &PopupRewardEndGame::OnClickBtnX2);
 }
 
