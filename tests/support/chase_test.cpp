@@ -21,10 +21,19 @@ void ChaseTest::SaveLevelRecord(const DataLevel& record) {
 void ChaseTest::SaveDisplayLevel(int displayLevel) { SaveLevelRecord({.displayLevel = displayLevel}); }
 
 void ChaseTest::StartInLobby(int round) {
+    // Unless a test has a seven-day reward waiting, the day's is taken, so that nothing covers the lobby.
+    if (Preferences::GetText("DATA_DAILY_REWARD").empty()) {
+        Preferences::SetText("DATA_DAILY_REWARD", R"({"DayIndex":2,"NextDay":32503680000})");
+    }
+    StartTowardsLobby(round);
+    WaitForLobby();
+}
+
+void ChaseTest::StartTowardsLobby(int round) {
     FennickGameManager::SetCurrentGamemode(FennickGameManager::GameMode::PetChase);
     FennickGameManager::SetCurrentChaseLevel(round);
     StartPastSplash(*this);
-    WaitForLobby();
+    WaitForState(GameState::LOBBY);
 }
 
 void ChaseTest::WaitForLobby() {

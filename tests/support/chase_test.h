@@ -25,6 +25,8 @@ public:
 
     /// From the splash to the lobby, with its play button in reach.
     void StartInLobby(int round = kFirstHiderRound);
+    /// Into the lobby state, from the save as it is, with whatever the lobby opens over itself.
+    void StartTowardsLobby(int round = kFirstHiderRound);
     void WaitForLobby();
     /// From the lobby, through the countdown, to the first frame of play.
     void Play();

@@ -20,6 +20,10 @@
 #include "game/screens/lobby/ui_top.h"
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
+#include "game/screens/rewards/lucky_wheel.h"
+#include "game/screens/rewards/popup_chest_key.h"
+#include "game/screens/rewards/popup_reward_end_game.h"
+#include "game/screens/rewards/ui_daily_reward.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_fsm.h"
 #include "game/shell/flow/game_manager.h"
@@ -61,6 +65,12 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("FXBoosterSpeed", &UiController::FXBoosterSpeed);
     schema.Field("ObjTutorial", &UiController::ObjTutorial);
     schema.Field("UiLeaderboard", &UiController::UiLeaderboard);
+    schema.Field("PopupRewardEndGame", &UiController::PopupRewardEndGame);
+    schema.Field("UIDailyReward", &UiController::UIDailyReward);
+    schema.Operation("OpenUIDailyReward", &UiController::OpenUIDailyReward);
+    schema.Field("LuckeyWheel", &UiController::LuckeyWheel);
+    schema.Operation("OpenLuckyWheel", &UiController::OpenLuckyWheel);
+    schema.Field("PopupChestKey", &UiController::PopupChestKey);
     schema.Operation("OpenUiShowRole", &UiController::OpenUiShowRole);
     schema.Operation("ShowPlayerHUD", &UiController::ShowPlayerHUD);
     schema.Operation("OpenReloadGunMinigame", &UiController::OpenReloadGunMinigame);
@@ -78,6 +88,24 @@ void UiController::OpenUiLose() { UiLose->Show(true); }
 void UiController::OpenUiWin(int gold) {
     UiWin->Show(true);
     UiWin->Init(gold);
+}
+
+void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type) {
+    if (PopupRewardEndGame->IsShow()) return;
+    PopupRewardEndGame->Show(true);
+    PopupRewardEndGame->Init(reward, type);
+}
+
+void UiController::OpenUIDailyReward() {
+    UIDailyReward->Init();
+    UIDailyReward->Show(true);
+}
+
+void UiController::OpenLuckyWheel() { LuckeyWheel->Show(true); }
+
+void UiController::OpenPopupChestKey(const RewardEndGame& reward) {
+    PopupChestKey->Show(true);
+    PopupChestKey->Init(reward);
 }
 
 void UiController::OpenUiShowRole() { UiShowRole->Show(true); }

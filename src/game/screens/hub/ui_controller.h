@@ -12,6 +12,7 @@ class Character;
 class ParticleEffect;
 class PlayerHUD;
 class PopupChooseRole;
+class PopupRewardEndGame;
 class ReloadGun;
 class RoleSelectionScene;
 class Text;
@@ -23,6 +24,11 @@ class UiShowRole;
 class UiTop;
 class UiLeaderBoardIngame;
 class UiWin;
+class PopupChestKey;
+class LuckyWheel;
+class UIDailyReward;
+struct RewardEndGame;
+enum class TypeDialogReward;
 
 /// The chase scene's screens, and the banner that calls out over them.
 class UiController : public Component {
@@ -38,6 +44,10 @@ public:
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
+    Ref<fennick::PopupRewardEndGame> PopupRewardEndGame;
+    Ref<fennick::UIDailyReward> UIDailyReward;
+    Ref<LuckyWheel> LuckeyWheel;
+    Ref<fennick::PopupChestKey> PopupChestKey;
     Ref<SceneObject> PopupNotiNoInternet;
     Ref<Button> PauseButton;
     Ref<fennick::UIPauseGame> UIPauseGame;
@@ -61,6 +71,11 @@ public:
     void OpenUiLose();
     void OpenUiWin(int gold);
     void OpenUiShowRole();
+    /// Does nothing while the popup is showing another reward.
+    void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
+    void OpenUIDailyReward();
+    void OpenLuckyWheel();
+    void OpenPopupChestKey(const RewardEndGame& reward);
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "game/screens/hub/ui_controller.h"
 #include "game/screens/lobby/name_util.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/records/player_data_manager.h"
@@ -13,6 +14,8 @@ namespace fennick {
 namespace {
 
 constexpr int kFirstLevelWithName = 4;
+constexpr int kFirstLevelWithGift = 2;
+constexpr int kFirstLevelWithSpin = 3;
 constexpr int kHackGold = 100000;
 
 }  // namespace
@@ -26,6 +29,8 @@ void UiMainLobby::Describe(Schema<UiMainLobby>& schema) {
     schema.Required("txtCurrentLevel", &UiMainLobby::txtCurrentLevel);
     schema.Required("txtName", &UiMainLobby::txtName);
     schema.Required("btnEditName", &UiMainLobby::btnEditName);
+    schema.Field("btnGift", &UiMainLobby::btnGift);
+    schema.Field("btnLuckySpin", &UiMainLobby::btnLuckySpin);
     schema.Operation("OnClickBtnImposter", &UiMainLobby::OnClickBtnImposter);
     schema.Operation("ShowAniHide", &UiMainLobby::ShowAniHide);
     schema.Operation("Hack", &UiMainLobby::Hack);
@@ -35,6 +40,8 @@ void UiMainLobby::OnFirstFrame() {
     btnHide->onClick.Add(this, &UiMainLobby::OnClickBtnPlay);
     btnSetting->onClick.Add(this, &UiMainLobby::OnClickBtnSetting);
     btnEditName->onClick.Add(this, &UiMainLobby::OnClickBtnEditName);
+    if (btnGift) btnGift->onClick.Add(this, &UiMainLobby::OnClickBtnGift);
+    if (btnLuckySpin) btnLuckySpin->onClick.Add(this, &UiMainLobby::OnClickBtnSpin);
     txtName->onEditingEnded.Add(this, &UiMainLobby::OnSubmitName);
     Init();
 }
@@ -49,6 +56,8 @@ void UiMainLobby::Init() {
     txtCurrentLevel->text = fmt::format("LEVEL {0}", displayLevel);
     txtName->SetText(NameUtil::GetPlayerName());
     txtName->SetActive(displayLevel >= kFirstLevelWithName);
+    if (btnGift) btnGift->SetActive(displayLevel >= kFirstLevelWithGift);
+    if (btnLuckySpin) btnLuckySpin->SetActive(displayLevel >= kFirstLevelWithSpin);
 }
 
 void UiMainLobby::OnClickBtnPlay() {
@@ -67,6 +76,16 @@ void UiMainLobby::ShowAniHide() {
 
 // The content opens the settings.
 void UiMainLobby::OnClickBtnSetting() { SoundManager::GetInstance()->PlaySoundButton(); }
+
+void UiMainLobby::OnClickBtnGift() {
+    SoundManager::GetInstance()->PlaySoundButton();
+    GameManager::Instance->uiController->OpenUIDailyReward();
+}
+
+void UiMainLobby::OnClickBtnSpin() {
+    SoundManager::GetInstance()->PlaySoundButton();
+    GameManager::Instance->uiController->OpenLuckyWheel();
+}
 
 void UiMainLobby::OnClickBtnEditName() {
     txtName->BeginEditing();

@@ -30,10 +30,15 @@ public:
 private:
     void OnFirstFrame() override;
     void OnClickBtnSetting();
+    void OnClickBtnGift();
+    void OnClickBtnSpin();
     void OnClickBtnEditName();
     void OnSubmitName();
 
     Ref<Button> btnSetting;
+    /// Opens the seven-day reward.
+    Ref<Button> btnGift;
+    Ref<Button> btnLuckySpin;
     Ref<Text> txtCurrentLevel;
     Ref<TextField> txtName;
     Ref<Button> btnEditName;

@@ -1,9 +1,12 @@
 #include "game/shell/flow/lobby_action.h"
 
+#include "base/per_run.h"
 #include "game/characters/camera/camera_controller.h"
+#include "game/data/shop/data_rewards.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/lobby/role_selection_scene.h"
 #include "game/screens/lobby/ui_main_lobby.h"
+#include "game/screens/rewards/daily_reward_data.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "game/shell/records/player_data_manager.h"
@@ -11,6 +14,12 @@
 #include "game/shell/utilities/list_ulti.h"
 
 namespace fennick {
+namespace {
+
+/// The seven-day reward offers itself once a run.
+PerRun<bool> hasOfferedDailyReward;
+
+}  // namespace
 
 void LobbyAction::OnEnter() {
     constexpr int kSkinGiftDisplayLevel = 6;
@@ -18,7 +27,10 @@ void LobbyAction::OnEnter() {
     SoundManager::GetInstance()->PlayFxSound(SoundManager::GameSound::Lobby);
 
     const Ref<SceneObject> pose = DrawCameraPose();
-    Rig().SetupCameraInLobby(pose, {this, [this] { Screens().UiMainLobby->ActiveMainLobby(); }});
+    Rig().SetupCameraInLobby(pose, {this, [this] {
+                                        Screens().UiMainLobby->ActiveMainLobby();
+                                        OfferRewards();
+                                    }});
     const SceneObject& stage = pose->GetChild(0);
     Screens().RoleSelectScene->Object().SetPose(stage.GetPosition(), stage.GetRotation());
 
@@ -27,6 +39,21 @@ void LobbyAction::OnEnter() {
     if (gameManager.dataLevel->displayLevel == kSkinGiftDisplayLevel) {
         PlayerDataManager::Instance->SetIdEquipSkin(TypeEquipment::SKIN, kGiftSkin);
     }
+}
+
+void LobbyAction::OfferRewards() {
+    constexpr int kKeysForChests = 3;
+    PlayerDataManager& save = *PlayerDataManager::Instance;
+    const std::vector<RewardEndGame>& track = save.dataRewardEndGame->Datas;
+    if (save.GetKey() >= kKeysForChests && !track.empty()) {
+        const int last = static_cast<int>(track.size()) - 1;
+        Screens().OpenPopupChestKey(track[std::clamp(save.GetCurrentIndexRewardEndGame(), 0, last)]);
+    }
+
+    constexpr int kFirstLevelWithDailyReward = 2;
+    const bool isDue = !Tarvik::PlayerDataManager::IsReceivedDailyReward() &&
+                       gameManager.dataLevel->displayLevel >= kFirstLevelWithDailyReward;
+    if (isDue && !std::exchange(*hasOfferedDailyReward, true)) Screens().OpenUIDailyReward();
 }
 
 void LobbyAction::OnExit() { SoundManager::GetInstance()->StopSound(SoundManager::GameSound::Lobby); }

@@ -16,6 +16,8 @@ public:
 
 private:
     Ref<SceneObject> DrawCameraPose();
+    /// The rewards that wait for the player in the lobby.
+    void OfferRewards();
 
     /// The poses that have not been used yet.
     std::vector<int> lobbyCamIndex;
