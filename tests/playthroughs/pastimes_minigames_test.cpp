@@ -67,7 +67,8 @@ Ref<InteractableObject> Held() { return Pastimes::House().interactManager->right
 
 /// Whether the Grab button is up with this thing outlined, as the player sees it.
 bool IsOffered(Pastimes& test, const InteractableObject& thing) {
-    return Pastimes::House().interactManager->currentFrontObject == &thing && test.player.CanTouch("ContextButtons/Grab");
+    return Pastimes::House().interactManager->currentFrontObject == &thing &&
+           test.player.CanTouch("ContextButtons/Grab");
 }
 
 /// Runs after the mouse with the view on it, and grabs it once the Grab button has offered it for a moment: a mouse
