@@ -48,6 +48,8 @@ void Reach(Pastimes& game, const std::string& path, float within) {
 /// Walks up to a thing that is used in place, and uses it.
 void Use(Pastimes& game, const std::string& path, float within = 2.5f) {
     Reach(game, Keepsake(path), within);
+    // Something nearer may have taken the aim: a person steps closer and looks again.
+    if (!game.player.CanTouch("ContextButtons/Use")) Reach(game, Keepsake(path), within / 2);
     game.player.Tap("ContextButtons/Use");
     game.RunSeconds(0.6f);
 }

@@ -3,6 +3,7 @@
 #include "engine/effects/tween_player.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "game/characters/actor/character.h"
 #include "game/house/minigames/curved_throwable_object.h"
 #include "game/house/minigames/fish_interactable.h"
@@ -64,20 +65,48 @@ int WhackMolesToTheEnd(Pastimes& test, const MoleWhackInteractable& game) {
 
 Ref<InteractableObject> Held() { return Pastimes::House().interactManager->rightHand.inHandObject; }
 
+/// Whether the Grab button is up with this thing outlined, as the player sees it.
+bool IsOffered(Pastimes& test, const InteractableObject& thing) {
+    return Pastimes::House().interactManager->currentFrontObject == &thing &&
+           test.player.CanTouch("ContextButtons/Grab");
+}
+
+/// Runs after the mouse with the view on it, and grabs it once the Grab button has offered it for a moment: a mouse
+/// that darts off the aim is chased on, as a person would. False when it got away this time.
+bool ChaseDown(Pastimes& test, const MouseUnitInteractable& mouse) {
+    constexpr float kReach = 2;
+    constexpr float kChaseSeconds = 12;
+    const float giveUp = Time::GetRealTime() + kChaseSeconds;
+    int offeredSince = -1;
+    const auto isOfferedSteadily = [&] {
+        if (!IsOffered(test, mouse)) {
+            offeredSince = -1;
+            return false;
+        }
+        if (offeredSince < 0) offeredSince = Time::GetFrame();
+        return Time::GetFrame() > offeredSince;
+    };
+    while (mouse.activated && Time::GetRealTime() < giveUp) {
+        const auto isInReach = [&] {
+            return isOfferedSteadily() || distance(Pastimes::Cat().GetPosition(), mouse.GetPosition()) <= kReach;
+        };
+        const float left = giveUp - Time::GetRealTime();
+        if (!test.SteerCat().Pursue([&] { return mouse.GetPosition(); }, isInReach, kReach - 0.5f, left)) return false;
+        // Near it but not offered: it is below the view, so look down at it.
+        if (!isOfferedSteadily()) test.AimAt(mouse.GetMiddle());
+        if (!IsOffered(test, mouse)) continue;
+        test.player.Tap("ContextButtons/Grab");
+        test.RunSeconds(0.3f);
+        if (Held() == &mouse) return true;
+        // Something else lay nearer the aim: put it down and go on.
+        if (Held()) test.player.Tap("ContextButtons/Throw");
+    }
+    return false;
+}
+
 /// Runs the mouse down, picks it up, carries it back and throws it at the crate. False when it got away this time.
 bool CatchAndBringBack(Pastimes& test, const MouseUnitInteractable& mouse, const SceneObject& crate) {
-    constexpr float kReach = 2;
-    const auto isNear = [&] { return distance(Pastimes::Cat().GetPosition(), mouse.GetPosition()) <= kReach; };
-    if (!test.SteerCat().Pursue([&] { return mouse.GetPosition(); }, isNear, kReach - 0.5f, 15)) return false;
-    test.AimAt(mouse.GetMiddle());
-    if (!test.player.CanTouch("ContextButtons/Grab")) return false;
-    test.player.Tap("ContextButtons/Grab");
-    test.RunSeconds(0.3f);
-    if (Held() != &mouse) {
-        // Something else lay nearer the aim: put it down and try again.
-        if (Held()) test.player.Tap("ContextButtons/Throw");
-        return false;
-    }
+    if (!ChaseDown(test, mouse)) return false;
 
     const auto atCrate = [&] { return distance(Pastimes::Cat().GetPosition(), crate.GetPosition()) <= 3.5f; };
     if (!test.SteerCat().Pursue([&] { return crate.GetPosition(); }, atCrate, 3, 15)) return false;

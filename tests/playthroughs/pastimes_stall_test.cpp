@@ -1,4 +1,5 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -48,6 +49,19 @@ void CollectTheReward(Pastimes& test, const std::string& screenshot) {
     test.Screenshot(screenshot);
     test.player.Tap("Continue");
     test.RunSeconds(1.5f);
+}
+
+/// Pushes the stick halfway towards the point, as seen from the view, and jumps while going there.
+void RunAtAndJump(Pastimes& test, Vec3 point) {
+    constexpr float kPush = 0.5f;
+    const Vec3 cat = HouseTest::Cat().GetPosition();
+    const float bearing =
+        glm::radians(SignedAngle(Flat(Camera::GetMain()->Object().GetForward()), Flat(point - cat), kUp));
+    test.player.PushJoystick(kPush * Vec2{std::sin(bearing), std::cos(bearing)});
+    test.player.Tap("Jump");
+    test.RunSeconds(0.2f);
+    test.player.ReleaseJoystick();
+    test.RunSeconds(0.5f);
 }
 
 Ref<InteractableObject> Held() { return InteractManager::Instance->rightHand.inHandObject; }
@@ -176,12 +190,8 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
         const auto isOn = [&] { return rider.currentRidable || player.Sees("TASK DONE!"); };
         for (int attempt = 0; attempt < 12 && !isOn(); ++attempt) {
             if (!SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isNear, 1, 20)) continue;
-            SteerCat().Face(vacuum->GetPosition());
-            player.PushJoystick({0, 0.5f});
-            player.Tap("Jump");
-            RunSeconds(0.2f);
-            player.ReleaseJoystick();
-            RunSeconds(0.5f);
+            // It drives on meanwhile, so the jump goes on the run, at where it is now.
+            RunAtAndJump(*this, vacuum->GetPosition());
         }
     };
     const auto isInSight = [&] { return distance(Cat().GetPosition(), vacuum->GetPosition()) < 3.5f; };
@@ -192,11 +202,13 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
     ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_vacuum_task"));
     hopOn();
     ASSERT_TRUE(rider.currentRidable) << "the cat never got back on";
+    // Watched until it has gone a good way: a toy in its path may knock the cat off later, as it would anyone.
     const Vec3 from = Cat().GetPosition();
-    RunSeconds(3);
+    const auto hasCarried = [&] { return distance(Flat(Cat().GetPosition()), Flat(from)) > 1.5f; };
+    EXPECT_TRUE(RunUntil([&] { return hasCarried() || !rider.currentRidable; }, 3));
     Screenshot("stall_vacuum_ride");
     EXPECT_TRUE(rider.currentRidable) << "the cat fell off";
-    EXPECT_GT(distance(Flat(Cat().GetPosition()), Flat(from)), 1) << "the vacuum did not carry the cat";
+    EXPECT_TRUE(hasCarried()) << "the vacuum did not carry the cat";
     EXPECT_GT(Cat().GetPosition().y, 0.3f);
 }
 

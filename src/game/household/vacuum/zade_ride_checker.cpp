@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/scene/schema.h"
+#include "game/characters/actor/character.h"
 #include "game/household/vacuum/ridable.h"
 
 namespace fennick {
@@ -24,15 +25,20 @@ void ZadeRideChecker::OnFirstFrame() {
 
 void ZadeRideChecker::OnFrame() {
     if (!ridableSystem) ridableSystem = RidableSystem::Instance;
+    // A pet that a film moves stands where the film puts it, relative to the film's place: a vacuum that drives under
+    // it then must not take it along, nor drop it out of that place when it drives on.
+    const Ref<Character> pet = Find<Character>();
     Ref<Ridable> under;
-    if (CheckCanRideObjectUnder(under)) {
+    if (!(pet && !pet->CanMove()) && CheckCanRideObjectUnder(under)) {
         if (under == currentRidable) return;
+        if (!currentRidable) parentBeforeRide = Object().GetParent();
         Object().SetParent(&under->Object());
         currentRidable = under;
         under->onRide.Raise();
     } else if (currentRidable) {
-        Object().SetParent(nullptr);
+        if (Object().GetParent() == &currentRidable->Object()) Object().SetParent(parentBeforeRide);
         currentRidable = nullptr;
+        parentBeforeRide = nullptr;
     }
 }
 

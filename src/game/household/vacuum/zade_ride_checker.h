@@ -9,7 +9,8 @@ namespace fennick {
 class Ridable;
 class RidableSystem;
 
-/// Looks straight down from the pet in every frame, and while it stands on something ridable, lets it be carried.
+/// Looks straight down from the pet in every frame, and while it stands on something ridable, lets it be carried. A
+/// pet that cannot move by itself, as in a film, rides nothing.
 class ZadeRideChecker : public Component {
 public:
     static void Describe(Schema<ZadeRideChecker>& schema);
@@ -18,6 +19,8 @@ public:
     bool CheckCanRideObjectUnder(Ref<Ridable>& targetRidable);
 
     Ref<Ridable> currentRidable;
+    /// Where the pet hung before it got on, and goes back to when it gets off.
+    Ref<SceneObject> parentBeforeRide;
 
 private:
     void OnFirstFrame() override;

@@ -61,5 +61,18 @@ TEST_F(Riding, ARiderIsCarriedAlong) {
     EXPECT_NEAR(cat->GetPosition().x, -5, 1e-4f);
 }
 
+TEST_F(Riding, GettingOffGivesBackThePlaceTheRiderHungFrom) {
+    // As under the stage of a film: what moves the cat there moves it relative to that.
+    StandAt({5, 0.5f, 5});
+    const Ref<SceneObject> stage = ObjectAt("Rides");
+    stage->SetPosition({10, 0, 0});
+    cat->SetParent(stage);
+    StandAt({0, 0.5f, 0});
+    ASSERT_EQ(Parent(), "Red");
+    StandAt({5, 0.5f, 0});
+    EXPECT_EQ(Parent(), "Rides");
+    EXPECT_NEAR(cat->GetPosition().x, 5, 1e-4f);
+}
+
 }  // namespace
 }  // namespace fennick
