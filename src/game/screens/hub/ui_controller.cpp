@@ -19,6 +19,7 @@
 #include "game/screens/lobby/ui_top.h"
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
+#include "game/screens/shops/ui_skill_shop.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_fsm.h"
 #include "game/shell/flow/game_manager.h"
@@ -44,6 +45,7 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("UiLose", &UiController::UiLose);
     schema.Required("UiWin", &UiController::UiWin);
     schema.Required("UiShowRole", &UiController::UiShowRole);
+    schema.Required("UISkillShop", &UiController::UISkillShop);
     schema.Required("UiTop", &UiController::UiTop);
     schema.Required("LevelInfoDisplay", &UiController::LevelInfoDisplay);
     schema.Required("PopupChooseRole", &UiController::PopupChooseRole);
@@ -79,6 +81,11 @@ void UiController::OpenUiWin(int gold) {
 }
 
 void UiController::OpenUiShowRole() { UiShowRole->Show(true); }
+
+void UiController::OpenUISkillShop() {
+    UISkillShop->Init();
+    UISkillShop->Show(true);
+}
 
 void UiController::ShowPlayerHUD() {
     PlayerHUD->Init();

@@ -20,6 +20,7 @@ class UiLose;
 class UiMainLobby;
 class UIPauseGame;
 class UiShowRole;
+class UISkillShop;
 class UiTop;
 class UiWin;
 
@@ -32,6 +33,7 @@ public:
     Ref<fennick::UiLose> UiLose;
     Ref<fennick::UiWin> UiWin;
     Ref<fennick::UiShowRole> UiShowRole;
+    Ref<fennick::UISkillShop> UISkillShop;
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
@@ -58,6 +60,7 @@ public:
     void OpenUiLose();
     void OpenUiWin(int gold);
     void OpenUiShowRole();
+    void OpenUISkillShop();
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();

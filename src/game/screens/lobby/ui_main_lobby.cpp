@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
+#include "game/screens/hub/ui_controller.h"
 #include "game/screens/lobby/name_util.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/records/player_data_manager.h"
@@ -13,6 +14,7 @@ namespace fennick {
 namespace {
 
 constexpr int kFirstLevelWithName = 4;
+constexpr int kFirstLevelWithShops = 3;
 constexpr int kHackGold = 100000;
 
 }  // namespace
@@ -23,6 +25,7 @@ void UiMainLobby::Describe(Schema<UiMainLobby>& schema) {
     schema.Extends<UICanvas>();
     schema.Required("btnHide", &UiMainLobby::btnHide);
     schema.Required("btnSetting", &UiMainLobby::btnSetting);
+    schema.Required("btnShop", &UiMainLobby::btnShop);
     schema.Required("txtCurrentLevel", &UiMainLobby::txtCurrentLevel);
     schema.Required("txtName", &UiMainLobby::txtName);
     schema.Required("btnEditName", &UiMainLobby::btnEditName);
@@ -34,6 +37,7 @@ void UiMainLobby::Describe(Schema<UiMainLobby>& schema) {
 void UiMainLobby::OnFirstFrame() {
     btnHide->onClick.Add(this, &UiMainLobby::OnClickBtnPlay);
     btnSetting->onClick.Add(this, &UiMainLobby::OnClickBtnSetting);
+    btnShop->onClick.Add(this, &UiMainLobby::OnClickBtnShop);
     btnEditName->onClick.Add(this, &UiMainLobby::OnClickBtnEditName);
     txtName->onEditingEnded.Add(this, &UiMainLobby::OnSubmitName);
     Init();
@@ -49,6 +53,7 @@ void UiMainLobby::Init() {
     txtCurrentLevel->text = fmt::format("LEVEL {0}", displayLevel);
     txtName->SetText(NameUtil::GetPlayerName());
     txtName->SetActive(displayLevel >= kFirstLevelWithName);
+    btnShop->SetActive(displayLevel >= kFirstLevelWithShops);
 }
 
 void UiMainLobby::OnClickBtnPlay() {
@@ -67,6 +72,11 @@ void UiMainLobby::ShowAniHide() {
 
 // The content opens the settings.
 void UiMainLobby::OnClickBtnSetting() { SoundManager::GetInstance()->PlaySoundButton(); }
+
+void UiMainLobby::OnClickBtnShop() {
+    GameManager::Instance->uiController->OpenUISkillShop();
+    SoundManager::GetInstance()->PlaySoundButton();
+}
 
 void UiMainLobby::OnClickBtnEditName() {
     txtName->BeginEditing();

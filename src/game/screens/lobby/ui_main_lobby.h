@@ -30,10 +30,13 @@ public:
 private:
     void OnFirstFrame() override;
     void OnClickBtnSetting();
+    void OnClickBtnShop();
     void OnClickBtnEditName();
     void OnSubmitName();
 
     Ref<Button> btnSetting;
+    /// The booster shop.
+    Ref<Button> btnShop;
     Ref<Text> txtCurrentLevel;
     Ref<TextField> txtName;
     Ref<Button> btnEditName;
