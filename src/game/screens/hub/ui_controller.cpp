@@ -19,6 +19,7 @@
 #include "game/screens/lobby/ui_top.h"
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
+#include "game/screens/shops/shop_character.h"
 #include "game/screens/shops/ui_skill_shop.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_fsm.h"
@@ -46,6 +47,7 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("UiWin", &UiController::UiWin);
     schema.Required("UiShowRole", &UiController::UiShowRole);
     schema.Required("UISkillShop", &UiController::UISkillShop);
+    schema.Required("ShopCharater", &UiController::ShopCharater);
     schema.Required("UiTop", &UiController::UiTop);
     schema.Required("LevelInfoDisplay", &UiController::LevelInfoDisplay);
     schema.Required("PopupChooseRole", &UiController::PopupChooseRole);
@@ -86,6 +88,8 @@ void UiController::OpenUISkillShop() {
     UISkillShop->Init();
     UISkillShop->Show(true);
 }
+
+void UiController::OpenShopCharacter() { ShopCharater->Show(true); }
 
 void UiController::ShowPlayerHUD() {
     PlayerHUD->Init();

@@ -20,6 +20,7 @@ class UiLose;
 class UiMainLobby;
 class UIPauseGame;
 class UiShowRole;
+class ShopCharacter;
 class UISkillShop;
 class UiTop;
 class UiWin;
@@ -34,6 +35,7 @@ public:
     Ref<fennick::UiWin> UiWin;
     Ref<fennick::UiShowRole> UiShowRole;
     Ref<fennick::UISkillShop> UISkillShop;
+    Ref<ShopCharacter> ShopCharater;
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
@@ -61,6 +63,7 @@ public:
     void OpenUiWin(int gold);
     void OpenUiShowRole();
     void OpenUISkillShop();
+    void OpenShopCharacter();
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();

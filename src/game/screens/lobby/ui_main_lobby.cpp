@@ -32,6 +32,7 @@ void UiMainLobby::Describe(Schema<UiMainLobby>& schema) {
     schema.Operation("OnClickBtnImposter", &UiMainLobby::OnClickBtnImposter);
     schema.Operation("ShowAniHide", &UiMainLobby::ShowAniHide);
     schema.Operation("Hack", &UiMainLobby::Hack);
+    schema.Operation("OnClickShopSkin", &UiMainLobby::OnClickShopSkin);
 }
 
 void UiMainLobby::OnFirstFrame() {
@@ -75,6 +76,11 @@ void UiMainLobby::OnClickBtnSetting() { SoundManager::GetInstance()->PlaySoundBu
 
 void UiMainLobby::OnClickBtnShop() {
     GameManager::Instance->uiController->OpenUISkillShop();
+    SoundManager::GetInstance()->PlaySoundButton();
+}
+
+void UiMainLobby::OnClickShopSkin() {
+    GameManager::Instance->uiController->OpenShopCharacter();
     SoundManager::GetInstance()->PlaySoundButton();
 }
 

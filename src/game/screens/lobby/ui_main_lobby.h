@@ -31,6 +31,7 @@ private:
     void OnFirstFrame() override;
     void OnClickBtnSetting();
     void OnClickBtnShop();
+    void OnClickShopSkin();
     void OnClickBtnEditName();
     void OnSubmitName();
 
