@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
 #include "game/data/roles/enum_uti.h"
+#include "game/screens/boosters/ui_booster_ingame.h"
 #include "game/screens/hud/player_hud.h"
 #include "game/screens/hud/reload_gun.h"
 #include "game/screens/hud/ui_level_info.h"
@@ -48,6 +49,8 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("UiShowRole", &UiController::UiShowRole);
     schema.Required("UISkillShop", &UiController::UISkillShop);
     schema.Required("ShopCharater", &UiController::ShopCharater);
+    schema.Required("UIBoosterIngame", &UiController::UIBoosterIngame);
+    schema.Required("PopupBooster", &UiController::PopupBooster);
     schema.Required("UiTop", &UiController::UiTop);
     schema.Required("LevelInfoDisplay", &UiController::LevelInfoDisplay);
     schema.Required("PopupChooseRole", &UiController::PopupChooseRole);
@@ -90,6 +93,8 @@ void UiController::OpenUISkillShop() {
 }
 
 void UiController::OpenShopCharacter() { ShopCharater->Show(true); }
+void UiController::OpenUIBoosterIngame() { UIBoosterIngame->Show(true); }
+void UiController::OpenPopupBooster() { PopupBooster->Show(true); }
 
 void UiController::ShowPlayerHUD() {
     PlayerHUD->Init();

@@ -20,7 +20,9 @@ class UiLose;
 class UiMainLobby;
 class UIPauseGame;
 class UiShowRole;
+class PopupBooster;
 class ShopCharacter;
+class UIBoosterIngame;
 class UISkillShop;
 class UiTop;
 class UiWin;
@@ -36,6 +38,8 @@ public:
     Ref<fennick::UiShowRole> UiShowRole;
     Ref<fennick::UISkillShop> UISkillShop;
     Ref<ShopCharacter> ShopCharater;
+    Ref<fennick::UIBoosterIngame> UIBoosterIngame;
+    Ref<fennick::PopupBooster> PopupBooster;
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
@@ -64,6 +68,8 @@ public:
     void OpenUiShowRole();
     void OpenUISkillShop();
     void OpenShopCharacter();
+    void OpenUIBoosterIngame();
+    void OpenPopupBooster();
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();
