@@ -18,6 +18,7 @@
 #include "game/screens/lobby/ui_main_lobby.h"
 #include "game/screens/lobby/ui_show_role.h"
 #include "game/screens/lobby/ui_top.h"
+#include "game/screens/popups/popup_change_role.h"
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
 #include "game/screens/shops/shop_character.h"
@@ -51,6 +52,7 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("ShopCharater", &UiController::ShopCharater);
     schema.Required("UIBoosterIngame", &UiController::UIBoosterIngame);
     schema.Required("PopupBooster", &UiController::PopupBooster);
+    schema.Required("PopupChangeRole", &UiController::PopupChangeRole);
     schema.Required("UiTop", &UiController::UiTop);
     schema.Required("LevelInfoDisplay", &UiController::LevelInfoDisplay);
     schema.Required("PopupChooseRole", &UiController::PopupChooseRole);
@@ -95,6 +97,7 @@ void UiController::OpenUISkillShop() {
 void UiController::OpenShopCharacter() { ShopCharater->Show(true); }
 void UiController::OpenUIBoosterIngame() { UIBoosterIngame->Show(true); }
 void UiController::OpenPopupBooster() { PopupBooster->Show(true); }
+void UiController::OpenPopupChangeRole() { PopupChangeRole->Show(true); }
 
 void UiController::ShowPlayerHUD() {
     PlayerHUD->Init();

@@ -21,6 +21,7 @@ class UiMainLobby;
 class UIPauseGame;
 class UiShowRole;
 class PopupBooster;
+class PopupChangeRole;
 class ShopCharacter;
 class UIBoosterIngame;
 class UISkillShop;
@@ -40,6 +41,7 @@ public:
     Ref<ShopCharacter> ShopCharater;
     Ref<fennick::UIBoosterIngame> UIBoosterIngame;
     Ref<fennick::PopupBooster> PopupBooster;
+    Ref<fennick::PopupChangeRole> PopupChangeRole;
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
@@ -70,6 +72,8 @@ public:
     void OpenShopCharacter();
     void OpenUIBoosterIngame();
     void OpenPopupBooster();
+    /// Nothing offers it yet.
+    void OpenPopupChangeRole();
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();
