@@ -22,6 +22,7 @@
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
 #include "game/screens/shops/shop_character.h"
+#include "game/screens/shops/ui_shop_event.h"
 #include "game/screens/shops/ui_skill_shop.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_fsm.h"
@@ -53,6 +54,8 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("UIBoosterIngame", &UiController::UIBoosterIngame);
     schema.Required("PopupBooster", &UiController::PopupBooster);
     schema.Required("PopupChangeRole", &UiController::PopupChangeRole);
+    schema.Required("ShopEvent", &UiController::ShopEvent);
+    schema.Operation("OpenShopEvent", &UiController::OpenShopEvent);
     schema.Required("UiTop", &UiController::UiTop);
     schema.Required("LevelInfoDisplay", &UiController::LevelInfoDisplay);
     schema.Required("PopupChooseRole", &UiController::PopupChooseRole);
@@ -98,6 +101,11 @@ void UiController::OpenShopCharacter() { ShopCharater->Show(true); }
 void UiController::OpenUIBoosterIngame() { UIBoosterIngame->Show(true); }
 void UiController::OpenPopupBooster() { PopupBooster->Show(true); }
 void UiController::OpenPopupChangeRole() { PopupChangeRole->Show(true); }
+
+void UiController::OpenShopEvent() {
+    ShopEvent->Init();
+    ShopEvent->Show(true);
+}
 
 void UiController::ShowPlayerHUD() {
     PlayerHUD->Init();

@@ -24,6 +24,7 @@ class PopupBooster;
 class PopupChangeRole;
 class ShopCharacter;
 class UIBoosterIngame;
+class UiShopEvent;
 class UISkillShop;
 class UiTop;
 class UiWin;
@@ -42,6 +43,7 @@ public:
     Ref<fennick::UIBoosterIngame> UIBoosterIngame;
     Ref<fennick::PopupBooster> PopupBooster;
     Ref<fennick::PopupChangeRole> PopupChangeRole;
+    Ref<UiShopEvent> ShopEvent;
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
@@ -74,6 +76,7 @@ public:
     void OpenPopupBooster();
     /// Nothing offers it yet.
     void OpenPopupChangeRole();
+    void OpenShopEvent();
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();
