@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
 #include "game/data/roles/enum_uti.h"
+#include "game/screens/boosters/ui_booster_ingame.h"
 #include "game/screens/hud/player_hud.h"
 #include "game/screens/hud/reload_gun.h"
 #include "game/screens/hud/ui_leaderboard.h"
@@ -18,12 +19,16 @@
 #include "game/screens/lobby/ui_main_lobby.h"
 #include "game/screens/lobby/ui_show_role.h"
 #include "game/screens/lobby/ui_top.h"
+#include "game/screens/popups/popup_change_role.h"
 #include "game/screens/results/ui_lose.h"
 #include "game/screens/results/ui_win.h"
 #include "game/screens/rewards/lucky_wheel.h"
 #include "game/screens/rewards/popup_chest_key.h"
 #include "game/screens/rewards/popup_reward_end_game.h"
 #include "game/screens/rewards/ui_daily_reward.h"
+#include "game/screens/shops/shop_character.h"
+#include "game/screens/shops/ui_shop_event.h"
+#include "game/screens/shops/ui_skill_shop.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_fsm.h"
 #include "game/shell/flow/game_manager.h"
@@ -49,6 +54,13 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Required("UiLose", &UiController::UiLose);
     schema.Required("UiWin", &UiController::UiWin);
     schema.Required("UiShowRole", &UiController::UiShowRole);
+    schema.Required("UISkillShop", &UiController::UISkillShop);
+    schema.Required("ShopCharater", &UiController::ShopCharater);
+    schema.Required("UIBoosterIngame", &UiController::UIBoosterIngame);
+    schema.Required("PopupBooster", &UiController::PopupBooster);
+    schema.Required("PopupChangeRole", &UiController::PopupChangeRole);
+    schema.Required("ShopEvent", &UiController::ShopEvent);
+    schema.Operation("OpenShopEvent", &UiController::OpenShopEvent);
     schema.Required("UiTop", &UiController::UiTop);
     schema.Required("LevelInfoDisplay", &UiController::LevelInfoDisplay);
     schema.Required("PopupChooseRole", &UiController::PopupChooseRole);
@@ -109,6 +121,21 @@ void UiController::OpenPopupChestKey(const RewardEndGame& reward) {
 }
 
 void UiController::OpenUiShowRole() { UiShowRole->Show(true); }
+
+void UiController::OpenUISkillShop() {
+    UISkillShop->Init();
+    UISkillShop->Show(true);
+}
+
+void UiController::OpenShopCharacter() { ShopCharater->Show(true); }
+void UiController::OpenUIBoosterIngame() { UIBoosterIngame->Show(true); }
+void UiController::OpenPopupBooster() { PopupBooster->Show(true); }
+void UiController::OpenPopupChangeRole() { PopupChangeRole->Show(true); }
+
+void UiController::OpenShopEvent() {
+    ShopEvent->Init();
+    ShopEvent->Show(true);
+}
 
 void UiController::ShowPlayerHUD() {
     PlayerHUD->Init();

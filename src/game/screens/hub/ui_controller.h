@@ -21,6 +21,12 @@ class UiLose;
 class UiMainLobby;
 class UIPauseGame;
 class UiShowRole;
+class PopupBooster;
+class PopupChangeRole;
+class ShopCharacter;
+class UIBoosterIngame;
+class UiShopEvent;
+class UISkillShop;
 class UiTop;
 class UiLeaderBoardIngame;
 class UiWin;
@@ -41,6 +47,12 @@ public:
     Ref<fennick::UiShowRole> UiShowRole;
     /// Filled by whoever has a ranking to show.
     Ref<UiLeaderBoardIngame> UiLeaderboard;
+    Ref<fennick::UISkillShop> UISkillShop;
+    Ref<ShopCharacter> ShopCharater;
+    Ref<fennick::UIBoosterIngame> UIBoosterIngame;
+    Ref<fennick::PopupBooster> PopupBooster;
+    Ref<fennick::PopupChangeRole> PopupChangeRole;
+    Ref<UiShopEvent> ShopEvent;
     Ref<fennick::UiTop> UiTop;
     Ref<UILevelInfo> LevelInfoDisplay;
     Ref<fennick::PopupChooseRole> PopupChooseRole;
@@ -76,6 +88,13 @@ public:
     void OpenUIDailyReward();
     void OpenLuckyWheel();
     void OpenPopupChestKey(const RewardEndGame& reward);
+    void OpenUISkillShop();
+    void OpenShopCharacter();
+    void OpenUIBoosterIngame();
+    void OpenPopupBooster();
+    /// Nothing offers it yet.
+    void OpenPopupChangeRole();
+    void OpenShopEvent();
     void ShowPlayerHUD();
     /// Only during play.
     void OpenReloadGunMinigame();

@@ -16,6 +16,7 @@ namespace {
 constexpr int kFirstLevelWithName = 4;
 constexpr int kFirstLevelWithGift = 2;
 constexpr int kFirstLevelWithSpin = 3;
+constexpr int kFirstLevelWithShops = 3;
 constexpr int kHackGold = 100000;
 
 }  // namespace
@@ -26,6 +27,7 @@ void UiMainLobby::Describe(Schema<UiMainLobby>& schema) {
     schema.Extends<UICanvas>();
     schema.Required("btnHide", &UiMainLobby::btnHide);
     schema.Required("btnSetting", &UiMainLobby::btnSetting);
+    schema.Required("btnShop", &UiMainLobby::btnShop);
     schema.Required("txtCurrentLevel", &UiMainLobby::txtCurrentLevel);
     schema.Required("txtName", &UiMainLobby::txtName);
     schema.Required("btnEditName", &UiMainLobby::btnEditName);
@@ -34,11 +36,13 @@ void UiMainLobby::Describe(Schema<UiMainLobby>& schema) {
     schema.Operation("OnClickBtnImposter", &UiMainLobby::OnClickBtnImposter);
     schema.Operation("ShowAniHide", &UiMainLobby::ShowAniHide);
     schema.Operation("Hack", &UiMainLobby::Hack);
+    schema.Operation("OnClickShopSkin", &UiMainLobby::OnClickShopSkin);
 }
 
 void UiMainLobby::OnFirstFrame() {
     btnHide->onClick.Add(this, &UiMainLobby::OnClickBtnPlay);
     btnSetting->onClick.Add(this, &UiMainLobby::OnClickBtnSetting);
+    btnShop->onClick.Add(this, &UiMainLobby::OnClickBtnShop);
     btnEditName->onClick.Add(this, &UiMainLobby::OnClickBtnEditName);
     if (btnGift) btnGift->onClick.Add(this, &UiMainLobby::OnClickBtnGift);
     if (btnLuckySpin) btnLuckySpin->onClick.Add(this, &UiMainLobby::OnClickBtnSpin);
@@ -58,6 +62,7 @@ void UiMainLobby::Init() {
     txtName->SetActive(displayLevel >= kFirstLevelWithName);
     if (btnGift) btnGift->SetActive(displayLevel >= kFirstLevelWithGift);
     if (btnLuckySpin) btnLuckySpin->SetActive(displayLevel >= kFirstLevelWithSpin);
+    btnShop->SetActive(displayLevel >= kFirstLevelWithShops);
 }
 
 void UiMainLobby::OnClickBtnPlay() {
@@ -85,6 +90,16 @@ void UiMainLobby::OnClickBtnGift() {
 void UiMainLobby::OnClickBtnSpin() {
     SoundManager::GetInstance()->PlaySoundButton();
     GameManager::Instance->uiController->OpenLuckyWheel();
+}
+
+void UiMainLobby::OnClickBtnShop() {
+    GameManager::Instance->uiController->OpenUISkillShop();
+    SoundManager::GetInstance()->PlaySoundButton();
+}
+
+void UiMainLobby::OnClickShopSkin() {
+    GameManager::Instance->uiController->OpenShopCharacter();
+    SoundManager::GetInstance()->PlaySoundButton();
 }
 
 void UiMainLobby::OnClickBtnEditName() {

@@ -32,6 +32,8 @@ private:
     void OnClickBtnSetting();
     void OnClickBtnGift();
     void OnClickBtnSpin();
+    void OnClickBtnShop();
+    void OnClickShopSkin();
     void OnClickBtnEditName();
     void OnSubmitName();
 
@@ -39,6 +41,8 @@ private:
     /// Opens the seven-day reward.
     Ref<Button> btnGift;
     Ref<Button> btnLuckySpin;
+    /// The booster shop.
+    Ref<Button> btnShop;
     Ref<Text> txtCurrentLevel;
     Ref<TextField> txtName;
     Ref<Button> btnEditName;

@@ -6,6 +6,7 @@
 #include "game/characters/actor/character_weapon_manager.h"
 #include "game/characters/camera/camera_controller.h"
 #include "game/characters/control/input_manager.h"
+#include "game/screens/boosters/ui_booster_ingame.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/hud/ui_level_info.h"
 #include "game/screens/hud/ui_pause_game.h"
@@ -36,6 +37,9 @@ void IngameAction::OnEnter() {
     screens.PauseButton->onClick.Add(this, &IngameAction::PauseGame);
     screens.PauseButton->SetActive(true);
 
+    constexpr int kFirstLevelWithBoosterOffer = 3;
+    if (gameManager.dataLevel->displayLevel >= kFirstLevelWithBoosterOffer) screens.OpenUIBoosterIngame();
+
     Rig().TargetHeight = 0;
     Player().GetImmortal(kImmortalSeconds);
     EventBroker::GetInstance()->EmitEnterIngameState();
@@ -55,6 +59,7 @@ void IngameAction::OnExit() {
     constexpr float kCameraOffset = 5.5f;
     UiController& screens = Screens();
     Input::SetPointerVisible(true);
+    screens.UIBoosterIngame->Show(false);
     screens.PauseButton->SetActive(false);
     screens.PauseButton->onClick.Remove(this, &IngameAction::PauseGame);
     screens.UIPauseGame->ResumeBtn->onClick.Remove(this, &IngameAction::ResumeGame);

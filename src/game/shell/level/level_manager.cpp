@@ -11,6 +11,7 @@
 #include "game/characters/camera/camera_controller.h"
 #include "game/data/roles/enum_uti.h"
 #include "game/house/mode/chase_level_data.h"
+#include "game/screens/boosters/ui_booster_ingame.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/lobby/name_util.h"
 #include "game/screens/lobby/ui_main_lobby.h"
@@ -196,6 +197,9 @@ bool LevelManager::RequestKeySpawn() {
     return isKeyRequestAccepted;
 }
 
-void LevelManager::ResetTimeShowAd() { timeShowAd = 0; }
+void LevelManager::ResetTimeShowAd() {
+    timeShowAd = 0;
+    if (GameManager::Instance) GameManager::Instance->uiController->UIBoosterIngame->ResetProgress();
+}
 
 }  // namespace fennick

@@ -1,0 +1,108 @@
+#include "game/screens/popups/popup_change_role.h"
+
+#include "base/random.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/button.h"
+#include "game/characters/actor/character.h"
+#include "game/characters/actor/character_weapon_manager.h"
+#include "game/data/roles/enum_uti.h"
+#include "game/screens/lobby/popup_choose_role.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/level/level_manager.h"
+#include "game/world/quests/side_quest_manager.h"
+
+namespace fennick {
+namespace {
+
+constexpr float kPauseAfterSeconds = 0.5f;
+
+Role PlayerRole() { return LevelManager::Instance->player->role; }
+
+/// The quests that come with a timed offer.
+bool IsTimedOfferQuest(int quest) { return quest == 3 || quest == 4; }
+
+}  // namespace
+
+CONTENT_TYPE(PopupChangeRole);
+
+void PopupChangeRole::Describe(Schema<PopupChangeRole>& schema) {
+    schema.Extends<UICanvas>();
+    schema.Required("roleChooserItems", &PopupChangeRole::roleChooserItems);
+    schema.Required("itemBoosters", &PopupChangeRole::itemBoosters);
+    schema.Required("btNoThanks", &PopupChangeRole::btNoThanks);
+    schema.Required("RoleSection", &PopupChangeRole::RoleSection);
+    schema.Required("ItemSection", &PopupChangeRole::ItemSection);
+    schema.Required("timeBoosterRole", &PopupChangeRole::timeBoosterRole);
+    schema.Required("timeBoosterItem", &PopupChangeRole::timeBoosterItem);
+    schema.Operation("ShowAd", &PopupChangeRole::ShowAd);
+    schema.Operation("OnVideoReward", &PopupChangeRole::OnVideoReward);
+}
+
+void PopupChangeRole::OnFirstFrame() { btNoThanks->onClick.Add(this, &PopupChangeRole::OnClickBtnNoThanks); }
+
+std::vector<Role> PopupChangeRole::GetPool() {
+    using enum Role;
+    return {Pistol, ShotGun, M16, SMG, Sniper, Gatling, Bat, Sword};
+}
+
+void PopupChangeRole::Show(bool isShown, bool isHideMain) {
+    UICanvas::Show(isShown, isHideMain);
+    GameManager& game = *GameManager::Instance;
+    if (!isShow) {
+        game.IsPause = false;
+        StopSequences();
+        game.Resume();
+        return;
+    }
+
+    if (!choosableRoles) choosableRoles.emplace();
+    for (const Ref<RoleChooserItem>& offer : roleChooserItems) {
+        offer->Init(GetExludeRole());
+        offer->button->onClick.RemoveAllListeners();
+        offer->button->onClick.Add(this, [this, offer] { OnRoleChosen(offer); });
+    }
+    for (const Ref<SceneObject>& item : itemBoosters) item->SetActive(true);
+    timeBoosterRole->SetActive(false);
+    timeBoosterItem->SetActive(false);
+
+    const bool isHuman = EnumUti::IsHuman(PlayerRole());
+    RoleSection->SetActive(isHuman);
+    ItemSection->SetActive(!isHuman);
+    if (SideQuestManager::Instance && IsTimedOfferQuest(SideQuestManager::Instance->currentQuest)) {
+        (isHuman ? timeBoosterRole : timeBoosterItem)->SetActive(true);
+    }
+
+    game.IsPause = true;
+    Run(PauseSoon());
+}
+
+Sequence PopupChangeRole::PauseSoon() {
+    co_await Seconds(kPauseAfterSeconds);
+    GameManager::Instance->Pause();
+}
+
+Role PopupChangeRole::GetExludeRole() {
+    if (!choosableRoles || choosableRoles->empty()) choosableRoles = GetPool();
+    const Role own = PlayerRole();
+    std::erase(*choosableRoles, own);
+    if (choosableRoles->empty()) {
+        choosableRoles = GetPool();
+        std::erase(*choosableRoles, own);
+    }
+    const int index = Random::Range(0, static_cast<int>(choosableRoles->size()));
+    const Role role = choosableRoles->at(index);
+    choosableRoles->erase(choosableRoles->begin() + index);
+    return role;
+}
+
+void PopupChangeRole::OnClickBtnNoThanks() {
+    if (!GameManager::Instance->IsLevelLoading) GameManager::Instance->ShowInterAdsEndGame("in_game_popup");
+    OnBackPressed();
+}
+
+void PopupChangeRole::OnVideoReward(int /*x*/) {
+    Show(false, true);
+    if (roleChosenItem) LevelManager::Instance->player->characterWeaponManager->SwitchWeapon(roleChosenItem->role);
+}
+
+}  // namespace fennick
