@@ -102,23 +102,39 @@ public:
     }
 
     /// Catches each baby near its crib and carries it in before it is put down.
+    /// Carries each baby to the nearest crib. The paws catch whoever is in front of them, so the baby carried is the
+    /// one caught, which need not be the one chased; anyone else caught is held until it is put down.
     void CribTheBabies() {
         Steering steering = Steer();
         const auto isFree = [](const Ref<Character>& baby) {
             return baby && baby->role == Role::Baby && baby->isAlive && baby->CanDie();
         };
+        const auto held = [] {
+            for (const Ref<Character>& other : Level().characters)
+                if (other && other.Get() != &Me() && other->Object().IsWithin(Me().Object())) return other;
+            return Ref<Character>{};
+        };
         while (!IsOver()) {
             std::vector<Ref<Character>> free = Level().characters;
             std::erase_if(free, [&](const auto& baby) { return !isFree(baby); });
             // The cradling mission ends the level a moment after the last baby is seated.
-            if (free.empty() && !RunUntil(IsOver, 1)) {
+            if (free.empty() && !held() && !RunUntil(IsOver, 1)) {
                 Screenshot("quest_no_baby_left");
                 throw Error("no baby is left to carry, and the mission is not done");
             }
-            if (free.empty()) return;
-            const Ref<Character> baby = std::ranges::min(
-                free, {}, [&](const auto& other) { return steering.GetWalkingDistance(other->GetPosition()); });
-            std::ignore = steering.Pursue([&] { return baby->GetPosition(); }, [&] { return !isFree(baby); }, 2, 20);
+            if (free.empty() && !held()) return;
+            if (!held()) {
+                const Ref<Character> chased = std::ranges::min(
+                    free, {}, [&](const auto& other) { return steering.GetWalkingDistance(other->GetPosition()); });
+                std::ignore = steering.Pursue([&] { return chased->GetPosition(); },
+                                              [&] { return !isFree(chased) || held(); }, 2, 20);
+            }
+            const Ref<Character> baby = held();
+            if (!baby || baby->role != Role::Baby) {
+                // Nobody, or not a baby: the hands are free again once it is put down.
+                std::ignore = RunUntil([&] { return !held() || IsOver(); }, 10);
+                continue;
+            }
             const auto isSeated = [&] { return baby->Object().FindInParents<CribController>(); };
             const Ref<CribController> crib =
                 std::ranges::min(Scenes::FindAll<CribController>(), {},

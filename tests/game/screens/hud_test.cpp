@@ -300,6 +300,27 @@ TEST_F(ChaseHud, NameTagsTakeTheirSideAndHideInClosetsFromTheOtherSide) {
     EXPECT_FLOAT_EQ(ally->Object().FindChild("HealthBar/CatchMe")->GetLocalScale().x, 0);
 }
 
+TEST_F(ChaseHud, ANameTagShrinksAsTheCameraNearsAndIsGoneRightNextToIt) {
+    StartPlaying(kFirstSeekerRound);
+    RunSeconds(1.5f);
+    const Ref<Character> pet = GetOpponents().front();
+    const Ref<SceneObject> pivot = pet->Object().FindChild("HealthBar/NameTag/Pivot");
+    const auto away = [&] { return distance(Camera::GetMain()->GetPosition(), pivot->GetPosition()); };
+    constexpr float kFullScale = 0.01f;
+
+    RunFrames(1);
+    const float far = away();
+    ASSERT_GT(far, 3.5f);
+    // Scale in step with distance looks the same on screen: so it is near, and it never grows past its full size.
+    EXPECT_NEAR(pivot->GetLocalScale().x, kFullScale * std::min(far / 8, 1.f), 1e-4f);
+
+    std::ignore = Steer().Pursue([&] { return pet->GetPosition(); }, [&] { return away() < 1.9f; }, 0.5f, 10);
+    RunFrames(1);
+    ASSERT_LT(away(), 2);
+    EXPECT_FLOAT_EQ(pivot->GetLocalScale().x, 0);
+    Screenshot("hud_name_tag_close");
+}
+
 TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShown) {
     StartPlaying(kFirstHiderRound);
     RunSeconds(1.5f);

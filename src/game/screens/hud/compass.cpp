@@ -138,6 +138,7 @@ void CharacterNameTag::Describe(Schema<CharacterNameTag>& schema) {
 
 void CharacterNameTag::OnFirstFrame() {
     character = Object().FindInParents<Character>();
+    pivotScale = nameTagPivot->GetLocalScale();
     // The house's pet is nobody's rival, and goes unnamed.
     if (!LevelManager::Instance) {
         nameTagPivot->SetActive(false);
@@ -171,7 +172,21 @@ void CharacterNameTag::OnFrame() {
     } else {
         nameTag->color = kRival;
     }
-    if (const Ref<Camera> camera = Camera::GetMain()) nameTagPivot->LookAt(camera->GetPosition());
+    if (const Ref<Camera> camera = Camera::GetMain()) {
+        nameTagPivot->LookAt(camera->GetPosition());
+        FitToDistance(distance(camera->GetPosition(), nameTagPivot->GetPosition()));
+    }
+}
+
+void CharacterNameTag::FitToDistance(float distance) {
+    // Nearer than this, the tag keeps the size on screen that it has here.
+    constexpr float kSteadyDistance = 8;
+    // Between these two it dwindles away, and nearer than the second it is gone.
+    constexpr float kDwindleFrom = 3.5f;
+    constexpr float kGoneAt = 2;
+    const float shrink = std::clamp(distance / kSteadyDistance, 0.f, 1.f);
+    const float dwindle = std::clamp((distance - kGoneAt) / (kDwindleFrom - kGoneAt), 0.f, 1.f);
+    nameTagPivot->SetLocalScale(pivotScale * (shrink * dwindle));
 }
 
 void CharacterNameTag::OnProp(const Ref<Character>& prop) {

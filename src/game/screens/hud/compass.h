@@ -84,6 +84,10 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// Keeps the tag readable: near the camera it shrinks with the distance, and right next to it it dwindles away.
+    void FitToDistance(float distance);
+
+    Vec3 pivotScale{1};
 };
 
 /// The hint over a character in the level that teaches putting the baby to bed.
