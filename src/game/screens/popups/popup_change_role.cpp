@@ -1,5 +1,7 @@
 #include "game/screens/popups/popup_change_role.h"
 
+#include <algorithm>
+
 #include "base/random.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
@@ -56,8 +58,10 @@ void PopupChangeRole::Show(bool isShown, bool isHideMain) {
     }
 
     if (!choosableRoles) choosableRoles.emplace();
+    std::vector<Role> offered;
     for (const Ref<RoleChooserItem>& offer : roleChooserItems) {
-        offer->Init(GetExludeRole());
+        offered.push_back(GetExludeRole(offered));
+        offer->Init(offered.back());
         offer->button->onClick.RemoveAllListeners();
         offer->button->onClick.Add(this, [this, offer] { OnRoleChosen(offer); });
     }
@@ -81,14 +85,15 @@ Sequence PopupChangeRole::PauseSoon() {
     GameManager::Instance->Pause();
 }
 
-Role PopupChangeRole::GetExludeRole() {
-    if (!choosableRoles || choosableRoles->empty()) choosableRoles = GetPool();
+Role PopupChangeRole::GetExludeRole(std::span<const Role> offered) {
     const Role own = PlayerRole();
-    std::erase(*choosableRoles, own);
-    if (choosableRoles->empty()) {
+    const auto refill = [&] {
         choosableRoles = GetPool();
-        std::erase(*choosableRoles, own);
-    }
+        std::erase_if(*choosableRoles, [&](Role role) { return role == own || std::ranges::count(offered, role); });
+    };
+    if (!choosableRoles || choosableRoles->empty()) refill();
+    std::erase(*choosableRoles, own);
+    if (choosableRoles->empty()) refill();
     const int index = Random::Range(0, static_cast<int>(choosableRoles->size()));
     const Role role = choosableRoles->at(index);
     choosableRoles->erase(choosableRoles->begin() + index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/data/roles/role.h"
@@ -18,8 +19,9 @@ public:
     static void Describe(Schema<PopupChangeRole>& schema);
 
     void Show(bool isShown, bool isHideMain = true) override;
-    /// The next weapon to offer: never the player's own, and none twice until the pool runs dry.
-    Role GetExludeRole();
+    /// The next weapon to offer: never the player's own, and none twice until the pool runs dry. A fresh pool leaves
+    /// out the weapons that this showing already offers.
+    Role GetExludeRole(std::span<const Role> offered = {});
     void OnRoleChosen(const Ref<RoleChooserItem>& item) { roleChosenItem = item; }
     /// The offers are granted for a video, and none is shown.
     void ShowAd() {}
