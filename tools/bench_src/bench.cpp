@@ -70,13 +70,19 @@ void Bench::MeasureFrames(const std::string& name, int frames, const Action& act
     FrameStats most;
     const auto runFrame = [&] {
         RunDrawnFrame();
-        most = {std::max(most.draws, GetFrameStats().draws), std::max(most.triangles, GetFrameStats().triangles)};
+        const FrameStats frame = GetFrameStats();
+        most = {std::max(most.draws, frame.draws), std::max(most.triangles, frame.triangles),
+                std::max(most.textureDraws, frame.textureDraws),
+                std::max(most.textureTriangles, frame.textureTriangles)};
     };
     const Timings timings(frames, runFrame, act);
     Report(name + "_frame_median_ms", timings.GetMedian(), 1.5 * drawMs);
     Report(name + "_frame_p99_ms", timings.GetPercentile(99), 3 * drawMs);
     Report(name + "_draws", most.draws, 150);
     Report(name + "_triangles", most.triangles, 60000);
+    // The share of the cameras that draw to textures, which has no budget of its own.
+    fmt::print("{0}_texture_draws {1} -\n{0}_texture_triangles {2} -\n", name, most.textureDraws,
+               most.textureTriangles);
 }
 
 void Bench::MeasureWorstFrame(const std::string& name, int frames, const Action& act) {

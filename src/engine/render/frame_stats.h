@@ -6,6 +6,9 @@ namespace fennick {
 struct FrameStats {
     int draws = 0;
     int triangles = 0;
+    /// Of those, what the cameras that draw to textures handed over, as a minimap's does.
+    int textureDraws = 0;
+    int textureTriangles = 0;
 };
 
 /// Of the last frame that was drawn.

@@ -273,6 +273,13 @@ TEST_F(Drawing, ACameraDrawsToATextureThatScreensShowUpright) {
     EXPECT_THAT(Pixel({30, 30}), Shows(kRed));
     EXPECT_THAT(Pixel({30, 10}), Shows(kBlue));
     EXPECT_THAT(Pixel({10, 30}), Shows(kBlue));
+    // The frame's stats tell the texture's share apart, and a mask leaves the square out of it.
+    EXPECT_EQ(GetFrameStats().textureDraws, 1);
+    EXPECT_EQ(GetFrameStats().textureTriangles, 2);
+    EXPECT_GT(GetFrameStats().draws, GetFrameStats().textureDraws);
+    At<Camera>("Radar")->mask = LayerMask::Of({"Minimap"});
+    EXPECT_THAT(Pixel({30, 30}), Shows(kBlue));
+    EXPECT_EQ(GetFrameStats().textureDraws, 0);
 }
 
 TEST_F(Drawing, ASeeThroughPassShowsOnlyWhatIsHidden) {

@@ -75,6 +75,8 @@ FrameStats FrameDrawer::Draw() {
     for (Camera* camera : cameras) {
         if (camera->DrawsToTexture()) DrawToTexture(*camera);
     }
+    gpu.stats.textureDraws = gpu.stats.draws;
+    gpu.stats.textureTriangles = gpu.stats.triangles;
 
     const glm::ivec2 size = Platform::Current().GetWindow().GetSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
