@@ -74,6 +74,35 @@ public:
     /// Past the half minute in which a goal met sends the player round the map first.
     void TakeYourTime() { RunSeconds(31); }
 
+    /// Walks up to a goal, and steps aside, one way and then the other, when something that the way does not know of
+    /// stands across it, as a door left open does.
+    bool WalkRound(Steering& steering, const std::function<Vec3()>& goal, const std::function<bool()>& done) {
+        constexpr float kStuckSeconds = 1.5f;
+        constexpr float kLeastProgress = 0.3f;
+        for (int attempt = 0; attempt < 8 && !done() && !IsOver(); ++attempt) {
+            Vec3 from = Me().GetPosition();
+            float since = Time::GetRealTime();
+            const auto isStuck = [&] {
+                if (distance(Me().GetPosition(), from) > kLeastProgress) {
+                    from = Me().GetPosition();
+                    since = Time::GetRealTime();
+                }
+                return Time::GetRealTime() - since > kStuckSeconds;
+            };
+            if (steering.Pursue(
+                    goal, [&] { return done() || isStuck(); }, 0.3f, 40) &&
+                done())
+                return true;
+            if (done() || IsOver()) break;
+            // Back off a step and sidle, a little further each time and on alternate sides.
+            const float side = attempt % 2 == 0 ? 1.f : -1.f;
+            player.PushJoystick({side, -0.5f});
+            RunSeconds(0.4f + 0.2f * attempt);
+            player.ReleaseJoystick();
+        }
+        return done();
+    }
+
     /// Walks onto every pickup of a kind that lies in the level, nearest first.
     void CollectEvery(CollectibleType type) {
         Steering steering = Steer();
@@ -88,7 +117,8 @@ public:
                 left, {}, [&](const auto& pickup) { return steering.GetWalkingDistance(pickup->GetPosition()); });
             bool reached = false;
             try {
-                reached = steering.Pursue([&] { return next->GetPosition(); }, [&] { return !isLeft(next); }, 0.3f, 40);
+                reached = WalkRound(
+                    steering, [&] { return next->GetPosition(); }, [&] { return !isLeft(next); });
             } catch (const Error&) {
                 // Another way of ending the level may take the joystick away under the thumb.
                 if (!IsOver()) throw;

@@ -76,6 +76,8 @@ TEST_F(Doors, ThePlayersElevatorOpensByItselfAndTheOtherAfterTheQuest) {
     EXPECT_NEAR(ObjectAt("Exit/Right")->GetPosition().x, 7, 0.01f);
 
     Events().EmitSideQuestCompleteEvent();
+    At<ElevatorController>("Entry")->OpenDoor({}, false);
+    EXPECT_EQ(reached, "exit ") << "a bot's gaze rode the player's lift";
     At<ElevatorController>("Entry")->OpenDoor({}, true);
     At<ElevatorController>("Entry")->OpenDoor({}, true);
     EXPECT_EQ(reached, "exit entry ");

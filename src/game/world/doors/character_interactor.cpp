@@ -38,7 +38,8 @@ void CharacterInteractor::OnUpdate() {
 
     const Ref<SceneObject> faced = hit->collider->Object();
     if (const Ref<IOpenable> door = faced->FindInParents<IOpenable>()) {
-        door->OpenDoor(*hit, isPlayer);
+        // Every character opens what it faces, but only the one the player steers counts as the player.
+        door->OpenDoor(*hit, isPlayer && character->IsPlayer());
     } else if (faced->HasTag("Tuts")) {
         Tweens::DelayedCall(faced, kMarkerLingerSeconds, [faced] { faced->SetActive(false); });
     } else if (const Ref<RigidBody> body = hit->collider->GetBody()) {

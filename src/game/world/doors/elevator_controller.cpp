@@ -37,7 +37,7 @@ void ElevatorController::OnFirstFrame() {
 
 void ElevatorController::SetRoleLockable() {
     CanOpen = EnumUti::IsHuman(LevelManager::Instance->playerRole) == (type == ElevatorType::ENTRY);
-    if (CanOpen) Tweens::DelayedCall(this, kArrivalSeconds, [this] { OpenDoor({}, false); });
+    if (CanOpen) Tweens::DelayedCall(this, kArrivalSeconds, [this] { Open({}); });
 }
 
 void ElevatorController::SetOpenable() {
@@ -45,7 +45,12 @@ void ElevatorController::SetOpenable() {
     if (SideQuestManager::Instance && SideQuestManager::Instance->currentQuest != 0) checkValid = true;
 }
 
-void ElevatorController::OpenDoor(const RayHit& hit, bool /*isPlayer*/) {
+void ElevatorController::OpenDoor(const RayHit& hit, bool isPlayer) {
+    // A lift is the player's way out: a bot that happens to look at it must not end the level for them.
+    if (isPlayer) Open(hit);
+}
+
+void ElevatorController::Open(const RayHit& hit) {
     if (!CanOpen) return;
     if (IsOpen) {
         if (!checkValid) return;

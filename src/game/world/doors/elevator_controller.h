@@ -10,7 +10,8 @@ namespace fennick {
 
 NAMED_ENUM(ElevatorType, ENTRY, EXIT);
 
-/// A way in or out of the level. The player's own opens at the start, and the rest once the side quest is done.
+/// A way in or out of the level. The player's own opens at the start, and the rest once the side quest is done; only
+/// the player's gaze opens one.
 class ElevatorController : public Component, public IOpenable {
 public:
     static void Describe(Schema<ElevatorController>& schema);
@@ -25,6 +26,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void Open(const RayHit& hit);
 
     ElevatorType type = ElevatorType::ENTRY;
     std::vector<int> connectRoom;
