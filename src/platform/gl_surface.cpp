@@ -39,12 +39,15 @@ bool IsSoftwareRenderer() {
 }
 
 /// A software rasteriser takes and frees megabytes in every frame. Left alone, the C library may hand them back to the
-/// system each time, and fetching them again can make a frame several times as long.
+/// system each time, and fetching them again can make a frame several times as long. What is kept is held to a frame's
+/// worth, and the worker threads share one more heap instead of each growing one of its own that keeps what they freed
+/// long after the loads that made them busy.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
