@@ -45,8 +45,8 @@ bool IsSoftwareRenderer() {
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 8 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
     mallopt(M_ARENA_MAX, 2);
 #endif
 }
