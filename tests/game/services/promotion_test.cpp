@@ -251,6 +251,7 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
         {"a redirect on the web", App("example.k", "K", Art("passed_on.png")), true, "AppPromotion/Image/example.k7"},
         {"a missing creative", App("example.h", "H", Art("gone.png")), false},
         {"a gif", App("example.i", "I", Art("cake.png"), 1), false},
+        {"a kind of creative it does not know", App("example.j", "J", Art("cake.png"), 5), false},
         {"a package name that climbs out", App("../../../escaped", "Climber", Art("cake.png")), true},
         {"a package name with a slash", App("example/../../x", "Slasher", Art("cake.png")), true},
         {"a package name that is a double dot", App("..", "Dots", Art("cake.png")), true},

@@ -90,6 +90,7 @@ void AppInfoItem::LoadInfo(const PromotionConfig& info, TypeMoreGamePanel _typeM
 
 void AppInfoItem::LoadData() {
     if (!config || nowState != State::None || !Object().IsActive()) return;
+    // A gif, or a kind not known here, is never decoded as something else.
     switch (config->Type) {
         case CreativeType::Video: PlayVideo(); break;
         case CreativeType::Image: LoadImage(); break;
