@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/render/texture.h"
+#include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "game/services/promotion/app_info_item.h"
 #include "game/services/promotion/more_game_panel.h"
@@ -266,6 +267,11 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
         ASSERT_TRUE(Await([&] { return listRequests > 0 && tiles[0]->GetConfig(); }));
         Settle();
         EXPECT_EQ(Shown().size(), item.shown ? 1u : 0u);
+        // A tile with nothing on show is no hidden button either.
+        std::vector<std::string> opened;
+        platform->GetDevice().onLinkOpened.Add(panel, [&](const std::string& link) { opened.push_back(link); });
+        player.TapAt(tiles[0]->Object().Find<Element>()->GetScreenRect().GetCenter());
+        EXPECT_EQ(opened.size(), item.shown ? 1u : 0u);
         EXPECT_TRUE(item.kept.empty() || std::filesystem::exists(options.dataFolder / item.kept)) << item.kept;
         for (const std::string& file : Files()) {
             if (before.contains(file) || file.starts_with(PreferenceStore::kFileName)) continue;
