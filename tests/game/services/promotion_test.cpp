@@ -53,11 +53,13 @@ public:
     ~Promotion() override { held = false; }
 
     static std::string App(const std::string& package, const std::string& name, const std::string& creative,
-                           int type = 0, int version = 1, const std::string& url = "") {
+                           int type = 0, int version = 1, const std::string& url = "",
+                           const std::string& description = "Free to play") {
         return fmt::format(
-            R"({{"Version": {}, "Id": 7, "PackageName": "{}", "Name": "{}", "Description": "Free to play",
+            R"({{"Version": {}, "Id": 7, "PackageName": "{}", "Name": "{}", "Description": "{}",
             "Url": "{}", "Creative": "{}", "Type": {}}})",
-            version, package, name, url.empty() ? "https://store.example/app?id=" + package : url, creative, type);
+            version, package, name, description, url.empty() ? "https://store.example/app?id=" + package : url,
+            creative, type);
     }
     void Serve(const std::vector<std::string>& apps) {
         document = R"({"PackageName": "example.fennick.game", "App": [)";
@@ -168,8 +170,10 @@ TEST_F(Promotion, AGoodServerDealsTheAppsNotInstalledAndATapOpensTheStore) {
 }
 
 TEST_F(Promotion, TheWinScreenShowsTheAppsBesideThePrizeAndTheirStoreLinksOpen) {
+    // The server's texts may be longer than a tile holds.
     Serve({App("example.pudding_pilots", "Pudding Pilots", Art("penguin.png")),
-           App("example.moss_garden", "Moss Garden", Art("cake.png"))});
+           App("example.moss_garden", "Moss Garden and the Sleepy Snails", Art("cake.png"), 0, 1, "",
+               "Grow a garden of moss, ferns and sleepy snails, then trade its seeds with your friends")});
     StandIns::Current().settings.promotionHost = host;
     StartPlaying();
     Level().EndGame(LevelResult::Win);
@@ -189,7 +193,7 @@ TEST_F(Promotion, TheWinScreenShowsTheAppsBesideThePrizeAndTheirStoreLinksOpen) 
 
     std::vector<std::string> opened;
     platform->GetDevice().onLinkOpened.Add(&Level(), [&](const std::string& link) { opened.push_back(link); });
-    player.Tap("Moss Garden");
+    player.Tap("Moss Garden and the Sleepy Snails");
     EXPECT_THAT(opened,
                 testing::ElementsAre(testing::StartsWith("https://store.example/app?id=example.moss_garden&c=")));
     EXPECT_TRUE(player.Sees("YOU WIN!"));
