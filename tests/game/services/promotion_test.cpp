@@ -212,6 +212,14 @@ TEST_F(Promotion, ALaterRunStartsFromTheCacheOnlineOrNotAndANewVersionDownloadsA
     EXPECT_EQ(creativeRequests["banner.png"], 1);
     EXPECT_GE(CountLogged("use file from cache"), 2);
 
+    // A kept picture that no longer reads leaves its tile waiting, and is not fetched in its stead.
+    ASSERT_TRUE(Files::Write(options.dataFolder / "AppPromotion/Image/example.pudding_pilots7", "not a picture"));
+    Restart();
+    Open(false);
+    ASSERT_TRUE(Await([&] { return CountLogged("cache load error.") == 1 && Shown().size() == 1; }));
+    EXPECT_THAT(Shown(), testing::ElementsAre("Moss Garden"));
+    EXPECT_EQ(creativeRequests["banner.png"], 1);
+
     // The server now says the banner changed: the picture comes again and replaces the kept one.
     Serve({App("example.pudding_pilots", "Pudding Pilots", Art("cake.png"), 0, 2)});
     Restart();
