@@ -74,7 +74,8 @@ HttpResponse Exchange(const HttpRequest& request, const std::stop_token& stop) {
     if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (!request.local && status / 100 != 2) return {.error = fmt::format("the server answered with status {}", status)};
+    if (!request.local && status / 100 != 2)
+        return {.error = fmt::format("the server answered with status {}", status)};
     return {.body = std::move(download.body)};
 }
 
@@ -89,7 +90,8 @@ struct Worker {
 std::string FileAddress(const std::filesystem::path& file) {
     std::string address = "file://";
     for (const unsigned char c : std::filesystem::absolute(file).generic_string()) {
-        const bool plain = std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+        const bool plain =
+            std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
         address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return address;

@@ -83,8 +83,8 @@ TEST_F(Texts, ATextThatCannotFitEndsInAnEllipsisWhenItMayBeCut) {
         return text->GetTextRect();
     };
     // A short text stands as it is; a long one, or a huge one from a server, is cut to what the room holds.
-    for (const std::string& words : {std::string("Moss Garden"), std::string("Fly paper planes over custard seas"),
-                                     std::string(200000, 'W')}) {
+    for (const std::string& words :
+         {std::string("Moss Garden"), std::string("Fly paper planes over custard seas"), std::string(200000, 'W')}) {
         At<Text>("**/Line")->text = At<Text>("**/Lines")->text = words;
         EXPECT_LE(lettersOf("**/Line").GetSize().x, 201);
         EXPECT_LE(lettersOf("**/Lines").GetSize().y, 61);
