@@ -74,8 +74,10 @@ HttpResponse Exchange(const HttpRequest& request, const std::stop_token& stop) {
     if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (!request.local && status / 100 != 2)
+    // A file has no status to answer with.
+    if (!request.local && status / 100 != 2) {
         return {.error = fmt::format("the server answered with status {}", status)};
+    }
     return {.body = std::move(download.body)};
 }
 
