@@ -158,6 +158,8 @@ TEST_F(Promotion, AGoodServerDealsTheAppsNotInstalledAndATapOpensTheStore) {
     EXPECT_EQ(CountLogged("use file from cache"), 0);
     panel->Object().SetActive(true);
     RunSeconds(13);
+    // The kept files are read off the main thread, which may take a few frames more on a busy machine.
+    ASSERT_TRUE(Await([&] { return CountLogged("use file from cache") >= 2 && Shown().size() == 2; }));
     EXPECT_EQ(CountLogged("use file from cache"), 2);
     EXPECT_THAT(Shown(), testing::ElementsAre("Moss Garden", "Pudding Pilots"));
 
