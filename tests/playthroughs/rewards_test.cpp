@@ -2,7 +2,7 @@
 
 #include "game/screens/rewards/daily_gift.h"
 #include "game/screens/rewards/daily_reward_data.h"
-#include "game/screens/rewards/popup_show_rewards.h"
+#include "engine/scene/scenes.h"
 #include "game/shell/records/player_data_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -291,23 +291,26 @@ TEST_F(Shops, ClosingTheChestsForfeitsTheKeysLeft) {
     EXPECT_TRUE(player.CanTouch("Chest2/Closed")) << "the chest stays shut";
 }
 
-// Nothing in the game opens the track yet, so the test shows it as the scene data would.
+// No screen of the round opens the track, so a fixture over the lobby holds it behind a button.
 TEST_F(Shops, TheRewardTrackOffersItsItemOnTheLastStepAndMovesOnWhenItIsRefused) {
     Preferences::SetInt("CurrentRewardEndGame", 1);
     Preferences::SetInt("ProcessReceiveEndGame", 1);
     StartInLobby();
-    PopupShowRewards& track = *At<PopupShowRewards>("ChaseUi/Popups/RewardTrack");
-    track.Show(true);
+    const SceneRequest stand = Scenes::Load("reward_track", LoadMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return stand.IsDone(); }));
+    player.Tap("REWARD TRACK");
     ASSERT_TRUE(player.WaitToSee("66%")) << "two steps of the skin's three";
     EXPECT_FALSE(player.Sees("NEW REWARD!"));
     Screenshot("rewards_track");
     player.CheckLayout();
-    track.OnBackPressed();
+    player.Tap("Track/Panel/Close");
 
-    track.Show(true);
+    player.Tap("REWARD TRACK");
     ASSERT_TRUE(player.WaitToSee("100%"));
     ASSERT_TRUE(player.WaitToSee("NEW REWARD!", 2)) << "the last step offers the item";
+    RunSeconds(0.5f);
     Screenshot("rewards_track_offer");
+    player.CheckLayout();
     EXPECT_EQ(PlayerDataManager::Instance->GetProcessReceiveRewardEndGame(), 0);
     player.Tap("Buttons/Video");
     EXPECT_TRUE(player.Sees("NEW REWARD!")) << "no video is shown, so nothing is given";
@@ -316,9 +319,9 @@ TEST_F(Shops, TheRewardTrackOffersItsItemOnTheLastStepAndMovesOnWhenItIsRefused)
     EXPECT_FALSE(PlayerDataManager::Instance->GetUnlockSkin(TypeEquipment::SKIN, 1));
 
     // Past the end, the track starts again.
+    player.Tap("Track/Panel/Close");
     Preferences::SetInt("CurrentRewardEndGame", 99);
-    track.OnBackPressed();
-    track.Show(true);
+    player.Tap("REWARD TRACK");
     EXPECT_EQ(PlayerDataManager::Instance->GetCurrentIndexRewardEndGame(), 0);
 }
 
