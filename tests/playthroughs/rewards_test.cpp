@@ -1,8 +1,8 @@
 #include <chrono>
 
+#include "engine/scene/scenes.h"
 #include "game/screens/rewards/daily_gift.h"
 #include "game/screens/rewards/daily_reward_data.h"
-#include "engine/scene/scenes.h"
 #include "game/shell/records/player_data_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"

@@ -3,8 +3,8 @@
 #include "engine/scene/values.h"
 
 /// Lets content name a component or data asset type. It goes in the type's .cpp file, in the type's namespace.
-#define CONTENT_TYPE(Type)                                                                                       \
-    [[maybe_unused]] static const bool k##Type##Registered =                                                   \
+#define CONTENT_TYPE(Type)                                   \
+    [[maybe_unused]] static const bool k##Type##Registered = \
         TypeRegistry::Add(typeid(Type), ContentNameOf<Type>(), &TypeInfoOf<Type>)
 
 namespace fennick {

@@ -293,9 +293,7 @@ void LuckyWheel::OnRewardVideo(int x) {
     if (x > 0 || isShow) StartRotateWheel(false);
 }
 
-Vec3 LuckyWheel::CalculateAngle(int indexPrize) {
-    return {0, 0, -45.0f * static_cast<float>(indexPrize) - 1800};
-}
+Vec3 LuckyWheel::CalculateAngle(int indexPrize) { return {0, 0, -45.0f * static_cast<float>(indexPrize) - 1800}; }
 
 void LuckyWheel::OnBackPressed() {
     UICanvas::OnBackPressed();
