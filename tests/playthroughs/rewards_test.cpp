@@ -143,6 +143,19 @@ TEST_F(Shops, TheSevenDayRewardPaysADayAtATimeFromUtcMidnightToMidnight) {
     EXPECT_EQ(PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::SKIN), 3);
     EXPECT_TRUE(PlayerDataManager::Instance->GetUnlockSkin(TypeEquipment::SKIN, 3));
     EXPECT_EQ(Tarvik::PlayerDataManager::GetDailyRewardData().DayIndex, 4);
+    player.Tap("CLAIM");
+    player.Tap("BACK");
+
+    // The skin is still worn after a restart, and the day's reward still counts as taken.
+    RestartAtSameTime(*this, platform);
+    SaveDisplayLevel(2);
+    StartTowardsLobby();
+    ASSERT_TRUE(player.WaitToSee("PLAY"));
+    EXPECT_FALSE(player.Sees("DAILY REWARD")) << "today's reward was taken before the restart";
+    EXPECT_EQ(PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::SKIN), 3);
+    player.Tap("7 DAYS");
+    ASSERT_TRUE(player.WaitToSee("BACK"));
+    EXPECT_FALSE(player.Sees("CLAIM"));
 }
 
 TEST_F(Shops, TheSevenDayRewardStartsOverAfterTheSeventhDayAndAfterABadRecord) {
