@@ -20,6 +20,8 @@ struct MoverGraph {
 class MoverFSM : public IMovable, public Tracked {
 public:
     explicit MoverFSM(const Ref<Character>& character);
+    /// Over a graph of the caller's own.
+    MoverFSM(const Ref<Character>& character, MoverGraph moverGraph);
 
     const Ref<Character> character;
     Ref<MoveBehaviour> activeMoveBehaviour;
@@ -38,9 +40,6 @@ public:
     static MoverGraph GetMoveBehavioursForRangeEvil(const Ref<Character>& character);
     /// Wanders, and goes for a weapon that it sees lying near.
     static MoverGraph GetMoveBehavioursForHuman(const Ref<Character>& character);
-
-protected:
-    MoverFSM(const Ref<Character>& character, MoverGraph moverGraph);
 
 private:
     MoverGraph graph;
