@@ -167,7 +167,7 @@ TEST_F(Armoury, ThePlayersBatStunsAndShovesTheBotItHitsMissesTheOneBehindAndKill
     const Ref<Character> behind = AddBot(Role::Human, {0, 0, 0});
     victim->SetCanMove(false);
     behind->SetCanMove(false);
-    victim->SetPosition(Me().GetPosition() + forward * 2.5f);
+    victim->SetPosition(Me().GetPosition() + forward * 3.5f);
     behind->SetPosition(Me().GetPosition() - forward * 3.f);
     const float speed = victim->roleSpeed;
     const Hits onVictim(victim), onBehind(behind);
@@ -182,7 +182,7 @@ TEST_F(Armoury, ThePlayersBatStunsAndShovesTheBotItHitsMissesTheOneBehindAndKill
     EXPECT_NEAR(distance(Flat(victim->GetPosition()), Flat(onVictim.Where(0) + forward * 1.5f)), 0, 0.3f);
 
     victim->GetHealth()->currentHealth = 20;
-    victim->SetPosition(Me().GetPosition() + forward * 2.5f);
+    victim->SetPosition(Me().GetPosition() + forward * 3.5f);
     WaitFor("the blow that kills", [&] { return !victim->isAlive; });
     EXPECT_TRUE(victim->ragdollController->active);
     EXPECT_TRUE(onBehind.Taken().empty()) << "the bat reached behind its holder";

@@ -28,6 +28,11 @@ Vec3 AIChaser::GetNextPosition() {
     return agent->GetNextPosition();
 }
 
+void AIChaser::OnExit() {
+    AIMover::OnExit();
+    agent->drivesRotation = true;
+}
+
 Vec3 AIChaser::GetPosition() const {
     const Vec3 target = Target->GetPosition();
     if (!character->fovMeshFilter->mesh) return target;
@@ -59,9 +64,5 @@ void AIRangeChaser::HandleRotation(Vec3 targetPosition) {
     TurnTowards(targetPosition);
 }
 
-void AIRangeChaser::OnExit() {
-    AIChaser::OnExit();
-    agent->drivesRotation = true;
-}
 
 }  // namespace fennick

@@ -12,6 +12,8 @@ public:
 
     void Move() override;
     Vec3 GetNextPosition() override;
+    /// Hands the turning back to the agent, or the next mover would walk on facing wherever the chase ended.
+    void OnExit() override;
 
     /// Short of the target, on the near side, by the reach of the vision cone.
     Vec3 GetPosition() const;
@@ -29,7 +31,6 @@ public:
     using AIChaser::AIChaser;
 
     void Move() override;
-    void OnExit() override;
 
 private:
     void HandleRotation(Vec3 targetPosition) override;

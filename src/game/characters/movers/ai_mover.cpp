@@ -6,6 +6,7 @@
 #include "game/characters/actor/character.h"
 #include "game/characters/actor/character_weapon_manager.h"
 #include "game/shell/utilities/character_animator_hashed_key.h"
+#include "game/weapons/arms/weapon.h"
 #include "game/world/collectibles/collector.h"
 
 namespace fennick {
@@ -42,8 +43,11 @@ void AIAttack::Move() {
     AIMover::Move();
     SetMovingState(false);
     GetNextPosition();
-    // Swinging again before the last swing is over would hold the attack for good.
-    if (!character->CanNotAttack()) character->Attack();
+    // Only while there is something to attack, and once the last swing is over: a swing at nothing, or a swing that
+    // restarts on every step, would hold the character in the attack for good.
+    const std::shared_ptr<Weapon> weapon = character->characterWeaponManager->weapon;
+    if (!weapon || weapon->ShouldAIAttack() == AttackType::SHOULD_NOT_ATTACK || character->CanNotAttack()) return;
+    character->Attack();
 }
 
 Vec3 AIAttack::GetNextPosition() {
