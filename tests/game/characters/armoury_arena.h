@@ -8,8 +8,12 @@
 #include "game/characters/appearance/skin_changer.h"
 #include "game/characters/behaviours/base_npc_behaviour.h"
 #include "game/characters/behaviours/character_fsm.h"
+#include "game/characters/behaviours/manual_behaviour.h"
+#include "game/characters/camera/camera_controller.h"
+#include "game/characters/control/manual_mover.h"
 #include "game/characters/movers/mover_fsm.h"
 #include "game/data/roles/role.h"
+#include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "game/shell/rules/rules_manager.h"
 #include "game/weapons/models/weapon_user.h"
@@ -37,10 +41,19 @@ inline void Enter(ChaseTest& test) {
     test.RunFrames(3);
 }
 
+/// Turns the player's look, and so its body, towards a point, for a picture.
+inline void FaceTowards(Vec3 point) {
+    Character& me = ChaseTest::Me();
+    ChaseTest::Game().mainCamera->Object().SetRotation(LookRotation(Flat(point - me.GetPosition())));
+    dynamic_cast<ManualBehaviour&>(*me.characterFSM->activeBehaviour).mover->ApplyRotation();
+}
+
 /// A bot of this role, from the middle, turned by `yaw` degrees from +z.
 inline Ref<Character> AddBot(Role role, Vec3 offset, float yaw = 0) {
     const Ref<Character> bot = ChaseTest::Level().SpawnCharacter(Role::Daddy, kMiddle + offset, false);
     bot->SetRole(role);
+    // The template's tool stays in the hand of a role that has none of its own.
+    bot->skinChanger->DisableAllWeapon();
     bot->Object().SetEuler({0, yaw, 0});
     return bot;
 }

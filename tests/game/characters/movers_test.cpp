@@ -25,8 +25,7 @@ template <class... Nodes>
 bool HasNodes(const MoverFSM& machine) {
     const auto& nodes = machine.GetNodes();
     size_t i = 0;
-    return nodes.size() == sizeof...(Nodes) &&
-           (... && (typeid(*nodes[i++]) == typeid(Nodes)));
+    return nodes.size() == sizeof...(Nodes) && (... && (typeid(*nodes[i++]) == typeid(Nodes)));
 }
 
 void EnterArena(Armoury& test, int round = ChaseTest::kFirstHiderRound) {
@@ -41,7 +40,8 @@ void PutPlayer(Vec3 offset) { ChaseTest::Me().SetPosition(kMiddle + offset); }
 template <class Node, class ToNode, class FromNode>
 MoverGraph GetWanderAndBreakOff(const Ref<Character>& character) {
     MoverGraph graph;
-    auto& patroller = static_cast<AIPatroller&>(*graph.moveBehaviours.emplace_back(std::make_unique<AIPatroller>(character)));
+    auto& patroller =
+        static_cast<AIPatroller&>(*graph.moveBehaviours.emplace_back(std::make_unique<AIPatroller>(character)));
     auto& node = static_cast<Node&>(*graph.moveBehaviours.emplace_back(std::make_unique<Node>(character)));
     Connect<ToNode>(patroller, node);
     Connect<FromNode>(node, patroller);
@@ -112,7 +112,11 @@ TEST_F(Armoury, AChaserRunsAfterThePlayerOnceItNoticesAndGivesUpWhenItCannot) {
         EXPECT_EQ(hunter->GetNavAgent()->drivesRotation, !aimsItself);
         WaitFor("the hunter to close in", [&] { return distance(hunter->GetPosition(), Me().GetPosition()) < 4.5f; });
         EXPECT_FALSE(hunter->GetNavAgent()->drivesRotation);
-        if (role == Role::NextBot) Screenshot("movers_chase");
+        if (role == Role::NextBot) {
+            arena::FaceTowards(hunter->GetPosition());
+            RunFrames(2);
+            Screenshot("movers_chase");
+        }
 
         // Nobody chases one who cannot be caught.
         Me().SetCanDie(false);
@@ -134,6 +138,8 @@ TEST_F(Armoury, ACyclopsWalksOverToThePlayerOnceItIsNearAndSwingsAtIt) {
     WaitFor("the walk to the player", [&] { return IsDoing<AIMoveToPosition>(machine); });
     WaitFor("the swing", [&] { return IsDoing<AIAttack>(machine); });
     WaitFor("the hit", [&] { return !hits.empty(); });
+    arena::FaceTowards(cyclops->GetPosition());
+    RunFrames(2);
     Screenshot("movers_cyclops_swing");
     // It swings for as long as the player stays in reach.
     RunSeconds(1);
@@ -148,15 +154,15 @@ TEST_F(Armoury, ABotSideStepsOutOfTheReachOfAnArmedBotThatFacesIt) {
     arena::Arm<BatWeapon>(attacker, "weapons/bat");
     attacker->SetCanMove(false);
     const Ref<Character> dodger = AddBot(Role::Human, {0, 0, 2.5f}, 180);
-    MoverFSM& machine = arena::Drive(dodger, GetWanderAndBreakOff<AIDodger, DodgeTransition, DodgeEndTransition>(dodger));
+    MoverFSM& machine =
+        arena::Drive(dodger, GetWanderAndBreakOff<AIDodger, DodgeTransition, DodgeEndTransition>(dodger));
     const Vec3 start = dodger->GetPosition();
 
     const Weapon& bat = *attacker->characterWeaponManager->weapon;
     WaitFor("the dodge", [&] { return IsDoing<AIDodger>(machine); });
     // A step may not be enough, and then it takes another.
-    WaitFor("the way out", [&] {
-        return IsDoing<AIPatroller>(machine) && !bat.IsInRange(dodger->GetPosition(), dodger->GetSize());
-    });
+    WaitFor("the way out",
+            [&] { return IsDoing<AIPatroller>(machine) && !bat.IsInRange(dodger->GetPosition(), dodger->GetSize()); });
     const Vec3 step = dodger->GetPosition() - start;
     EXPECT_GT(std::abs(dot(step, attacker->Object().GetRight())), 2.25f);
     EXPECT_LT(std::abs(dot(step, attacker->Object().GetForward())), 1) << "it stepped back, not aside";
@@ -181,6 +187,8 @@ TEST_F(Armoury, APanickingBotFleesItsChaserAndCorneredFacesItAndTrembles) {
     EXPECT_GT(dot(prey->Object().GetForward(), Normalized(Flat(Me().GetPosition() - prey->GetPosition()))), 0.9f);
     EXPECT_EQ(prey->GetCharacterAnimator()->GetState(), AnimatorKey("Tremble"));
     EXPECT_TRUE(IsDoing<AIPanic>(machine) || IsDoing<AIPatroller>(machine));
+    arena::FaceTowards(prey->GetPosition());
+    RunFrames(2);
     Screenshot("movers_panic_cornered");
 }
 

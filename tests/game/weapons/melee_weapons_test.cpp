@@ -2,11 +2,11 @@
 #include "engine/physics/rigid_body.h"
 #include "game/characters/actor/health.h"
 #include "game/characters/actor/ragdoll_controller.h"
+#include "game/characters/armoury_arena.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/records/data_level.h"
 #include "game/weapons/arms/melee_weapon.h"
 #include "game/weapons/arms/zombie_weapon.h"
-#include "game/characters/armoury_arena.h"
 #include "platform/device.h"
 
 namespace fennick {
@@ -71,7 +71,9 @@ struct BotSwing {
 };
 
 TEST_F(Armoury, ABotsSwingHurtsThePlayerByTheLevelsShareAndSparesTheBotsBesideIt) {
-    const auto bat = [](const Ref<Character>& c, const std::string& m) -> ConeFOVWeapon& { return Arm<BatWeapon>(c, m); };
+    const auto bat = [](const Ref<Character>& c, const std::string& m) -> ConeFOVWeapon& {
+        return Arm<BatWeapon>(c, m);
+    };
     const auto sword = [](const Ref<Character>& c, const std::string& m) -> ConeFOVWeapon& {
         return Arm<SwordWeapon>(c, m);
     };
@@ -83,7 +85,8 @@ TEST_F(Armoury, ABotsSwingHurtsThePlayerByTheLevelsShareAndSparesTheBotsBesideIt
     const std::vector<BotSwing> swings{
         {"bat at level 1", Role::Bat, "weapons/bat", bat, 1, 30 * 0.8f * 0.25f * 0.3f, 30 * 1.2f * 0.25f * 0.3f},
         {"bat at level 70", Role::Bat, "weapons/bat", bat, 70, 30 * 0.8f * 0.3f, 30 * 1.2f * 0.3f},
-        {"sword at level 21", Role::Sword, "weapons/sword", sword, 21, 40 * 0.8f * 0.5f * 0.3f, 40 * 1.2f * 0.5f * 0.3f},
+        {"sword at level 21", Role::Sword, "weapons/sword", sword, 21, 40 * 0.8f * 0.5f * 0.3f,
+         40 * 1.2f * 0.5f * 0.3f},
         {"claws at level 1", Role::NextBot, "weapons/claws", claws, 1, 2.5f, 2.5f},
         {"claws at level 61", Role::NextBot, "weapons/claws", claws, 61, 10, 10},
     };
@@ -103,7 +106,8 @@ TEST_F(Armoury, ABotsSwingHurtsThePlayerByTheLevelsShareAndSparesTheBotsBesideIt
         vibrations->clear();
         const Hits onPlayer(Me()), onFriend(friendOfTheBot);
 
-        WaitFor("a hit on the player", [&] { return !onPlayer.Taken().empty(); }, 5);
+        WaitFor(
+            "a hit on the player", [&] { return !onPlayer.Taken().empty(); }, 5);
         EXPECT_GE(onPlayer.Taken()[0], swing.least - 1e-4f);
         EXPECT_LE(onPlayer.Taken()[0], swing.most + 1e-4f);
         ASSERT_FALSE(vibrations->empty());
@@ -207,6 +211,17 @@ TEST_F(Armoury, TheClawsKillAtOnceInThePlayersHandsAndEveryHitSoundsLikeADeath) 
     EXPECT_GT(dot(Flat(thrown), forward), 0);
     RunFrames(6);
     Screenshot("melee_claws_kill");
+}
+
+TEST_F(Armoury, AMeleeWeaponRefusesAHolderWhoseRoleHasNoCone) {
+    Enter(*this);
+    const Ref<Character> unarmed = AddBot(Role::Human, {0, 0, 0});
+    try {
+        Arm<SwordWeapon>(unarmed, "weapons/sword");
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("The role's record is not a ConeFOVData. Role: Human."));
+    }
 }
 
 }  // namespace

@@ -64,5 +64,4 @@ void AIRangeChaser::HandleRotation(Vec3 targetPosition) {
     TurnTowards(targetPosition);
 }
 
-
 }  // namespace fennick

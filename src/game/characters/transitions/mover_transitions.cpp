@@ -26,11 +26,8 @@ bool AttackTransition::IsConditionFullfilled() {
     const Ref<Character>& character = start.character;
     if (!character->CanKill() || character->characterWeaponManager->IsNull()) return false;
     switch (character->characterWeaponManager->weapon->ShouldAIAttack()) {
-        case AttackType::BREAK_OBJECT:
-            return true;
-        case AttackType::SHOULD_NOT_ATTACK:
-            lastTimeFoundTarget = -1;
-            return false;
+        case AttackType::BREAK_OBJECT: return true;
+        case AttackType::SHOULD_NOT_ATTACK: lastTimeFoundTarget = -1; return false;
         case AttackType::ATTACK_CHARACTER:
             if (lastTimeFoundTarget == -1) lastTimeFoundTarget = Time::GetGameTime();
             return true;
@@ -61,8 +58,7 @@ bool CyclopsChaseTransition::IsPlayerNear() const {
 
 void CyclopsChaseTransition::UpdateNextCheckTime() { nextCheckTime = Time::GetGameTime() + Random::Range(0.f, 1.f); }
 
-AIDestinationReachedTransision::AIDestinationReachedTransision(AIMover& start, AIMover& end)
-    : Transition(start, end) {}
+AIDestinationReachedTransision::AIDestinationReachedTransision(AIMover& start, AIMover& end) : Transition(start, end) {}
 
 bool AIDestinationReachedTransision::IsConditionFullfilled() {
     constexpr float kArrivalDistance = 0.5f;

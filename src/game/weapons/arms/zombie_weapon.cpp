@@ -39,7 +39,8 @@ void ZombieWeapon::Execute(const Ref<Character>& victim) {
 void ZombieWeapon::Maul(const Ref<Character>& victim) {
     constexpr float kFullDamage = 10;
     constexpr float kRecoverySeconds = 1;
-    const float damage = kFullDamage * MeleeWeapon::GetLevelFactor() * character->characterWeaponManager->damageMultiple;
+    const float damage =
+        kFullDamage * MeleeWeapon::GetLevelFactor() * character->characterWeaponManager->damageMultiple;
     const Ref<Health> health = victim->GetHealth();
     if (victim->IsPlayer()) {
         MeleeWeapon::VibrateForHit(damage);

@@ -4,8 +4,8 @@
 
 namespace fennick {
 
-/// A monster's claws. In the player's hands a hit kills at once; in a bot's it takes a share of the victim's health that
-/// grows with the level.
+/// A monster's claws. In the player's hands a hit kills at once; in a bot's it takes a share of the victim's health
+/// that grows with the level.
 class ZombieWeapon : public ConeFOVWeapon {
 public:
     using ConeFOVWeapon::ConeFOVWeapon;
