@@ -17,6 +17,7 @@ namespace fennick {
 void ZombieWeapon::Execute(const Ref<Character>& victim) {
     constexpr float kBloodSize = 0.5f;
     SoundManager::GetInstance()->PlayDeadSound(true, victim->audioSource);
+    SoundManager::GetInstance()->PlayWeaponSound(character->role, true, victim->audioSource);
 
     const Vec3 head = victim->ragdollController->head->Object().GetPosition();
     const Quat along = LookRotation(head - character->GetPosition());
