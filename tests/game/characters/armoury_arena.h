@@ -62,6 +62,8 @@ inline Ref<Character> AddBot(Role role, Vec3 offset, float yaw = 0) {
 template <class Kind>
 Kind& Arm(const Ref<Character>& fighter, const std::string& model) {
     fighter->skinChanger->ChangeWeapon(Assets::LoadTemplate(model)->Find<WeaponUser>(), fighter->role);
+    // Into the hand that is on show.
+    if (fighter->IsPlayer()) fighter->SetPerspective(Perspective::FirstPerson);
     fighter->characterWeaponManager->SetWeapon(std::make_unique<Kind>(fighter));
     return dynamic_cast<Kind&>(*fighter->characterWeaponManager->weapon);
 }

@@ -209,7 +209,7 @@ TEST_F(Armoury, TheClawsKillAtOnceInThePlayersHandsAndEveryHitSoundsLikeADeath) 
     const Vec3 thrown = victim->ragdollController->ragdollRigidbodies.at(0)->GetVelocity();
     EXPECT_GT(thrown.y, 0);
     EXPECT_GT(dot(Flat(thrown), forward), 0);
-    RunFrames(6);
+    RunSeconds(0.6f);
     Screenshot("melee_claws_kill");
 }
 
