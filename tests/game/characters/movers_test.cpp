@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/spawn.h"
 #include "game/characters/actor/health.h"
 #include "game/characters/armoury_arena.h"
 #include "game/characters/control/manual_mover.h"
@@ -13,6 +14,10 @@
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/records/data_level.h"
 #include "game/weapons/arms/melee_weapon.h"
+#include "game/weapons/pickups/weapon_picker.h"
+#include "game/weapons/pickups/weapon_picker_manager.h"
+#include "game/world/collectibles/collectible_resource.h"
+#include "game/world/collectibles/collector.h"
 
 namespace fennick {
 namespace {
@@ -190,6 +195,45 @@ TEST_F(Armoury, APanickingBotFleesItsChaserAndCorneredFacesItAndTrembles) {
     arena::FaceTowards(prey->GetPosition());
     RunFrames(2);
     Screenshot("movers_panic_cornered");
+}
+
+TEST_F(Armoury, OneWhoGoesQuietlyIsHeardOnlyFromNearer) {
+    EnterArena(*this);
+    const Ref<Character> listener = AddBot(Role::Human, {0, 0, 0});
+    AIPatroller patroller(listener);
+    AIPanic panic(listener);
+    PanicTransition hears(patroller, panic);
+    PutPlayer({0, 0, -10});
+    EXPECT_EQ(hears.FindTarget(), Level().player);
+
+    // Its hearing reaches 16 units; with all of that taken off, the player is not heard even close by.
+    Me().collector->AddResource({.collectibleType = CollectibleType::ReduceDetectRange, .amount = 16});
+    PutPlayer({0, 0, -1.5f});
+    EXPECT_EQ(hears.FindTarget(), nullptr);
+}
+
+TEST_F(Armoury, AnUnarmedWandererGoesForAWeaponLyingNearAndAnArmedOneDoesNot) {
+    EnterArena(*this);
+    // The round's roster has no bat, so the bat is laid out by hand.
+    const Ref<WeaponPicker> bat = WeaponPicker::Create(kMiddle + Vec3(0, 0, 8), kNoRotation);
+    Level().weaponPickerManager->SetUpNewlySpawned(bat);
+    bat->SetWeaponUser(Spawn(Assets::LoadTemplate("weapons/bat"))->Find<WeaponUser>(), Role::Bat);
+    for (const bool armed : {true, false}) {
+        SCOPED_TRACE(armed ? "armed" : "unarmed");
+        const Ref<Character> wanderer = AddBot(Role::Bat, {0, 0, 0});
+        if (armed) arena::Arm<BatWeapon>(wanderer, "weapons/bat");
+        MoverFSM& machine = arena::Drive(wanderer);
+        // Held where it is, as it would otherwise wander out of sight of the bat.
+        wanderer->roleSpeed = 0;
+        const bool went = RunUntil([&] { return IsDoing<AIMoveToTarget>(machine); }, 3);
+        EXPECT_EQ(went, !armed);
+        if (went) {
+            wanderer->CalculateRoleSpeed();
+            WaitFor("the walk to the weapon",
+                    [&] { return distance(Flat(wanderer->GetPosition()), Flat(kMiddle + Vec3(0, 0, 8))) < 1.5f; });
+        }
+        wanderer->SetActive(false);
+    }
 }
 
 TEST_F(Armoury, AMoverWithNoWalkableGroundInReachStaysWhereItIs) {
