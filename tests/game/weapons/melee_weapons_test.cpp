@@ -96,10 +96,10 @@ TEST_F(Armoury, ABotsSwingHurtsThePlayerByTheLevelsShareAndSparesTheBotsBesideIt
         SCOPED_TRACE(swing.name);
         Game().dataLevel->displayLevel = swing.displayLevel;
         const Ref<Character> fighter = AddBot(swing.role, {x += 3, 0, 6});
-        swing.arm(fighter, swing.model);
+        const ConeFOVWeapon& weapon = swing.arm(fighter, swing.model);
         arena::Drive(fighter);
         fighter->roleSpeed = 0;
-        const Ref<Character> friendOfTheBot = AddBot(Role::Human, {x, 0, 8.5f});
+        const Ref<Character> friendOfTheBot = AddBot(Role::Human, {x + 1, 0, 8});
         friendOfTheBot->SetCanMove(false);
         PutBefore(*fighter, Me(), 2.5f);
         Me().GetHealth()->currentHealth = Me().GetHealth()->maxHealth;
@@ -114,6 +114,7 @@ TEST_F(Armoury, ABotsSwingHurtsThePlayerByTheLevelsShareAndSparesTheBotsBesideIt
         EXPECT_EQ((*vibrations)[0], ExpectedVibration(onPlayer.Taken()[0]));
         if (swing.name == "bat at level 1") Screenshot("melee_bot_hits_player");
         RunSeconds(1.5f);
+        EXPECT_TRUE(weapon.IsInRange(friendOfTheBot->GetPosition(), friendOfTheBot->GetSize()));
         EXPECT_TRUE(onFriend.Taken().empty()) << "a bot hit its own side";
         EXPECT_TRUE(Me().isAlive);
         fighter->SetCanKill(false);
