@@ -361,24 +361,23 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     EXPECT_EQ(dotOf(Me())->color, yellow);
     EXPECT_EQ(dotOf(ally)->color, green);
 
-    // No level places a whole-map view yet, so this one stands in for it.
-    const Ref<Camera> overview = Level().Object().FindChild("SeeThrough")->Add<Camera>();
-    overview->SetEnabled(false);
-    overview->orthographic = true;
-    overview->orthographicSize = 23;
-    overview->Object().SetPosition({4, 30, -6});
-    Level().bigRadarCamera = overview;
+    // A tap on the minimap shows the whole floor from over the level's view, and closing gives the old size back.
     Camera& radarCamera = *radar.RadarCamera;
     const float ownSize = radarCamera.orthographicSize;
-    EventBroker::GetInstance()->EmitOpenBigRadar();
+    const Camera& overview = *Level().bigRadarCamera;
+    const Ref<SceneObject> bigRadar = Game().uiController->Object().FindChild("**/BigRadar");
+    player.Tap("Minimap");
     RunFrames(3);
-    EXPECT_FLOAT_EQ(radarCamera.orthographicSize, 23);
-    EXPECT_FLOAT_EQ(radarCamera.GetPosition().x, 4);
-    EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, -6);
+    ASSERT_TRUE(bigRadar->IsActive());
+    EXPECT_FLOAT_EQ(radarCamera.orthographicSize, overview.orthographicSize);
+    EXPECT_FLOAT_EQ(radarCamera.GetPosition().x, overview.GetPosition().x);
+    EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, overview.GetPosition().z);
     EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 3, 0.05f);
     Screenshot("hud_big_radar");
-    EventBroker::GetInstance()->EmitCloseBigRadar();
+    player.CheckLayout();
+    player.Tap("BigRadar/Close");
     RunFrames(1);
+    EXPECT_FALSE(bigRadar->IsActive());
     EXPECT_EQ(radarCamera.orthographicSize, ownSize);
     EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 1, 0.05f);
 }
