@@ -32,10 +32,12 @@ void ShadowManager::OnAfterFrame() {
     constexpr float kLift = 0.1f;
     // Floors and rugs, the tops of closets and the ledges of walls; triggers would hold it up in the air.
     const QueryFilter ground{LayerMask::Of({"Default", "Floor", "Closet", "Wall"}), Triggers::Ignore};
-    hit = Physics::CastRay({targetTransform->GetPosition(), kDown}, kRayLength, ground);
-    if (!hit) return;
-    Object().SetPosition(hit->point + kUp * kLift);
-    Object().SetRotation(LookRotation(hit->normal, targetTransform->GetRotation() * kRight));
+    if (auto found = Physics::CastRay({targetTransform->GetPosition(), kDown}, kRayLength, ground)) {
+        hit = std::move(found);
+        placed = Pose{hit->point + kUp * kLift, LookRotation(hit->normal, targetTransform->GetRotation() * kRight)};
+    }
+    // Without ground below, it stays where it was, though its owner carries it.
+    if (placed) Object().SetPose(placed->position, placed->rotation);
 }
 
 }  // namespace fennick

@@ -19,11 +19,19 @@ public:
     Ref<SceneObject> targetTransform;
     Ref<ContactShadow> sprite;
     Color defaultColor;
+    /// The last ground found.
     std::optional<RayHit> hit;
 
 private:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
     void OnFirstFrame() override;
     void OnAfterFrame() override;
+
+    std::optional<Pose> placed;
 };
 
 }  // namespace fennick
