@@ -381,7 +381,7 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     const float ownSize = radarCamera.orthographicSize;
     const Camera& overview = *Level().bigRadarCamera;
     const Ref<SceneObject> bigRadar = Game().uiController->Object().FindChild("**/BigRadar");
-    player.Tap("Minimap");
+    player.Tap("Minimap/Open");
     RunFrames(3);
     ASSERT_TRUE(bigRadar->IsActive());
     EXPECT_FLOAT_EQ(radarCamera.orthographicSize, overview.orthographicSize);
@@ -426,7 +426,7 @@ TEST_F(ChaseHud, ACribIsLitNearAndPointedToFromAfarUntilTheWholeMapIsOpen) {
     EXPECT_GT(farthest - nearest, 0.5f);
 
     // The whole map holds it back; closing it before level 5 lets it out again.
-    player.Tap("Minimap");
+    player.Tap("Minimap/Open");
     EXPECT_FALSE(item.arrow->IsActive());
     player.Tap("BigRadar/Close");
     RunFrames(1);
