@@ -465,7 +465,13 @@ TEST_F(ChaseHud, FromLevelFiveACribsArrowWaitsForTheEnemiesOrTheLastBaby) {
 TEST_F(ChaseHud, ABlobShadowLiesOnTheFloorUnderItsCharacterAndGoesWithItsDeath) {
     StartPlaying();
     RunSeconds(1.5f);
-    const Ref<Character> pet = GetOpponents().front();
+    // The nearest, who is in sight at the start.
+    std::vector<Ref<Character>> others = Level().characters;
+    std::erase(others, Ref<Character>(Me()));
+    const auto byDistance = [](const Ref<Character>& a, const Ref<Character>& b) {
+        return distance(a->GetPosition(), Me().GetPosition()) < distance(b->GetPosition(), Me().GetPosition());
+    };
+    const Ref<Character> pet = *std::ranges::min_element(others, byDistance);
     ShadowManager& shadow = *pet->Object().FindChild("Shadow")->Find<ShadowManager>();
     ASSERT_TRUE(shadow.hit);
     EXPECT_NEAR(shadow.GetPosition().y, shadow.hit->point.y + 0.1f, 1e-3f);
@@ -473,6 +479,11 @@ TEST_F(ChaseHud, ABlobShadowLiesOnTheFloorUnderItsCharacterAndGoesWithItsDeath) 
     EXPECT_NEAR(shadow.GetPosition().z, pet->GetPosition().z, 1e-3f);
     // Flat on the floor: the blob's axis is the floor's normal.
     EXPECT_NEAR(dot(shadow.Object().GetForward(), kUp), 1, 1e-3f);
+    // On the open floor in front of the player, to be seen.
+    const Vec3 ahead = Normalized(Flat(Camera::GetMain()->Object().GetForward()));
+    pet->Object().SetPosition(Me().GetPosition() + ahead * 6.f);
+    RunFrames(3);
+    Screenshot("hud_blob_shadow");
 
     // Lifted above the floor, it stays on the floor; out of reach of the ray, it stays where it last was.
     const Vec3 ground = shadow.GetPosition();
