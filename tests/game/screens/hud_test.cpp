@@ -389,6 +389,15 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, overview.GetPosition().z);
     EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 3, 0.05f);
     Screenshot("hud_big_radar");
+    for (const PixelSize& size : {PixelSize(1280, 960), PixelSize(1680, 720)}) {
+        platform->Inject(ResizeEvent{size});
+        RunFrames(2);
+        // The screens are laid out anew, but the camera stays over the map.
+        EXPECT_FLOAT_EQ(radarCamera.GetPosition().x, overview.GetPosition().x);
+        EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, overview.GetPosition().z);
+        Screenshot(fmt::format("hud_big_radar_{}x{}", size.x, size.y));
+    }
+    platform->Inject(ResizeEvent{PixelSize(1280, 720)});
     player.CheckLayout();
     player.Tap("BigRadar/Close");
     RunFrames(1);
