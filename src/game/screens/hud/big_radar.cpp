@@ -23,6 +23,8 @@ void BigRadar::OnCreate() { EventBroker::GetInstance()->OnExitIngameState.Add(th
 void BigRadar::Open() {
     if (Object().IsActiveSelf()) return;
     picture->texture = radar->RadarCamera->GetTexture();
+    // The minimap shows the whole map too now, and the player is no longer in its middle.
+    radar->rectPlayerTransform->Object().SetActive(false);
     Object().SetActive(true);
     EventBroker::GetInstance()->EmitOpenBigRadar();
 }
@@ -30,6 +32,7 @@ void BigRadar::Open() {
 void BigRadar::Close() {
     if (!Object().IsActiveSelf()) return;
     Object().SetActive(false);
+    radar->rectPlayerTransform->Object().SetActive(true);
     EventBroker::GetInstance()->EmitCloseBigRadar();
 }
 
