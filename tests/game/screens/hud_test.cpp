@@ -384,7 +384,7 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     player.Tap("Minimap/Open");
     RunFrames(3);
     ASSERT_TRUE(bigRadar->IsActive());
-    EXPECT_FALSE(radar.rectPlayerTransform->IsActive());
+    EXPECT_FALSE(radar.rectPlayerTransform->Object().IsActive());
     EXPECT_FLOAT_EQ(radarCamera.orthographicSize, overview.orthographicSize);
     EXPECT_FLOAT_EQ(radarCamera.GetPosition().x, overview.GetPosition().x);
     EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, overview.GetPosition().z);
@@ -403,7 +403,7 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     player.Tap("BigRadar/Close");
     RunFrames(1);
     EXPECT_FALSE(bigRadar->IsActive());
-    EXPECT_TRUE(radar.rectPlayerTransform->IsActive());
+    EXPECT_TRUE(radar.rectPlayerTransform->Object().IsActive());
     EXPECT_EQ(radarCamera.orthographicSize, ownSize);
     EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 1, 0.05f);
 }
