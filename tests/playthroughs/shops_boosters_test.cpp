@@ -28,7 +28,11 @@ TEST_F(Shops, TheBoosterOfferWaitsForAFreeHandAndPausesThePlay) {
     const TestPlayer::Finger finger = player.PressAt({640, 300});
     RunSeconds(2);
     EXPECT_FALSE(offer.IsShow()) << "a finger on the screen holds the offer back";
+    player.SetKey(Key::W, true);
     player.Lift(finger);
+    RunSeconds(1);
+    EXPECT_FALSE(offer.IsShow()) << "and so does a key held down";
+    player.SetKey(Key::W, false);
     RunFrames(2);
     ASSERT_TRUE(offer.IsShow());
     EXPECT_EQ(Time::GetScale(), 0) << "the offer pauses the play";
