@@ -22,6 +22,7 @@ TEST_F(Shops, TheBoosterOfferWaitsForAFreeHandAndPausesThePlay) {
     ASSERT_TRUE(gauge.IsShow());
     RunSeconds(15);
     Screenshot("booster_gauge");
+    ScreenshotEachShape("booster_gauge");
     player.CheckLayout();
 
     RunSeconds(14);
@@ -38,6 +39,7 @@ TEST_F(Shops, TheBoosterOfferWaitsForAFreeHandAndPausesThePlay) {
     EXPECT_EQ(Time::GetScale(), 0) << "the offer pauses the play";
     RunSeconds(0.5f);
     Screenshot("booster_offer");
+    ScreenshotEachShape("booster_offer");
     player.CheckLayout();
     const float heldAt = gauge.currentTime;
     RunSeconds(1);

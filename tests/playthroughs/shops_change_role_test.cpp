@@ -39,6 +39,7 @@ TEST_F(Shops, TheChangeRolePopupOffersAnimalsItemsAndPeopleFreshWeapons) {
     EXPECT_EQ(Time::GetScale(), 0) << "the game pauses a moment after the popup opens";
     EXPECT_TRUE(SideQuestManager::Instance->rectMask->IsEnabled()) << "the quest panel is cut to its place meanwhile";
     Screenshot("change_role_weapons");
+    ScreenshotEachShape("change_role_weapons");
     const std::vector<Role> second = Offered(popup);
     std::set<Role> seen(first.begin(), first.end());
     seen.insert(second.begin(), second.end());
@@ -65,6 +66,7 @@ TEST_F(Shops, TheChangeRolePopupOffersAnimalsItemsAndPeopleFreshWeapons) {
     ui.OpenPopupChangeRole();
     RunSeconds(0.7f);
     Screenshot("change_role_items");
+    ScreenshotEachShape("change_role_items");
     player.CheckLayout();
     EXPECT_TRUE(player.Sees("Shield")) << "an animal is offered items";
     player.Tap("No thanks");

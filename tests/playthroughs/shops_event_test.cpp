@@ -81,6 +81,7 @@ TEST_F(Shops, TheEventShopSellsAMonsterLookOnceAndRefusesToBuyOnCredit) {
     player.Tap("Tabs/Skins");
     RunSeconds(0.3f);
     Screenshot("event_shop_skins");
+    ScreenshotEachShape("event_shop_skins");
     player.CheckLayout();
     EXPECT_FALSE(player.CanTouch("Skins/View/Cards/1/Use")) << "the own skin, worn, can be neither worn nor taken off";
     EXPECT_FALSE(player.CanTouch("Skins/View/Cards/1/Remove"));
@@ -133,6 +134,7 @@ TEST_F(Shops, TheMonsterWearsAPictureOfThePlayersOwnUntilItIsTakenOff) {
     platform->Inject(FileDroppedEvent{MakePicture(folder, {600, 300})});
     RunFrames(2);
     Screenshot("event_shop_own_picture");
+    ScreenshotEachShape("event_shop_own_picture");
     player.CheckLayout();
     EXPECT_TRUE(Save().GetUsingCustomImage());
     EXPECT_EQ(Save().GetEquipNextbot(), -1) << "the picture takes the place of the bought look";
