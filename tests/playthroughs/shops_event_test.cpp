@@ -89,6 +89,8 @@ TEST_F(Shops, TheEventShopSellsAMonsterLookOnceAndRefusesToBuyOnCredit) {
     EXPECT_EQ(Gold(), 200);
     EXPECT_EQ(Save().GetIdEquipSkin(TypeEquipment::SKIN), 1);
     EXPECT_TRUE(player.CanTouch("Skins/View/Cards/1/Use")) << "the other cards follow";
+    RunFrames(2);
+    Screenshot("event_shop_skin_bought");
 
     player.Tap("EventShop/Panel/Close");
     RunSeconds(0.4f);
@@ -120,8 +122,10 @@ TEST_F(Shops, TheMonsterWearsAPictureOfThePlayersOwnUntilItIsTakenOff) {
         SCOPED_TRACE(refused.filename().string());
         player.Tap(std::string(kOwn) + "Upload");
         EXPECT_TRUE(player.Sees("Drop a PNG or JPEG picture onto the game."));
+        if (refused == notAPicture) Screenshot("event_shop_drop_hint");
         platform->Inject(FileDroppedEvent{refused});
         RunFrames(2);
+        if (refused == notAPicture) Screenshot("event_shop_refused_picture");
         EXPECT_FALSE(Save().GetUsingCustomImage());
         EXPECT_FALSE(std::filesystem::exists(saved));
         EXPECT_FALSE(player.Sees("Drop a PNG or JPEG picture onto the game.")) << "a reason in its place";
