@@ -168,6 +168,7 @@ TEST_F(Shops, TheMonsterWearsAPictureOfThePlayersOwnUntilItIsTakenOff) {
     player.Tap("Monster/View/Cards/1/Use");
     EXPECT_FALSE(Save().GetUsingCustomImage());
     EXPECT_EQ(Save().GetEquipNextbot(), 0);
+    EXPECT_TRUE(player.CanTouch(std::string(kOwn) + "Upload")) << "the panel follows";
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ void LoadImages::OnFirstFrame() {
     m_button->onClick.Add(this, &LoadImages::OnClickBtnLoadImages);
     btnUpload->onClick.Add(this, &LoadImages::OnClickBtnLoadImages);
     btnRemove->onClick.Add(this, &LoadImages::OnClickBtnRemove);
-    Init();
 }
+
+void LoadImages::OnEnable() { Init(); }
 
 void LoadImages::Init() {
     Hint("");

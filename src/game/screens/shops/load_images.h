@@ -24,7 +24,7 @@ public:
     /// The kept picture is shrunk to this across, which is all that a look needs.
     static constexpr int kLargestSide = 256;
 
-    /// Shows the picture in use, or the way to choose one.
+    /// Shows the picture in use, or the way to choose one. It runs whenever the panel is shown.
     void Init();
     /// Asks the player for a PNG or JPEG picture.
     void OnClickBtnLoadImages();
@@ -45,6 +45,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnEnable() override;
     void OnPicked(const std::optional<std::filesystem::path>& file);
     void ShowInUse(bool inUse);
     void Hint(std::string text);
