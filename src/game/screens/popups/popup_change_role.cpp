@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
+#include "engine/ui/mask.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/actor/character_weapon_manager.h"
 #include "game/data/roles/enum_uti.h"
@@ -49,6 +50,9 @@ std::vector<Role> PopupChangeRole::GetPool() {
 
 void PopupChangeRole::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
+    if (SideQuestManager::Instance && SideQuestManager::Instance->rectMask) {
+        SideQuestManager::Instance->rectMask->SetEnabled(isShow);
+    }
     GameManager& game = *GameManager::Instance;
     if (!isShow) {
         game.IsPause = false;
