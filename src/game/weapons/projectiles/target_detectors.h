@@ -7,11 +7,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
+#include "game/world/breakables/breakable_object.h"
+#include "game/world/breakables/fire.h"
 
 namespace fennick {
-
-class BreakableObject;
-class Fire;
 
 /// A trigger volume that keeps a list of the `Item`s inside it. The list follows the trigger alone: an item that is
 /// destroyed inside stays listed, and one with two colliders inside is listed twice.
