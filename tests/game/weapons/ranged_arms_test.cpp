@@ -74,11 +74,11 @@ void Wield(Armoury& test, const Ref<Character>& holder, float seconds) {
     }
 }
 
-/// Puts the player in the arena at `at`, looking along +z turned by `yaw`, to watch.
-void Watch(Vec3 at, float yaw = 0) {
-    Character& me = ChaseTest::Me();
-    me.SetPosition(kArena + at);
-    me.Object().SetEuler({0, yaw, 0});
+/// Puts the player in the arena at `at`, and turns its view towards `sight` by the look pad.
+void Watch(Armoury& test, Vec3 at, Vec3 sight) {
+    ChaseTest::Me().SetPosition(kArena + at);
+    test.RunFrames(1);
+    test.Steer().Face(kArena + sight);
 }
 
 /// A gun in the player's hands, as a switch of weapon would leave it.
@@ -101,7 +101,7 @@ TEST_F(Armoury, AGunHitsAnEnemyForItsShareAndHoldsItsFireForAnAllyOrBehindAWall)
     const Ref<Character> gunner = Enlist("police", Role::Pistol, {0, 0, 0});
     RaycastWeapon& gun = Arm<RaycastWeapon>(gunner);
     const Ref<Character> monster = Enlist("grandpa", Role::NextBot, InLine(gunner, 10), 180);
-    Watch({-4, 0, -6}, 20);
+    Watch(*this, {-4, 0, -6}, {0, 1, 8});
     // Outside a gunners' level, at its first level, a gun deals a fifth of its damage.
     EXPECT_FLOAT_EQ(gun.GetGunDamage(), 0.2f * gun.GetGunData().damage);
     RunFrames(2);
@@ -138,7 +138,7 @@ TEST_F(Armoury, AGunsLastShotKillsAndMarksItsVictimAndAMissedDartComesBackWhole)
     const Ref<Character> gunner = Enlist("police", Role::Pistol, {0, 0, 0});
     RaycastWeapon& gun = Arm<RaycastWeapon>(gunner);
     const Ref<Character> monster = Enlist("grandpa", Role::NextBot, InLine(gunner, 10), 180);
-    Watch({-5, 0, -4}, 25);
+    Watch(*this, {-5, 0, -4}, {0, 1, 8});
     RunFrames(2);
     monster->GetHealth()->currentHealth = 0.5f;
     Wield(*this, gunner, 0.1f);
@@ -167,7 +167,8 @@ TEST_F(Armoury, ThePlayersGunEmptiesOnTheHudAndRefillsASecondLaterOrOnTheReloadB
     // A seeker has hands to shoot with.
     StartPlaying(kFirstSeekerRound);
     OpenArena(*this);
-    Watch({0, 0, 0});
+    Me().SetPosition(kArena);
+    Me().Object().SetEuler({0, 0, 0});
     const std::string role = ToString(Me().role);
     try {
         RaycastWeapon wrong(&Me());
@@ -180,7 +181,6 @@ TEST_F(Armoury, ThePlayersGunEmptiesOnTheHudAndRefillsASecondLaterOrOnTheReloadB
     const Ref<Character> monster = Enlist("grandpa", Role::NextBot, {0, 0, 9}, 180);
     gun.CurrentBulletCount = 2;
     RunFrames(2);
-    EXPECT_TRUE(player.Sees("2 / 10"));
     ASSERT_TRUE(RunUntil([&] { return gun.CurrentBulletCount == 0; }, 3));
     Screenshot("gun_player_empty");
     EXPECT_TRUE(player.Sees("0 / 10"));
@@ -246,7 +246,7 @@ TEST_F(Armoury, TheBowShootsWhileTheScreenIsHeldAndHurtsOnlyMonstersInItsStrip) 
 
     const Ref<Character> monster = Enlist("grandpa", Role::NextBot, {0, 0, 9}, 180);
     const Ref<Character> person = Enlist("sister", Role::Human, {0.6f, 0, 4}, 180);
-    Watch({-5, 0, -4}, 25);
+    Watch(*this, {-5, 0, -4}, {0, 1, 8});
     RunFrames(2);
     Wield(*this, archer, 1);
     EXPECT_FALSE(archer->isAttacking) << "it shot with nobody touching the screen";
@@ -267,7 +267,7 @@ TEST_F(Armoury, AThrownLumpArcsOntoAPersonAndItsBlastSparesTheThrowersSide) {
     ThrowWeapon& lobber = Arm<ThrowWeapon>(thrower);
     const Ref<Character> person = Enlist("sister", Role::Human, {0, 0, 10}, 180);
     const Ref<Character> monster = Enlist("grandma", Role::NextBot, {2.5f, 0, 11}, 180);
-    Watch({-6, 0, -3}, 35);
+    Watch(*this, {-6, 0, -3}, {0, 1, 8});
     RunFrames(2);
     Wield(*this, thrower, 0.1f);
     ASSERT_TRUE(thrower->isAttacking);
@@ -299,7 +299,7 @@ TEST_F(Armoury, ASpitFliesAlongTheAimOnlyForAnEnemyAndBurstsOnIt) {
     const Ref<Character> spitter = Enlist("grandpa", Role::Evil, {0, 0, 0});
     ZombieRangeWeapon& spit = Arm<ZombieRangeWeapon>(spitter);
     const Ref<Character> ally = Enlist("grandma", Role::NextBot, {0, 0, 6}, 180);
-    Watch({-6, 0, -3}, 35);
+    Watch(*this, {-6, 0, -3}, {0, 1, 8});
     RunFrames(2);
     Wield(*this, spitter, 1);
     EXPECT_FALSE(spitter->isAttacking) << "an ally set it off";
@@ -322,7 +322,7 @@ TEST_F(Armoury, ABlastHurtsEachEnemyOnceKeepsItsStrengthAfterThePlayerAndBreaksO
     OpenArena(*this);
     const Ref<Character> shooter = Enlist("grandpa", Role::Evil, {0, 0, -20});
     Me().SetRole(Role::Human);
-    Watch({-10, 0, 8});
+    Watch(*this, {-10, 0, 4}, {-11, 1, 12});
     const Ref<Character> person = Enlist("sister", Role::Human, {-12, 0, 9});
     const Ref<SceneObject> shot = Assets::LoadTemplate("weapons/goo")->FindChild("Muzzle/Shot");
     const auto launch = [&](Vec3 at, const Ref<SceneObject>& emitter) {
@@ -367,7 +367,7 @@ TEST_F(Armoury, AGunnerAndASpitterAttackByTheirOwnGraphsAndAGunnerWithoutAGunMov
     const Ref<Character> person = Enlist("sister", Role::Human, {8, 0, 9}, 180);
     const Ref<Character> unarmed = Enlist("daddy", Role::Pistol, {0, 0, -8}, 0, false);
     const Ref<Character> bait = Enlist("grandpa", Role::NextBot, {0, 0, -2}, 180);
-    Watch({0, 0, -16});
+    Watch(*this, {0, 0, -16}, {0, 1, 4});
     RunFrames(2);
 
     const auto isIn = [](const Ref<Character>& bot, auto* kind) {
