@@ -271,12 +271,14 @@ TEST_F(Armoury, AThrownLumpArcsOntoAPersonAndItsBlastSparesTheThrowersSide) {
     RunFrames(2);
     Wield(*this, thrower, 0.1f);
     ASSERT_TRUE(thrower->isAttacking);
+    RunSeconds(0.5f);
+    Screenshot("throw_flying");
     ASSERT_TRUE(RunUntil([&] { return Lost(person) > 0; }, 2)) << "the lump never burst on the person";
     const float damage = lobber.GetData().damage;
     EXPECT_GE(Lost(person), 0.8f * damage);
     EXPECT_LE(Lost(person), 1.2f * damage);
     EXPECT_EQ(Lost(monster), 0);
-    RunSeconds(0.1f);
+    RunSeconds(0.05f);
     Screenshot("throw_burst");
 
     // Halfway through its flight a lump is two units over the straight line.
@@ -309,7 +311,7 @@ TEST_F(Armoury, ASpitFliesAlongTheAimOnlyForAnEnemyAndBurstsOnIt) {
     RunFrames(2);
     Wield(*this, spitter, 0.1f);
     ASSERT_TRUE(spitter->isAttacking);
-    RunSeconds(0.4f);
+    RunSeconds(0.3f);
     Screenshot("spit_flying");
     ASSERT_TRUE(RunUntil([&] { return Lost(person) > 0; }, 2)) << "the spit never burst on the person";
     EXPECT_GE(Lost(person), 0.8f * spit.GetData().damage);
