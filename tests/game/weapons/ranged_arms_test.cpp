@@ -1,29 +1,29 @@
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/spawn.h"
 #include "game/characters/actor/character.h"
-#include "game/characters/behaviours/character_fsm.h"
 #include "game/characters/actor/character_weapon_manager.h"
 #include "game/characters/actor/health.h"
-#include "game/characters/appearance/skin_changer.h"
-#include "game/data/roles/armed_role_data.h"
-#include "game/data/roles/role.h"
-#include "game/shell/flow/game_manager.h"
-#include "game/shell/level/level_manager.h"
-#include "game/shell/rules/rules_manager.h"
-#include "game/weapons/arms/raycast_weapon.h"
-#include "game/weapons/models/bow_weapon_user.h"
-#include "engine/physics/sphere_collider.h"
 #include "game/characters/actor/ragdoll_controller.h"
+#include "game/characters/appearance/skin_changer.h"
+#include "game/characters/behaviours/character_fsm.h"
 #include "game/characters/behaviours/gun_attack_behaviour.h"
 #include "game/characters/behaviours/zombie_range_attack_behaviour.h"
+#include "game/data/roles/armed_role_data.h"
+#include "game/data/roles/role.h"
 #include "game/screens/hud/player_hud.h"
 #include "game/shell/events/event_broker.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/level/level_manager.h"
 #include "game/shell/pools/simple_pool.h"
 #include "game/shell/records/data_level.h"
+#include "game/shell/rules/rules_manager.h"
+#include "game/weapons/arms/raycast_weapon.h"
 #include "game/weapons/arms/rectangle_fov_weapon.h"
 #include "game/weapons/arms/throw_weapon.h"
 #include "game/weapons/arms/zombie_range_weapon.h"
 #include "game/weapons/boosters/buff_magazine_button.h"
+#include "game/weapons/models/bow_weapon_user.h"
 #include "game/weapons/projectiles/bullet_collision_handler.h"
 #include "game/weapons/projectiles/target_detectors.h"
 #include "game/world/breakables/breakable_object.h"
@@ -210,7 +210,8 @@ TEST_F(Armoury, AGunsDamageFollowsTheLevelTheVictimAndTheArmourButNeverHeals) {
     RaycastWeapon& gun = Arm<RaycastWeapon>(gunner);
     const float full = gun.GetGunData().damage;
     DataLevel& record = *Game().dataLevel;
-    const std::pair<int, float> shares[] = {{1, 0.2f}, {2, 0.4f}, {6, 0.4f}, {7, 0.6f}, {21, 1}, {22, 1.2f}, {31, 1.4f}};
+    const std::pair<int, float> shares[] = {{1, 0.2f}, {2, 0.4f},  {6, 0.4f}, {7, 0.6f},
+                                            {21, 1},   {22, 1.2f}, {31, 1.4f}};
     for (const auto& [level, share] : shares) {
         record.displayLevel = level;
         gun.Renew();
@@ -373,7 +374,8 @@ TEST_F(Armoury, AGunnerAndASpitterAttackByTheirOwnGraphsAndAGunnerWithoutAGunMov
     RunFrames(2);
 
     const auto isIn = [](const Ref<Character>& bot, auto* kind) {
-        return bot->characterFSM && bot->characterFSM->activeBehaviour.template As<std::remove_pointer_t<decltype(kind)>>();
+        return bot->characterFSM &&
+               bot->characterFSM->activeBehaviour.template As<std::remove_pointer_t<decltype(kind)>>();
     };
     int longestUnarmedAttack = 0, unarmedAttack = 0;
     bool gunnerStood = false, spitterStood = false;

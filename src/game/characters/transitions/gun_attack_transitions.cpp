@@ -5,8 +5,8 @@
 #include "game/characters/actor/character_weapon_manager.h"
 #include "game/characters/behaviours/gun_attack_behaviour.h"
 #include "game/data/roles/armed_role_data.h"
-#include "game/weapons/arms/raycast_weapon.h"
 #include "game/shell/events/event_broker.h"
+#include "game/weapons/arms/raycast_weapon.h"
 
 namespace fennick {
 

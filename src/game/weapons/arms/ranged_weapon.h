@@ -46,7 +46,9 @@ public:
     bool CheckCharacter(const Ref<SceneObject>& node) const;
     void AddTarget(const Ref<SceneObject>& node);
     bool CheckBreakableObject(const Ref<SceneObject>& obj) const;
-    void AddBreakableObject(const Ref<SceneObject>& obj, Vec3 hitPosition) { breakableObjects.emplace_back(obj, hitPosition); }
+    void AddBreakableObject(const Ref<SceneObject>& obj, Vec3 hitPosition) {
+        breakableObjects.emplace_back(obj, hitPosition);
+    }
 
 protected:
     /// Reads the role's record and sets the weapon up. `CleanUp` has run.

@@ -99,7 +99,8 @@ Sequence RaycastWeapon::DelayReloadMagazine(float bonus) {
     co_await Seconds(1);
     if (!self) co_return;
     SoundManager::GetInstance()->PlayGunReloadSound();
-    CurrentBulletCount = MaxBulletCount + static_cast<int>(std::floor(bonus * static_cast<float>(std::min(MaxBulletCount, 10))));
+    CurrentBulletCount =
+        MaxBulletCount + static_cast<int>(std::floor(bonus * static_cast<float>(std::min(MaxBulletCount, 10))));
 }
 
 std::pair<Vec3, Vec3> RaycastWeapon::GetRay() const {
@@ -137,8 +138,7 @@ bool RaycastWeapon::IsTargetFor(const Ref<Character>& target) const {
 }
 
 bool RaycastWeapon::IsPreyForAI(const Ref<Character>& other) const {
-    return other != character && other->CanDie() &&
-           !LevelManager::Instance->rulesController->IsAlly(other, character);
+    return other != character && other->CanDie() && !LevelManager::Instance->rulesController->IsAlly(other, character);
 }
 
 bool RaycastWeapon::ResetsPose() const { return character->IsPlayer(); }

@@ -30,9 +30,8 @@ void ZombieRangeWeapon::Shoot() {
     Tweens::Move(handler->Object(), target, kProjectileSpeed)
         .BySpeed()
         .SetEase(Ease::Linear)
-        .OnComplete(handler, [handler] {
-            Tweens::DelayedCall(handler, kBurstRealSeconds, [handler] { handler->Explode(); });
-        });
+        .OnComplete(handler,
+                    [handler] { Tweens::DelayedCall(handler, kBurstRealSeconds, [handler] { handler->Explode(); }); });
 }
 
 }  // namespace fennick

@@ -28,7 +28,8 @@ void BuffMagazineButton::Buff() {
     const Ref<Character> player = LevelManager::Instance->player;
     auto* gun = player ? dynamic_cast<RaycastWeapon*>(player->characterWeaponManager->weapon.get()) : nullptr;
     if (!gun) return;
-    const auto extra = static_cast<int>(std::floor(std::min(static_cast<float>(gun->MaxBulletCount) * kExtraShare, kMostExtra)));
+    const auto extra =
+        static_cast<int>(std::floor(std::min(static_cast<float>(gun->MaxBulletCount) * kExtraShare, kMostExtra)));
     gun->MaxBulletCount = gun->CurrentBulletCount = gun->MaxBulletCount + extra;
     LevelManager::Instance->ResetTimeShowAd();
     firstUse.MarkUsed();
