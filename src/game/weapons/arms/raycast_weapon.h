@@ -17,7 +17,6 @@ public:
     void OnAttackFrame() override;
     void OnUpdate() override;
     bool HasTargetInRange() const override;
-    AttackType ShouldAIAttack() const override { return RangedWeapon::ShouldAIAttack(); }
     void Draw() override;
     virtual void DestroyBreakableObjects();
 

@@ -72,8 +72,6 @@ Vec2 RectangleFOVWeapon::GetReach() const {
     return {size.x / 2, size.y};
 }
 
-int RectangleFOVWeapon::GetOtherSideLayer() const { return RangedWeapon::GetOtherSideLayer(); }
-
 bool RectangleFOVWeapon::IsTargetFor(const Ref<Character>& target) const {
     const bool holderIsMonster = character->role == Role::NextBot;
     return (target->role == Role::NextBot) != holderIsMonster;

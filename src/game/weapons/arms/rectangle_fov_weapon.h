@@ -29,12 +29,9 @@ public:
     void Execute(const Ref<Character>& victim);
     void DestroyBreakableObjects();
 
-    std::array<Vec3, 16> GetVertices() const { return vertices; }
-
 protected:
     void Init() override;
     Vec2 GetReach() const override;
-    int GetOtherSideLayer() const override;
     bool IsTargetFor(const Ref<Character>& target) const override;
     bool BreaksAnyProp() const override { return true; }
     bool ResetsPose() const override { return false; }
