@@ -201,6 +201,15 @@ TEST_F(Armoury, ThePlayersGunEmptiesOnTheHudAndRefillsASecondLaterOrOnTheReloadB
     EXPECT_EQ(gun.CurrentBulletCount, 3);
     RunSeconds(0.7f);
     EXPECT_EQ(gun.CurrentBulletCount, 10);
+
+    // The booster gives a full magazine, two fifths larger.
+    gun.CurrentBulletCount = 1;
+    player.Tap("Magazine");
+    RunFrames(2);
+    EXPECT_EQ(gun.MaxBulletCount, 14);
+    EXPECT_EQ(gun.CurrentBulletCount, 14);
+    EXPECT_TRUE(player.Sees("14 / 14"));
+    EXPECT_FALSE(player.CanTouch("Magazine"));
 }
 
 TEST_F(Armoury, AGunsDamageFollowsTheLevelTheVictimAndTheArmourButNeverHeals) {
@@ -221,6 +230,12 @@ TEST_F(Armoury, AGunsDamageFollowsTheLevelTheVictimAndTheArmourButNeverHeals) {
     record.displayLevel = 1;
     gun.Renew();
     EXPECT_FLOAT_EQ(gun.GetGunDamage(), full) << "a gunners' level takes no share";
+    gunner->characterWeaponManager->damageMultiple = 2;
+    gun.Renew();
+    EXPECT_FLOAT_EQ(gun.GetGunDamage(), 2 * full);
+    gun.SetOriginalDamageBareme();
+    EXPECT_FLOAT_EQ(gun.GetGunDamage(), full);
+    gunner->characterWeaponManager->damageMultiple = 1;
 
     const Ref<Character> monster = Enlist("grandpa", Role::NextBot, {4, 0, 10});
     const Ref<Character> person = Enlist("sister", Role::Human, {-4, 0, 10});
