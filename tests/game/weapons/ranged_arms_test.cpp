@@ -161,6 +161,36 @@ TEST_F(Armoury, AGunsLastShotKillsAndMarksItsVictimAndAMissedDartComesBackWhole)
     ASSERT_EQ(SimplePool::GetStackCount(arrow), resting + 1);
     const Ref<SceneObject> again = SimplePool::Spawn(arrow, false);
     EXPECT_EQ(again->GetLocalScale(), Vec3(1)) << "the pool got the dart back at no size";
+    SimplePool::Despawn(again);
+}
+
+TEST_F(Armoury, ABotsGunBreaksAPropOnTheDefaultLayerAndPutsAFrightToRest) {
+    StartPlaying();
+    OpenArena(*this);
+    int broken = 0;
+    EventBroker::GetInstance()->OnDestroyBreakable.Add(&Me(), [&broken] { ++broken; });
+    const Ref<SceneObject> pot = ObjectAt("Arena/Pot"), picture = ObjectAt("Arena/Picture");
+    const Ref<Character> gunner = Enlist("police", Role::Pistol, {-8, 0, 0});
+    RaycastWeapon& gun = Arm<RaycastWeapon>(gunner);
+    gunner->Object().LookAt(pot->GetPosition() + Vec3(-1.1f, 0, 0));
+    Watch(*this, {-14, 0, 2}, {-8, 1, 12});
+    RunFrames(2);
+    Wield(*this, gunner, 0.1f);
+    RunSeconds(0.4f);
+    Screenshot("gun_prop");
+    EXPECT_FALSE(pot) << "the pot is still there";
+    EXPECT_EQ(broken, 1);
+
+    // The picture is left in place; what it does to people is over.
+    gunner->SetPosition(kArena + Vec3(-1.1f, 0, 12));
+    gunner->Object().SetEuler({0, 0, 0});
+    RunFrames(2);
+    Wield(*this, gunner, 0.1f);
+    EXPECT_EQ(gun.Jumpscares.size(), 1u);
+    RunSeconds(0.5f);
+    EXPECT_EQ(CountLogged("Add jumpscares"), 1);
+    EXPECT_EQ(CountLogged("Kill jumpscare"), 1);
+    EXPECT_TRUE(picture);
 }
 
 TEST_F(Armoury, ThePlayersGunEmptiesOnTheHudAndRefillsASecondLaterOrOnTheReloadButton) {
@@ -274,6 +304,21 @@ TEST_F(Armoury, TheBowShootsWhileTheScreenIsHeldAndHurtsOnlyMonstersInItsStrip) 
     RunSeconds(0.5f);
     EXPECT_EQ(Lost(monster), RectangleFOVWeapon::kDamage);
     EXPECT_EQ(Lost(person), 0);
+
+    // With nothing in reach a touch still looses a dart, straight ahead.
+    monster->SetPosition(kArena + Vec3(20, 0, -20));
+    const Ref<SceneObject> arrow = dynamic_cast<BowWeaponUser&>(*archer->skinChanger->weapon).arrow;
+    // The dart in the monster comes back three seconds after it struck.
+    RunSeconds(3);
+    ASSERT_GE(SimplePool::GetStackCount(arrow), 1);
+    const int resting = SimplePool::GetStackCount(arrow);
+    const auto again = player.PressAt({640, 300});
+    Wield(*this, archer, 0.1f);
+    player.Lift(again);
+    ASSERT_TRUE(RunUntil([&] { return SimplePool::GetStackCount(arrow) < resting; }, 1)) << "no dart flew";
+    RunSeconds(0.6f);
+    EXPECT_EQ(SimplePool::GetStackCount(arrow), resting);
+    EXPECT_EQ(Lost(monster), RectangleFOVWeapon::kDamage);
 }
 
 TEST_F(Armoury, AThrownLumpArcsOntoAPersonAndItsBlastSparesTheThrowersSide) {
