@@ -12,6 +12,7 @@
 #include "game/screens/lobby/popup_choose_role.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
+#include "game/weapons/arms/raycast_weapon.h"
 #include "game/world/quests/side_quest_manager.h"
 
 namespace fennick {
@@ -111,7 +112,10 @@ void PopupChangeRole::OnClickBtnNoThanks() {
 
 void PopupChangeRole::OnVideoReward(int /*x*/) {
     Show(false, true);
-    if (roleChosenItem) LevelManager::Instance->player->characterWeaponManager->SwitchWeapon(roleChosenItem->role);
+    if (!roleChosenItem) return;
+    CharacterWeaponManager& slot = *LevelManager::Instance->player->characterWeaponManager;
+    slot.SwitchWeapon(roleChosenItem->role);
+    if (auto* gun = dynamic_cast<RaycastWeapon*>(slot.weapon.get())) gun->SetOriginalDamageBareme();
 }
 
 }  // namespace fennick
