@@ -9,6 +9,7 @@
 #include "game/house/mode/fennick_game_manager.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/root/fennick_level_manager.h"
+#include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "game/shell/records/data_level.h"
 #include "game/shell/utilities/helper.h"
@@ -25,6 +26,8 @@ constexpr float kLongestStrandSeconds = 40;
 constexpr float kPlayerFallDepth = 2;
 constexpr float kBodyFallDepth = 25;
 constexpr size_t kMovesRemembered = 25;
+/// Fingers that the mashing injects straight, well clear of the player's own.
+constexpr int kMashFinger = 1000;
 
 // The window's shapes that a phone may take, and one that none would.
 constexpr PixelSize kWindowSizes[] = {{1280, 720}, {1280, 960}, {1680, 720}, {960, 720}, {2400, 1080}, {640, 360}};
@@ -53,7 +56,7 @@ Ref<Character> FindPlayer() {
 
 }  // namespace
 
-float EnduranceTest::GetTimeShare() {
+float Endurance::GetTimeShare() {
 #if defined(__SANITIZE_ADDRESS__)
     return 0.25f;
 #else
@@ -61,7 +64,7 @@ float EnduranceTest::GetTimeShare() {
 #endif
 }
 
-void EnduranceTest::PrepareSave(Mode mode, Progress progress) {
+void Endurance::PrepareSave(Mode mode, Progress progress) {
     if (mode == Mode::Chase) FennickGameManager::SetCurrentGamemode(FennickGameManager::GameMode::PetChase);
     if (progress == Progress::Fresh) return;
 
@@ -77,9 +80,71 @@ void EnduranceTest::PrepareSave(Mode mode, Progress progress) {
     FennickGameManager::SetCurrentChaseLevel(4);
 }
 
-double EnduranceTest::GetSeconds() const { return platform->GetClock().GetSeconds(); }
+double Endurance::GetSeconds() const { return platform->GetClock().GetSeconds(); }
 
-std::vector<EnduranceTest::Control> EnduranceTest::FindControls() const {
+void Endurance::AbuseFrom(Mode mode, Progress progress, float seconds) {
+    constexpr int kSeeds = 3;
+    const std::filesystem::path root = options.dataFolder;
+    const std::uint32_t firstSeed = options.seed.value_or(1) * kSeeds;
+    for (std::uint32_t seed = firstSeed; seed < firstSeed + kSeeds && !HasFailure(); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        options.dataFolder = root / fmt::format("seed-{}", seed);
+        options.seed = seed;
+        Restart();
+        PrepareSave(mode, progress);
+        StartPastSplash(*this);
+        Abuse(seed, seconds / kSeeds * GetTimeShare());
+    }
+    options.dataFolder = root;
+}
+
+void Endurance::ReachPlay() {
+    // Whatever comes first is gone through, turned down or taken.
+    constexpr const char* kWaysOn[] = {"StartMenu/Play",
+                                       "Say hello!",
+                                       "Introduction/Panel/Begin",
+                                       "PLAY",
+                                       "Thanks!",
+                                       "Continue",
+                                       "No thanks",
+                                       "Yay!",
+                                       "Close",
+                                       "Claim",
+                                       "BACK",
+                                       "NO THANKS",
+                                       "OK"};
+    constexpr float kGlanceSeconds = 0.3f;
+    const auto isPlaying = [&] {
+        if (GameManager::Instance) return Game().GetCurrentGameState() == GameState::IN_GAME;
+        const Ref<SceneObject> controls = Scenes::FindObject("Controls");
+        return FennickLevelManager::Instance && controls && controls->IsActive() && Cat().CanMove() &&
+               player.CanTouch("Jump");
+    };
+    StartPastSplash(*this);
+    int calmGlances = 0;
+    WaitFor(
+        "play",
+        [&] {
+            if (platform->IsSuspended()) WatchAd(*this);
+            if (isPlaying() && ++calmGlances >= 2) return true;
+            const auto way = std::ranges::find_if(kWaysOn, [&](const char* name) { return player.CanTouch(name); });
+            if (way != std::end(kWaysOn)) player.Tap(*way);
+            RunSeconds(kGlanceSeconds);
+            return false;
+        },
+        90);
+    constexpr float kWalkSeconds = 0.5f;
+    constexpr float kLeastStride = 0.5f;
+    const Ref<Character> body = FindPlayer();
+    const Vec3 start = body->GetPosition();
+    for (const Vec2& direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        player.Walk(direction, kWalkSeconds);
+        if (distance(body->GetPosition(), start) > kLeastStride) return;
+    }
+    throw Error("the player does not walk");
+}
+
+std::vector<Endurance::Control> Endurance::FindControls() const {
     std::vector<Control> controls;
     std::set<const SceneObject*> seen;
     for (const ShownElement& item : Screens::GetShown()) {
@@ -93,7 +158,7 @@ std::vector<EnduranceTest::Control> EnduranceTest::FindControls() const {
     return controls;
 }
 
-Vec2 EnduranceTest::PickPoint() {
+Vec2 Endurance::PickPoint() {
     // Most touches go to something that answers them; the rest land anywhere.
     const std::vector<Control> controls = FindControls();
     if (!controls.empty() && std::uniform_int_distribution(0, 3)(random) != 0) {
@@ -108,25 +173,48 @@ Vec2 EnduranceTest::PickPoint() {
     return point;
 }
 
-void EnduranceTest::Note(std::string move) {
+void Endurance::Note(std::string move) {
     lastMoves.push_back(fmt::format("{:.1f}s {}", GetSeconds(), std::move(move)));
     if (lastMoves.size() > kMovesRemembered) lastMoves.pop_front();
 }
 
-void EnduranceTest::MakeMove() {
+void Endurance::MakeMove() {
     const auto chance = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
     const auto push = [&](float length) {
         const float angle = chance(0, 2 * kPi);
         return Vec2(std::cos(angle), std::sin(angle)) * length;
     };
     const Vec2 size = Screens::GetSize();
-    enum Move { Tap, Hold, Drag, Fingers, Walk, Look, Wait, Press, Pause, Minimise, Blur, Resize, kMoves };
-    static constexpr int kWeights[kMoves] = {30, 6, 8, 8, 16, 8, 8, 6, 2, 2, 2, 2};
+    enum Move { Tap, Mash, Hold, Drag, Fingers, Walk, Look, Wait, Press, Pause, Minimise, Blur, Resize, kMoves };
+    static constexpr int kWeights[kMoves] = {26, 6, 6, 8, 8, 16, 8, 8, 6, 2, 2, 2, 2};
     switch (std::discrete_distribution<int>(std::begin(kWeights), std::end(kWeights))(random)) {
         case Tap:
             Note("tap");
             player.TapAt(PickPoint());
             break;
+        case Mash: {
+            // Taps that come down together, or one on top of another, as fast as the screen reports them.
+            const int count = std::uniform_int_distribution(2, 4)(random);
+            const bool together = chance(0, 1) < 0.5f;
+            Note(fmt::format("{} taps {}", count, together ? "at once" : "in a row"));
+            if (together) {
+                std::vector<Vec2> points;
+                for (int i = 0; i < count; ++i) points.push_back(PickPoint());
+                for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+                    for (int i = 0; i < count; ++i) platform->Inject(TouchEvent{kMashFinger + i, phase, points[i]});
+                    RunFrames();
+                }
+            } else {
+                // Each quicker than a frame, on one spot.
+                const Vec2 point = PickPoint();
+                for (int i = 0; i < count; ++i) {
+                    platform->Inject(TouchEvent{kMashFinger, TouchPhase::Began, point});
+                    platform->Inject(TouchEvent{kMashFinger, TouchPhase::Ended, point});
+                    RunFrames();
+                }
+            }
+            break;
+        }
         case Hold: {
             const float seconds = chance(0.2f, 3);
             Note(fmt::format("hold for {:.1f}s", seconds));
@@ -233,7 +321,7 @@ void EnduranceTest::MakeMove() {
     }
 }
 
-std::optional<std::string> EnduranceTest::FindFault() {
+std::optional<std::string> Endurance::FindFault() {
     if (HasFailure()) return "an error escaped";
 
     const double now = GetSeconds();
@@ -259,7 +347,7 @@ std::optional<std::string> EnduranceTest::FindFault() {
     return std::nullopt;
 }
 
-void EnduranceTest::Abuse(std::uint32_t seed, float gameSeconds) {
+void Endurance::Abuse(std::uint32_t seed, float gameSeconds) {
     random.seed(seed);
     lastMoves.clear();
     strandedSeconds = 0;

@@ -3,13 +3,13 @@
 #include <deque>
 #include <random>
 
-#include "support/house_test.h"
+#include "support/prankster_test.h"
 
 namespace fennick {
 
 /// Holds the shipped game to rough use: a random player that presses whatever it finds, with several fingers, and that
-/// minimises, resizes and shakes the window meanwhile. After each of its moves the game must still be whole.
-class EnduranceTest : public HouseTest {
+/// minimises, resizes and shakes the window meanwhile, and saves that are cut short, spoilt or refused by the disk.
+class Endurance : public PranksterTest {
 public:
     enum class Mode { House, Chase };
     enum class Progress { Fresh, Advanced };
@@ -17,9 +17,16 @@ public:
     /// For a save, before the game starts: where it opens and how far its player has come.
     static void PrepareSave(Mode mode, Progress progress);
 
+    /// From the splash, with the first consent answered, for so many seconds over a few seeds. Each seed has a save of
+    /// its own, and gives the game its luck too; FENNICK_SEED picks other seeds.
+    void AbuseFrom(Mode mode, Progress progress, float seconds);
     /// Plays at random from wherever the game stands, for so many seconds of the game's clock. Stops at the first
     /// fault, which fails the test with the moves that led to it.
     void Abuse(std::uint32_t seed, float gameSeconds);
+
+    /// From the splash, in whichever mode the save opens, past whatever comes, to a player that walks. Raises an error
+    /// when it never gets there.
+    void ReachPlay();
 
     /// Under the sanitizers the game runs many times slower, so the long runs are cut to this share.
     static float GetTimeShare();
