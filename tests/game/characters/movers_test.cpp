@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/spawn.h"
+#include "engine/scene/time.h"
 #include "game/characters/actor/health.h"
 #include "game/characters/armoury_arena.h"
 #include "game/characters/control/manual_mover.h"
@@ -100,6 +101,85 @@ TEST_F(Armoury, APatrollerWandersAndRestsAndTurnsAwayFromADoor) {
         EXPECT_NEAR(length(Flat(away)), 10, 0.01f);
         EXPECT_LE(away.x, 0.01f) << "it walked on into the door";
     }
+}
+
+TEST_F(Armoury, APatrollersRestsLastItsRestTimeOrARandomShareOfIt) {
+    EnterArena(*this);
+    for (const bool isRandom : {false, true}) {
+        SCOPED_TRACE(isRandom ? "random" : "fixed");
+        const Ref<Character> walker = AddBot(Role::Human, {isRandom ? 4.f : -4.f, 0, 0});
+        MoverGraph graph;
+        auto& patroller =
+            static_cast<AIPatroller&>(*graph.moveBehaviours.emplace_back(std::make_unique<AIPatroller>(walker)));
+        patroller.RestTime = 1;
+        patroller.IsRandomRestTime = isRandom;
+        MoverFSM& machine = arena::Drive(walker, std::move(graph));
+
+        // The length of each run of steps on which it stood still, and its agent's speed while it did.
+        std::vector<float> rests;
+        float stillSince = -1;
+        bool keptPace = true;
+        machine.OnStandingStill.Add(walker, [&](const Ref<Character>&) {
+            if (stillSince < 0) stillSince = Time::GetGameTime();
+            keptPace = keptPace && std::abs(walker->GetNavAgent()->speed - walker->GetSpeed() * 0.75f) < 1e-4f;
+        });
+        machine.OnMoving.Add(walker, [&](const Ref<Character>&) {
+            if (stillSince >= 0) rests.push_back(Time::GetGameTime() - stillSince);
+            stillSince = -1;
+        });
+        RunSeconds(40);
+        walker->SetActive(false);
+
+        ASSERT_GE(rests.size(), 3u) << "it hardly rested";
+        EXPECT_TRUE(keptPace) << "a resting patroller let its agent's speed go";
+        const auto [shortest, longest] = std::ranges::minmax(rests);
+        EXPECT_LE(longest, 1.1f);
+        if (isRandom) {
+            EXPECT_GT(longest - shortest, 0.2f) << "its rests were not drawn";
+        } else {
+            EXPECT_GE(shortest, 0.9f);
+        }
+    }
+}
+
+TEST_F(Armoury, ACyclopsFirstLooksForThePlayerAfterAMomentAndThenWhenEverItIsWithinThirtyUnits) {
+    EnterArena(*this);
+    const Ref<Character> cyclops = AddBot(Role::Bat, {0, 0, 20});
+    // Held where it is by its speed, as an agent that may not move has no path to be read.
+    cyclops->roleSpeed = 0;
+    AIPatroller patroller(cyclops);
+    AIMoveToPosition toPlayer(cyclops);
+    CyclopsChaseTransition lookout(patroller, toPlayer);
+
+    PutPlayer({0, 0, 17});
+    EXPECT_FALSE(lookout.IsConditionFullfilled()) << "it looked at once";
+    RunSeconds(1.05f);
+    PutPlayer({0, 0, -20});
+    EXPECT_FALSE(lookout.IsConditionFullfilled()) << "40 units off counted as near";
+    PutPlayer({0, 0, -9});
+    ASSERT_TRUE(lookout.IsConditionFullfilled());
+    const std::optional<Vec3> goal = cyclops->GetNavAgent()->GetDestination();
+    ASSERT_TRUE(goal);
+    EXPECT_LT(distance(Flat(*goal), Flat(Me().GetPosition())), 0.5f);
+}
+
+TEST_F(Armoury, AChaserWhoseTargetIsGoneKeepsToItsLastWay) {
+    EnterArena(*this);
+    const Ref<Character> hunter = AddBot(Role::NextBot, {0, 0, 6});
+    const Ref<Character> quarry = AddBot(Role::Human, {0, 0, -6});
+    hunter->roleSpeed = 0;
+    quarry->roleSpeed = 0;
+    AIChaser chaser(hunter);
+    chaser.Target = quarry;
+    chaser.GetNextPosition();
+    const std::optional<Vec3> way = hunter->GetNavAgent()->GetDestination();
+    ASSERT_TRUE(way);
+    EXPECT_LT(distance(Flat(*way), Flat(quarry->GetPosition())), 0.5f);
+
+    quarry->SetPosition(kMiddle + Vec3(8, 0, -6));
+    quarry->SetActive(false);
+    EXPECT_EQ(chaser.GetNextPosition(), hunter->GetPosition());
+    EXPECT_EQ(hunter->GetNavAgent()->GetDestination(), way);
 }
 
 TEST_F(Armoury, AChaserRunsAfterThePlayerOnceItNoticesAndGivesUpWhenItCannot) {

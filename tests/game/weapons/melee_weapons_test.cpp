@@ -112,7 +112,11 @@ TEST_F(Armoury, ABotsSwingHurtsThePlayerByTheLevelsShareAndSparesTheBotsBesideIt
         EXPECT_LE(onPlayer.Taken()[0], swing.most + 1e-4f);
         ASSERT_FALSE(vibrations->empty());
         EXPECT_EQ((*vibrations)[0], ExpectedVibration(onPlayer.Taken()[0]));
-        if (swing.name == "bat at level 1") Screenshot("melee_bot_hits_player");
+        if (swing.name == "bat at level 1") {
+            arena::FaceTowards(fighter->GetPosition());
+            RunFrames(2);
+            Screenshot("melee_bot_hits_player");
+        }
         RunSeconds(1.5f);
         EXPECT_TRUE(weapon.IsInRange(friendOfTheBot->GetPosition(), friendOfTheBot->GetSize()));
         EXPECT_TRUE(onFriend.Taken().empty()) << "a bot hit its own side";
