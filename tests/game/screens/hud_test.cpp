@@ -408,6 +408,37 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 1, 0.05f);
 }
 
+// Left open, the whole map must not outlive the round, nor keep the minimap's camera at its size.
+TEST_F(ChaseHud, TheMapAndCompassArePutAwayWhenTheRoundEndsAndComeBackOnARevive) {
+    StartPlaying(kFirstHiderRound);
+    RunSeconds(1.5f);
+    SceneObject& screens = Game().uiController->Object();
+    const Ref<SceneObject> minimap = screens.FindChild("**/Minimap");
+    const Ref<SceneObject> compass = screens.FindChild("**/Hud/Compass");
+    const Ref<SceneObject> bigRadar = screens.FindChild("**/BigRadar");
+    Camera& radarCamera = *minimap->Find<RadarController>()->RadarCamera;
+    const float ownSize = radarCamera.orthographicSize;
+    ASSERT_TRUE(minimap->IsActive() && compass->IsActive());
+    player.Tap("Minimap/Open");
+    RunFrames(2);
+    ASSERT_TRUE(bigRadar->IsActive());
+
+    GetCaught();
+    ASSERT_EQ(Level().Result, LevelResult::Lose);
+    for (const Ref<SceneObject>& shown : {minimap, compass, bigRadar}) EXPECT_FALSE(shown->IsActive()) << shown->name;
+    EXPECT_FALSE(radarCamera.Object().IsActive());
+    EXPECT_EQ(radarCamera.orthographicSize, ownSize);
+
+    player.Tap("Revive");
+    WaitForState(GameState::IN_GAME);
+    EXPECT_TRUE(minimap->IsActive() && compass->IsActive());
+    EXPECT_FALSE(bigRadar->IsActive());
+    EXPECT_TRUE(radarCamera.Object().IsActive());
+    player.Tap("Minimap/Open");
+    RunFrames(1);
+    EXPECT_TRUE(bigRadar->IsActive());
+}
+
 TEST_F(ChaseHud, ACribIsLitNearAndPointedToFromAfarUntilTheWholeMapIsOpen) {
     PlayLevel(4);
     const Ref<SceneObject> crib = Scenes::FindObject("Nursery/CribWindow");
