@@ -27,6 +27,7 @@
 #include "game/weapons/projectiles/bullet_collision_handler.h"
 #include "game/weapons/projectiles/target_detectors.h"
 #include "game/world/breakables/breakable_object.h"
+#include "game/world/breakables/fire.h"
 #include "support/armoury_test.h"
 
 namespace fennick {
@@ -462,6 +463,7 @@ TEST_F(Armoury, ADetectorKeepsOneFreshTriggerOfTheKindAskedFor) {
     const Ref<FireDetector> fires = FireDetector::Create<SphereCollider>(arena);
     const Ref<FovTargetDetector> props = FovTargetDetector::Create<SphereCollider>(arena);
     EXPECT_EQ(fires->Object().name, "FireDetector");
+    EXPECT_EQ(props->Object().name, SceneObject::kDefaultName);
     EXPECT_EQ(fires->Object().GetParent(), arena);
     EXPECT_EQ(fires->GetPosition(), arena->GetPosition());
     EXPECT_EQ(props->Object().GetLayer(), 12);
@@ -476,6 +478,19 @@ TEST_F(Armoury, ADetectorKeepsOneFreshTriggerOfTheKindAskedFor) {
     FovTargetDetector::Remove(props);
     RunFrames(1);
     EXPECT_FALSE(props);
+
+    // The list follows the trigger: a fire that comes in is listed, and one that goes is no longer being put out.
+    const Ref<Fire> fire = Spawn(Assets::LoadTemplate("world/fire_pit"), {.parent = arena, .position = fires->GetPosition()})
+                               ->Find<Fire>();
+    RunFrames(2);
+    ASSERT_EQ(fires->GetFire().size(), 1u);
+    EXPECT_EQ(fires->GetFire()[0], fire);
+    fire->SetBeingExtinguished(true);
+    ASSERT_TRUE(fire->IsBeingExtinguished());
+    fire->Object().SetPosition(fires->GetPosition() + Vec3(0, 0, 20));
+    RunFrames(2);
+    EXPECT_TRUE(fires->GetFire().empty());
+    EXPECT_FALSE(fire->IsBeingExtinguished());
 }
 
 }  // namespace
