@@ -28,6 +28,7 @@
 #include "game/weapons/projectiles/target_detectors.h"
 #include "game/world/breakables/breakable_object.h"
 #include "game/world/breakables/fire.h"
+#include "platform/device.h"
 #include "support/armoury_test.h"
 
 namespace fennick {
@@ -418,6 +419,47 @@ TEST_F(Armoury, ABlastHurtsEachEnemyOnceKeepsItsStrengthAfterThePlayerAndBreaksO
     orphan->Explode();
     RunFrames(1);
     EXPECT_EQ(Lost(person), 10);
+}
+
+TEST_F(Armoury, ABlastReachesEightAtMostAndTheSamePlayerOnlyOnceASecond) {
+    StartPlaying();
+    RunSeconds(5.5f);
+    OpenArena(*this);
+    std::vector<int> vibrations;
+    platform->GetDevice().onVibrated.Add(Game(), [&](int milliseconds) { vibrations.push_back(milliseconds); });
+    const Ref<Character> shooter = Enlist("grandpa", Role::Evil, {0, 0, -20});
+    Me().SetRole(Role::Human);
+    Watch(*this, {-20, 0, 10}, {-20, 1, 20});
+    std::vector<Ref<Character>> crowd;
+    for (int i = 0; i < 9; ++i) {
+        const float turn = glm::radians(40.0f * static_cast<float>(i));
+        crowd.push_back(Enlist("sister", Role::Human, Vec3(10, 0, 10) + 3.0f * Vec3(std::cos(turn), 0, std::sin(turn))));
+    }
+    const Ref<SceneObject> shot = Assets::LoadTemplate("weapons/goo")->FindChild("Muzzle/Shot");
+    const auto burst = [&](Vec3 at) {
+        const Ref<SceneObject> copy = Spawn(shot, {.position = kArena + at});
+        copy->SetActive(true);
+        const Ref<BulletCollisionHandler> handler = copy->Find<BulletCollisionHandler>();
+        handler->Damage = 10;
+        handler->emitter = shooter->Object();
+        handler->Explode();
+    };
+    RunFrames(2);
+    burst({10, 1, 10});
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const Ref<Character>& one) { return Lost(one) > 0; }), 8);
+
+    const Ref<Health> mine = Me().GetHealth();
+    const float before = mine->currentHealth;
+    const float share = 10 * 0.25f * 0.33f;
+    burst({-20, 1, 12});
+    RunSeconds(0.5f);
+    burst({-20, 1, 12});
+    RunFrames(1);
+    EXPECT_NEAR(before - mine->currentHealth, share, 0.001f) << "a second blast within a second hurt the player";
+    // Each blast shakes the player by its share, and the one that hurts shakes it once more.
+    const int shake = static_cast<int>(50 + 70 * std::min(share / mine->maxHealth, 1.0f));
+    EXPECT_EQ(vibrations, (std::vector<int>{shake, 80, shake}));
 }
 
 TEST_F(Armoury, AGunnerAndASpitterAttackByTheirOwnGraphsAndAGunnerWithoutAGunMovesOn) {
