@@ -280,6 +280,15 @@ TEST_F(Armoury, AGunsDamageFollowsTheLevelTheVictimAndTheArmourButNeverHeals) {
     }
     GameManager::stats->armor = 1000;
     EXPECT_EQ(gun.GetDamage(Me()), 0) << "armour made the hit heal";
+
+    // The player's own gun adds its damage upgrade to each hit.
+    GameManager::stats->damage = 10;
+    const RaycastWeapon& mine = HandGunToPlayer(Role::Pistol);
+    const float base = mine.GetGunDamage(), bonus = 0.06f * 10;
+    for (int draw = 0; draw < 40; ++draw) {
+        const float onMonster = mine.GetDamage(*monster);
+        EXPECT_TRUE(onMonster >= 0.75f * base + bonus && onMonster <= 1.25f * base + bonus) << onMonster;
+    }
 }
 
 TEST_F(Armoury, TheBowShootsWhileTheScreenIsHeldAndHurtsOnlyMonstersInItsStrip) {
