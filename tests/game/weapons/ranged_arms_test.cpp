@@ -442,7 +442,8 @@ TEST_F(Armoury, ABlastReachesEightAtMostAndTheSamePlayerOnlyOnceASecond) {
     std::vector<Ref<Character>> crowd;
     for (int i = 0; i < 9; ++i) {
         const float turn = glm::radians(40.0f * static_cast<float>(i));
-        crowd.push_back(Enlist("sister", Role::Human, Vec3(10, 0, 10) + 3.0f * Vec3(std::cos(turn), 0, std::sin(turn))));
+        crowd.push_back(
+            Enlist("sister", Role::Human, Vec3(10, 0, 10) + 3.0f * Vec3(std::cos(turn), 0, std::sin(turn))));
     }
     const Ref<SceneObject> shot = Assets::LoadTemplate("weapons/goo")->FindChild("Muzzle/Shot");
     const auto burst = [&](Vec3 at) {
@@ -531,8 +532,9 @@ TEST_F(Armoury, ADetectorKeepsOneFreshTriggerOfTheKindAskedFor) {
     EXPECT_FALSE(props);
 
     // The list follows the trigger: a fire that comes in is listed, and one that goes is no longer being put out.
-    const Ref<Fire> fire = Spawn(Assets::LoadTemplate("world/fire_pit"), {.parent = arena, .position = fires->GetPosition()})
-                               ->Find<Fire>();
+    const Ref<Fire> fire =
+        Spawn(Assets::LoadTemplate("world/fire_pit"), {.parent = arena, .position = fires->GetPosition()})
+            ->Find<Fire>();
     RunFrames(2);
     ASSERT_EQ(fires->GetFire().size(), 1u);
     EXPECT_EQ(fires->GetFire()[0], fire);
