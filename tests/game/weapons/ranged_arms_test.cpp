@@ -1,4 +1,5 @@
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/spawn.h"
 #include "game/characters/actor/character.h"
@@ -9,6 +10,7 @@
 #include "game/characters/behaviours/character_fsm.h"
 #include "game/characters/behaviours/gun_attack_behaviour.h"
 #include "game/characters/behaviours/zombie_range_attack_behaviour.h"
+#include "game/characters/camera/camera_controller.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/role.h"
 #include "game/screens/hud/player_hud.h"
@@ -212,8 +214,18 @@ TEST_F(Armoury, ThePlayersGunEmptiesOnTheHudAndRefillsASecondLaterOrOnTheReloadB
     RaycastWeapon& gun = HandGunToPlayer(Role::Pistol);
     const Ref<Character> monster = Enlist("grandpa", Role::NextBot, {0, 0, 9}, 180);
     gun.CurrentBulletCount = 2;
-    RunFrames(2);
+    // A shot kicks the view, except the one that empties the magazine.
+    const Ref<Camera> lens = Game().mainCamera->camera;
+    ASSERT_TRUE(RunUntil([&] { return gun.CurrentBulletCount == 1; }, 3));
+    RunSeconds(0.05f);
+    EXPECT_LT(lens->fieldOfView, CameraController::kNormalView);
     ASSERT_TRUE(RunUntil([&] { return gun.CurrentBulletCount == 0; }, 3));
+    float narrowest = kInfinity;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(1);
+        narrowest = std::min(narrowest, lens->fieldOfView);
+    }
+    EXPECT_EQ(narrowest, CameraController::kNormalView) << "the emptying shot kicked the view";
     Screenshot("gun_player_empty");
     EXPECT_TRUE(player.Sees("0 / 10"));
     EXPECT_GT(Lost(monster), 0);
