@@ -30,6 +30,7 @@
 #include "game/weapons/projectiles/target_detectors.h"
 #include "game/world/breakables/breakable_object.h"
 #include "game/world/breakables/fire.h"
+#include "game/world/collectibles/collectible.h"
 #include "platform/device.h"
 #include "support/armoury_test.h"
 
@@ -342,6 +343,23 @@ TEST_F(Armoury, TheBowShootsWhileTheScreenIsHeldAndHurtsOnlyMonstersInItsStrip) 
     RunSeconds(0.6f);
     EXPECT_EQ(SimplePool::GetStackCount(arrow), resting);
     EXPECT_EQ(Lost(monster), RectangleFOVWeapon::kDamage);
+
+    // A prop it breaks may drop the level's key beside it, once in the level.
+    const size_t before = Level().collectibles.size();
+    const auto breakOne = [&] {
+        const Ref<SceneObject> prop = SceneObject::Create("Crate", ObjectAt("Arena"));
+        prop->tag = "Breakable";
+        prop->SetPosition(kArena + Vec3(0, 1, 6));
+        bow.AddBreakableObject(prop, prop->GetPosition());
+        bow.DestroyBreakableObjects();
+        RunSeconds(0.2f);
+        EXPECT_FALSE(prop) << "the prop was not broken";
+    };
+    for (int tries = 0; tries < 40 && Level().collectibles.size() == before; ++tries) breakOne();
+    ASSERT_EQ(Level().collectibles.size(), before + 1) << "no prop ever dropped the key";
+    EXPECT_LT(distance(Level().collectibles.back()->GetPosition(), kArena + Vec3(0, 1, 6)), 5.0f);
+    for (int more = 0; more < 5; ++more) breakOne();
+    EXPECT_EQ(Level().collectibles.size(), before + 1) << "a second key dropped";
 }
 
 TEST_F(Armoury, AThrownLumpArcsOntoAPersonAndItsBlastSparesTheThrowersSide) {
