@@ -136,6 +136,8 @@ void Animator::CrossFade(AnimatorKey name, float fadeSeconds) { Enter(RequireSta
 
 AnimatorKey Animator::GetState() const { return state ? state->key : AnimatorKey(); }
 
+bool Animator::IsInState() const { return state && timesHidden == Object().GetTimesHidden(); }
+
 float Animator::GetProgress() const { return state ? static_cast<float>(stack->GetTop()->progress) : 0; }
 
 float Animator::GetStateSeconds() const {

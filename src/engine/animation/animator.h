@@ -48,6 +48,9 @@ public:
 
     /// In a fade, the state that is fading in. It has no name before the first update, or while a timeline directs.
     AnimatorKey GetState() const;
+    /// Whether it has entered a state that it will go on from. A fresh one, or one whose object was hidden since,
+    /// starts again from its first state at its next update.
+    bool IsInState() const;
     /// In passes of the clip: 0.5 is half way, and it counts on past 1.
     float GetProgress() const;
     /// How long one pass takes at the state's own speed.

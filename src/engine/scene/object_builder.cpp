@@ -73,7 +73,8 @@ void ObjectBuilder::AddObjects(Scene& scene, SceneObject* parent, const ContentN
         const ContentNode* source = description.Find("model");
         if (!source) source = description.Find("template");
         for (const Vec3& offset : ReadRepeatOffsets(description.Find("repeat"))) {
-            SceneObject& object = SceneObject::Make(source ? LastPartOf(source->AsText()) : "Object", scene, parent);
+            SceneObject& object =
+                SceneObject::Make(source ? LastPartOf(source->AsText()) : SceneObject::kDefaultName, scene, parent);
             Apply(object, description);
             object.SetLocalPosition(object.GetLocalPosition() + offset);
         }

@@ -44,6 +44,9 @@ Ref<T> FirstComponentOfType(const Pointers& candidates) {
 /// A node of a scene: a pose, children and components.
 class SceneObject final : public Tracked, public Transform {
 public:
+    /// What an object is called when nothing names it.
+    static constexpr const char* kDefaultName = "Object";
+
     /// Makes an empty object under `parent`, or else in the current game scene.
     static Ref<SceneObject> Create(std::string name, const Ref<SceneObject>& parent = nullptr);
     ~SceneObject() override;

@@ -3,11 +3,14 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/spawn.h"
 #include "game/characters/actor/capture_needs.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/actor/character_weapon_manager.h"
 #include "game/characters/actor/health.h"
 #include "game/characters/appearance/skin_changer.h"
+#include "game/characters/behaviours/character_fsm.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/role.h"
 #include "game/data/shop/data_texture_skin.h"
@@ -117,6 +120,24 @@ TEST_F(CharacterLife, AnAttackWaitsForItsCoolDownAndNeedsAWeaponModel) {
 
     adult->skinChanger->ChangeWeapon(adult->skinChanger->weapon, Role::Human);
     EXPECT_TRUE(adult->CanNotAttack());
+}
+
+TEST_F(CharacterLife, OneToldToAttackInTheFrameItIsSetUpSwingsThrough) {
+    const auto police = Spawn(Assets::LoadTemplate("characters/police"))->Find<Character>();
+    Level().SetUpCharacter(police, adult->GetPosition() + Vec3(3, 0, 0));
+    Level().SetRoleForCharacter(police, Role::Police);
+    police->characterFSM.reset();
+    police->Attack();
+    RunFrames(3);
+    EXPECT_EQ(StateOf(police), "Attack");
+
+    // One that is brought back still gets up.
+    police->SoftDie(nullptr);
+    RunSeconds(0.5f);
+    ASSERT_NE(StateOf(police), "Idle");
+    police->Renew(false);
+    RunFrames(3);
+    EXPECT_EQ(StateOf(police), "Idle");
 }
 
 TEST_F(CharacterLife, OnlyANewRoleBringsANewBehaviourMachine) {

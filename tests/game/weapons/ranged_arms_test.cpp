@@ -1,4 +1,5 @@
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/spawn.h"
 #include "game/characters/actor/character.h"
@@ -9,6 +10,7 @@
 #include "game/characters/behaviours/character_fsm.h"
 #include "game/characters/behaviours/gun_attack_behaviour.h"
 #include "game/characters/behaviours/zombie_range_attack_behaviour.h"
+#include "game/characters/camera/camera_controller.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/role.h"
 #include "game/screens/hud/player_hud.h"
@@ -27,6 +29,9 @@
 #include "game/weapons/projectiles/bullet_collision_handler.h"
 #include "game/weapons/projectiles/target_detectors.h"
 #include "game/world/breakables/breakable_object.h"
+#include "game/world/breakables/fire.h"
+#include "game/world/collectibles/collectible.h"
+#include "platform/device.h"
 #include "support/armoury_test.h"
 
 namespace fennick {
@@ -210,8 +215,18 @@ TEST_F(Armoury, ThePlayersGunEmptiesOnTheHudAndRefillsASecondLaterOrOnTheReloadB
     RaycastWeapon& gun = HandGunToPlayer(Role::Pistol);
     const Ref<Character> monster = Enlist("grandpa", Role::NextBot, {0, 0, 9}, 180);
     gun.CurrentBulletCount = 2;
-    RunFrames(2);
+    // A shot kicks the view, except the one that empties the magazine.
+    const Ref<Camera> lens = Game().mainCamera->camera;
+    ASSERT_TRUE(RunUntil([&] { return gun.CurrentBulletCount == 1; }, 3));
+    RunSeconds(0.05f);
+    EXPECT_LT(lens->fieldOfView, CameraController::kNormalView);
     ASSERT_TRUE(RunUntil([&] { return gun.CurrentBulletCount == 0; }, 3));
+    float narrowest = kInfinity;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(1);
+        narrowest = std::min(narrowest, lens->fieldOfView);
+    }
+    EXPECT_EQ(narrowest, CameraController::kNormalView) << "the emptying shot kicked the view";
     Screenshot("gun_player_empty");
     EXPECT_TRUE(player.Sees("0 / 10"));
     EXPECT_GT(Lost(monster), 0);
@@ -278,6 +293,15 @@ TEST_F(Armoury, AGunsDamageFollowsTheLevelTheVictimAndTheArmourButNeverHeals) {
     }
     GameManager::stats->armor = 1000;
     EXPECT_EQ(gun.GetDamage(Me()), 0) << "armour made the hit heal";
+
+    // The player's own gun adds its damage upgrade to each hit.
+    GameManager::stats->damage = 10;
+    const RaycastWeapon& mine = HandGunToPlayer(Role::Pistol);
+    const float base = mine.GetGunDamage(), bonus = 0.06f * 10;
+    for (int draw = 0; draw < 40; ++draw) {
+        const float onMonster = mine.GetDamage(*monster);
+        EXPECT_TRUE(onMonster >= 0.75f * base + bonus && onMonster <= 1.25f * base + bonus) << onMonster;
+    }
 }
 
 TEST_F(Armoury, TheBowShootsWhileTheScreenIsHeldAndHurtsOnlyMonstersInItsStrip) {
@@ -319,6 +343,23 @@ TEST_F(Armoury, TheBowShootsWhileTheScreenIsHeldAndHurtsOnlyMonstersInItsStrip) 
     RunSeconds(0.6f);
     EXPECT_EQ(SimplePool::GetStackCount(arrow), resting);
     EXPECT_EQ(Lost(monster), RectangleFOVWeapon::kDamage);
+
+    // A prop it breaks may drop the level's key beside it, once in the level.
+    const size_t before = Level().collectibles.size();
+    const auto breakOne = [&] {
+        const Ref<SceneObject> prop = SceneObject::Create("Crate", ObjectAt("Arena"));
+        prop->tag = "Breakable";
+        prop->SetPosition(kArena + Vec3(0, 1, 6));
+        bow.AddBreakableObject(prop, prop->GetPosition());
+        bow.DestroyBreakableObjects();
+        RunSeconds(0.2f);
+        EXPECT_FALSE(prop) << "the prop was not broken";
+    };
+    for (int tries = 0; tries < 40 && Level().collectibles.size() == before; ++tries) breakOne();
+    ASSERT_EQ(Level().collectibles.size(), before + 1) << "no prop ever dropped the key";
+    EXPECT_LT(distance(Level().collectibles.back()->GetPosition(), kArena + Vec3(0, 1, 6)), 5.0f);
+    for (int more = 0; more < 5; ++more) breakOne();
+    EXPECT_EQ(Level().collectibles.size(), before + 1) << "a second key dropped";
 }
 
 TEST_F(Armoury, AThrownLumpArcsOntoAPersonAndItsBlastSparesTheThrowersSide) {
@@ -419,6 +460,48 @@ TEST_F(Armoury, ABlastHurtsEachEnemyOnceKeepsItsStrengthAfterThePlayerAndBreaksO
     EXPECT_EQ(Lost(person), 10);
 }
 
+TEST_F(Armoury, ABlastReachesEightAtMostAndTheSamePlayerOnlyOnceASecond) {
+    StartPlaying();
+    RunSeconds(5.5f);
+    OpenArena(*this);
+    std::vector<int> vibrations;
+    platform->GetDevice().onVibrated.Add(Game(), [&](int milliseconds) { vibrations.push_back(milliseconds); });
+    const Ref<Character> shooter = Enlist("grandpa", Role::Evil, {0, 0, -20});
+    Me().SetRole(Role::Human);
+    Watch(*this, {-20, 0, 10}, {-20, 1, 20});
+    std::vector<Ref<Character>> crowd;
+    for (int i = 0; i < 9; ++i) {
+        const float turn = glm::radians(40.0f * static_cast<float>(i));
+        crowd.push_back(
+            Enlist("sister", Role::Human, Vec3(10, 0, 10) + 3.0f * Vec3(std::cos(turn), 0, std::sin(turn))));
+    }
+    const Ref<SceneObject> shot = Assets::LoadTemplate("weapons/goo")->FindChild("Muzzle/Shot");
+    const auto burst = [&](Vec3 at) {
+        const Ref<SceneObject> copy = Spawn(shot, {.position = kArena + at});
+        copy->SetActive(true);
+        const Ref<BulletCollisionHandler> handler = copy->Find<BulletCollisionHandler>();
+        handler->Damage = 10;
+        handler->emitter = shooter->Object();
+        handler->Explode();
+    };
+    RunFrames(2);
+    burst({10, 1, 10});
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const Ref<Character>& one) { return Lost(one) > 0; }), 8);
+
+    const Ref<Health> mine = Me().GetHealth();
+    const float before = mine->currentHealth;
+    const float share = 10 * 0.25f * 0.33f;
+    burst({-20, 1, 12});
+    RunSeconds(0.5f);
+    burst({-20, 1, 12});
+    RunFrames(1);
+    EXPECT_NEAR(before - mine->currentHealth, share, 0.001f) << "a second blast within a second hurt the player";
+    // Each blast shakes the player by its share, and the one that hurts shakes it once more.
+    const int shake = static_cast<int>(50 + 70 * std::min(share / mine->maxHealth, 1.0f));
+    EXPECT_EQ(vibrations, (std::vector<int>{shake, 80, shake}));
+}
+
 TEST_F(Armoury, AGunnerAndASpitterAttackByTheirOwnGraphsAndAGunnerWithoutAGunMovesOn) {
     StartPlaying();
     OpenArena(*this);
@@ -462,6 +545,7 @@ TEST_F(Armoury, ADetectorKeepsOneFreshTriggerOfTheKindAskedFor) {
     const Ref<FireDetector> fires = FireDetector::Create<SphereCollider>(arena);
     const Ref<FovTargetDetector> props = FovTargetDetector::Create<SphereCollider>(arena);
     EXPECT_EQ(fires->Object().name, "FireDetector");
+    EXPECT_EQ(props->Object().name, SceneObject::kDefaultName);
     EXPECT_EQ(fires->Object().GetParent(), arena);
     EXPECT_EQ(fires->GetPosition(), arena->GetPosition());
     EXPECT_EQ(props->Object().GetLayer(), 12);
@@ -476,6 +560,20 @@ TEST_F(Armoury, ADetectorKeepsOneFreshTriggerOfTheKindAskedFor) {
     FovTargetDetector::Remove(props);
     RunFrames(1);
     EXPECT_FALSE(props);
+
+    // The list follows the trigger: a fire that comes in is listed, and one that goes is no longer being put out.
+    const Ref<Fire> fire =
+        Spawn(Assets::LoadTemplate("world/fire_pit"), {.parent = arena, .position = fires->GetPosition()})
+            ->Find<Fire>();
+    RunFrames(2);
+    ASSERT_EQ(fires->GetFire().size(), 1u);
+    EXPECT_EQ(fires->GetFire()[0], fire);
+    fire->SetBeingExtinguished(true);
+    ASSERT_TRUE(fire->IsBeingExtinguished());
+    fire->Object().SetPosition(fires->GetPosition() + Vec3(0, 0, 20));
+    RunFrames(2);
+    EXPECT_TRUE(fires->GetFire().empty());
+    EXPECT_FALSE(fire->IsBeingExtinguished());
 }
 
 }  // namespace

@@ -251,7 +251,10 @@ void Character::RestoreBody() {
     selfCollider->SetTrigger(false);
     aliveCharacter->SetActive(true);
     if (ragdollController) ragdollController->SetRagdollActive(false);
-    GetCharacterAnimator()->SetTrigger("Revive");
+    // Only a body that lies or poses is brought back to its feet. A fresh animator starts standing anyway, and a
+    // trigger left over would cut short the first thing it is told to do, such as an attack in the same frame.
+    const Ref<Animator> animator = GetCharacterAnimator();
+    if (animator->IsInState()) animator->SetTrigger("Revive");
 }
 
 void Character::StartLiving() {

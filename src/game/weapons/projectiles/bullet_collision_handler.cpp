@@ -85,7 +85,7 @@ void BulletCollisionHandler::HandleCharacterObject(const Ref<SceneObject>& obj) 
     float damage = Damage;
     if (victim->IsPlayer()) {
         const auto level = static_cast<float>(GameManager::Instance->dataLevel->displayLevel - 1);
-        damage *= std::min(0.25f + 0.01f * level, 1.0f) * 0.33f;
+        damage = damage * std::min(0.25f + 0.01f * level, 1.0f) * 0.33f;
         VibrateIfAllowed(50 + static_cast<int>(70 * std::clamp(damage / health->maxHealth, 0.0f, 1.0f)));
         if (Time::GetGameTime() - health->takeDamageTime < 1) return;
     }

@@ -93,7 +93,8 @@ public:
 class FovTargetDetector : public TargetDetector<FovTargetDetector, BreakableObject> {
 public:
     static void Describe(Schema<FovTargetDetector>& schema);
-    static constexpr const char* kObjectName = "SceneObject";
+    /// It goes by no name of its own.
+    static constexpr const char* kObjectName = SceneObject::kDefaultName;
 
     const std::vector<Ref<BreakableObject>>& BreakableObjects() const { return items; }
 };
