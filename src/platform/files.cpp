@@ -53,6 +53,10 @@ bool Write(const fs::path& file, std::string_view bytes) {
 }
 
 fs::path GetUserDataFolder() {
+    // An empty or relative XDG_DATA_HOME means "not set", but the windowing library would then make the folder at the
+    // root of the file system.
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && !fs::path(home).is_absolute())
+        unsetenv("XDG_DATA_HOME");
     const fs::path folder = TakePath(SDL_GetPrefPath("", "fennick"));
     if (folder.empty()) throw Error("Fennick cannot make a folder for its save; name one with --data-dir.");
     return folder;

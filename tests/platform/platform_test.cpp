@@ -103,6 +103,21 @@ TEST_F(PlatformRun, OpensOnlyWebLinks) {
     EXPECT_THAT(opened, ElementsAre("https://a.example/?b=1&c=2"));
 }
 
+TEST(Files, AnEmptyOrRelativeDataHomeIsTakenAsUnset) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / fmt::format("fennick-home-{}", getpid());
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.c_str(), 1);
+    for (const char* dataHome : {"", "relative/place"}) {
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        EXPECT_EQ(Files::GetUserDataFolder(), home / ".local/share/fennick") << "XDG_DATA_HOME=" << dataHome;
+    }
+    unsetenv("XDG_DATA_HOME");
+    oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
+    std::filesystem::remove_all(home);
+}
+
 TEST_F(PlatformRun, FilesRoundTripAndAFailedWriteLeavesNothingBehind) {
     const std::string bytes("a\0b\r\n", 5);
     EXPECT_TRUE(Files::Write(folder / "files/deep/one", "a longer first version"));
