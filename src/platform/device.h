@@ -1,12 +1,24 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "base/event.h"
+#include "base/ref.h"
 
 namespace fennick {
 
-/// The phone's browser and vibrator.
+/// How the player is asked for a picture.
+enum class PictureAsking {
+    /// The machine's own file dialog is open.
+    Dialog,
+    /// No dialog can open, so the next file dropped onto the window is the answer.
+    Drop,
+};
+
+/// The phone's browser, vibrator and picture gallery.
 class Device {
 public:
     /// A muted device raises its events and does nothing more.
@@ -20,6 +32,14 @@ public:
     /// Does nothing on a machine that cannot vibrate.
     void Vibrate(int milliseconds);
 
+    /// Asks the player for a picture file. `chosen` gets it on a later frame, or nothing when the dialog is cancelled;
+    /// it is dropped with its owner, or when it is asked again before it answers. A muted device opens no dialog.
+    PictureAsking PickPicture(const Owner& owner, std::function<void(std::optional<std::filesystem::path>)> chosen);
+    /// A picture is being asked for and has not been given.
+    bool IsPickingPicture() const { return picking.has_value(); }
+    /// For the platform: a file dropped onto the window, which answers a pick waiting for one.
+    void OnFileDropped(const std::filesystem::path& file);
+
     Event<std::string> onLinkOpened;
     /// With the milliseconds.
     Event<int> onVibrated;
@@ -29,8 +49,18 @@ private:
 
     bool Open(const std::string& address, bool orStore);
 
+    struct Picking {
+        PictureAsking asking;
+        Lifeline owner;
+        std::function<void(std::optional<std::filesystem::path>)> chosen;
+        /// Tells answers of an earlier dialog apart.
+        int number = 0;
+    };
+
     bool muted;
     std::unique_ptr<Vibrator> vibrator;
+    std::optional<Picking> picking;
+    int pickNumber = 0;
 };
 
 }  // namespace fennick

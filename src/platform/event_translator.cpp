@@ -57,6 +57,12 @@ std::optional<WindowEvent> EventTranslator::Translate(const SDL_Event& event) {
         case SDL_TEXTINPUT: return TextEvent{event.text.text};
         case SDL_WINDOWEVENT: return FromWindow(event.window);
         case SDL_QUIT: return QuitEvent{};
+        case SDL_DROPFILE: {
+            FileDroppedEvent dropped{std::filesystem::u8path(event.drop.file)};
+            SDL_free(event.drop.file);
+            return dropped;
+        }
+        case SDL_DROPTEXT: SDL_free(event.drop.file); return std::nullopt;
         default: return std::nullopt;
     }
 }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <cctype>
 #include <list>
 #include <thread>
 
@@ -52,7 +53,7 @@ HttpResponse Exchange(const HttpRequest& request, const std::stop_token& stop) {
 
     Download download{stop, request.maxBodyBytes};
     curl_easy_setopt(curl, CURLOPT_URL, request.address.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, request.local ? "file" : "http,https");
     if (request.port) curl_easy_setopt(curl, CURLOPT_PORT, long{*request.port});
     if (request.maxRedirects > 0) {
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -73,7 +74,10 @@ HttpResponse Exchange(const HttpRequest& request, const std::stop_token& stop) {
     if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (status / 100 != 2) return {.error = fmt::format("the server answered with status {}", status)};
+    // A file has no status to answer with.
+    if (!request.local && status / 100 != 2) {
+        return {.error = fmt::format("the server answered with status {}", status)};
+    }
     return {.body = std::move(download.body)};
 }
 
@@ -84,6 +88,16 @@ struct Worker {
 };
 
 }  // namespace
+
+std::string FileAddress(const std::filesystem::path& file) {
+    std::string address = "file://";
+    for (const unsigned char c : std::filesystem::absolute(file).generic_string()) {
+        const bool plain =
+            std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+        address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return address;
+}
 
 void Send(HttpRequest request, const Owner& owner, std::function<void(HttpResponse)> done) {
     // In this order, so that the workers end before the library does. A failure shows in `curl_easy_init`.

@@ -81,6 +81,8 @@ void Platform::Handle(const WindowEvent& event) {
         if (std::exchange(minimised, false)) onResume.Raise();
     } else if (std::holds_alternative<QuitEvent>(event)) {
         if (!std::exchange(quitRequested, true)) onQuitRequested.Raise();
+    } else if (const auto* dropped = std::get_if<FileDroppedEvent>(&event)) {
+        device->OnFileDropped(dropped->file);
     }
 }
 

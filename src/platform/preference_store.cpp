@@ -82,9 +82,10 @@ void PreferenceStore::Save() {
     if (!database || unsaved.empty()) return;
     try {
         database->Store(unsaved, values);
-        unsaved.clear();
+        const std::set<std::string> written = std::exchange(unsaved, {});
         if (failing) Log::Info("The save is being written again");
         failing = false;
+        for (const std::string& key : written) onWritten(key);
     } catch (const DatabaseError& error) {
         if (!failing) Log::Error("Cannot write to the save {} ({}); play goes on", file.string(), error.what());
         failing = true;

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "base/callback.h"
+
 namespace fennick {
 
 class Database;
@@ -35,6 +37,9 @@ public:
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
     void DeleteAll();
+
+    /// Told the key of each change once it is in the file, so that a watcher knows what a crash could not undo.
+    CallbackWith<const std::string&> onWritten;
 
 private:
     void Open();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <variant>
 
@@ -47,8 +48,13 @@ struct MinimiseEvent {};
 struct RestoreEvent {};
 struct QuitEvent {};
 
+/// A file was dropped onto the window.
+struct FileDroppedEvent {
+    std::filesystem::path file;
+};
+
 /// Something that the window reports, or that a test injects in its place.
-using WindowEvent =
-    std::variant<TouchEvent, KeyEvent, TextEvent, ResizeEvent, FocusLostEvent, MinimiseEvent, RestoreEvent, QuitEvent>;
+using WindowEvent = std::variant<TouchEvent, KeyEvent, TextEvent, ResizeEvent, FocusLostEvent, MinimiseEvent,
+                                 RestoreEvent, QuitEvent, FileDroppedEvent>;
 
 }  // namespace fennick

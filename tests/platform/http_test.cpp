@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <fstream>
 #include <future>
 
 #include "platform/platform_fixture.h"
@@ -21,9 +22,10 @@ TEST_F(HttpClient, OnlyAWholeTimelyAnswerOfTheRightSizeSucceeds) {
     const std::string host = server.Start(kPort);
     Start();
 
-    const auto fetch = [&](const std::string& address, std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
+    const auto fetch = [&](const std::string& address, std::chrono::milliseconds timeout = std::chrono::seconds(15),
+                           bool local = false) {
         std::string outcome;
-        Http::Send({.address = address, .port = kPort, .timeout = timeout, .maxBodyBytes = 100}, this,
+        Http::Send({.address = address, .port = kPort, .timeout = timeout, .maxBodyBytes = 100, .local = local}, this,
                    [&](const HttpResponse& response) { outcome = response.error.value_or(response.body); });
         EXPECT_TRUE(PollUntil([&] { return !outcome.empty(); }));
         return outcome;
@@ -33,6 +35,16 @@ TEST_F(HttpClient, OnlyAWholeTimelyAnswerOfTheRightSizeSucceeds) {
     EXPECT_EQ(fetch(host + "/large"), "the answer is too large");
     EXPECT_EQ(fetch(host + "/slow", std::chrono::milliseconds(50)), "Timeout was reached");
     EXPECT_EQ(fetch("file:///dev/null"), "Unsupported protocol");
+
+    // A local request reads a file, whatever its name, and nothing but a file.
+    const std::filesystem::path file = folder / "50% of a cat's #1 nap?.txt";
+    std::ofstream(file) << "zzz";
+    std::ofstream(folder / "large") << std::string(101, 'x');
+    const auto longest = std::chrono::seconds(15);
+    EXPECT_EQ(fetch(Http::FileAddress(file), longest, true), "zzz");
+    EXPECT_EQ(fetch(Http::FileAddress(folder / "large"), longest, true), "the answer is too large");
+    EXPECT_EQ(fetch(Http::FileAddress(folder / "gone"), longest, true), "Couldn't read a file:// file");
+    EXPECT_EQ(fetch(host + "/good", longest, true), "Unsupported protocol");
     testOver.set_value();
 }
 

@@ -209,6 +209,9 @@ TEST_F(ChaseRound, PauseHoldsEveryoneAndHomeLeadsToACleanLevel) {
         QuitToLobby();
         EXPECT_THAT(GetSceneNames(), ElementsAre("menu", "chase", "Level1"));
         EXPECT_THAT(Scenes::FindAll<Character>(), testing::IsEmpty());
+        // They would be handed to a player who is gone.
+        for (const char* bonus : {"Bonuses/Eye", "Bonuses/Invisible", "Bonuses/Stealth", "Bonuses/Weapon"})
+            EXPECT_FALSE(player.CanTouch(bonus)) << bonus;
         Play();
         EXPECT_EQ(Scenes::FindAll<Character>().size(), cast);
         ExpectToWalk();

@@ -28,6 +28,8 @@ struct QuestCase {
     void (*play)(QuestPlay&);
     /// Wins that a save remembers, which make the computer's bomb shorter.
     int computerWins = 0;
+    /// The player catches nobody: a catch would take away a bot that the row means to kill.
+    bool holdBack = false;
 };
 
 class QuestPlay : public ChaseTest {
@@ -41,6 +43,7 @@ public:
         player.Tap("Panel/Home");
         WaitForLobby();
         Play();
+        if (quest.holdBack) Me().SetCanKill(false);
         WaitFor("the mission", [] { return SideQuestManager::Instance->quests.at(0)->Object().IsActive(); });
         // The panel drops in a second later, and takes another to come to rest.
         RunSeconds(2);
@@ -256,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](QuestPlay& play) {
                       ASSERT_TRUE(play.player.WaitToSee("KILL ALL TERRORISTS IN THE OFFICE 0/3", 1));
                       for (const Ref<Character>& bot : ChaseTest::GetOpponents()) ChaseTest::Me().Kill(bot);
-                  }},
+                  },
+                  0, true},
         QuestCase{"CollectQuest", 13, kSeeker, kWin,
                   [](QuestPlay& play) { play.CollectEvery(CollectibleType::CollectQuest); }},
         QuestCase{"LetterQuest", 14, kHider, kWin,

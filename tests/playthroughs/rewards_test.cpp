@@ -1,8 +1,8 @@
 #include <chrono>
 
+#include "engine/scene/scenes.h"
 #include "game/screens/rewards/daily_gift.h"
 #include "game/screens/rewards/daily_reward_data.h"
-#include "game/screens/rewards/popup_show_rewards.h"
 #include "game/shell/records/player_data_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
@@ -143,6 +143,19 @@ TEST_F(Shops, TheSevenDayRewardPaysADayAtATimeFromUtcMidnightToMidnight) {
     EXPECT_EQ(PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::SKIN), 3);
     EXPECT_TRUE(PlayerDataManager::Instance->GetUnlockSkin(TypeEquipment::SKIN, 3));
     EXPECT_EQ(Tarvik::PlayerDataManager::GetDailyRewardData().DayIndex, 4);
+    player.Tap("CLAIM");
+    player.Tap("BACK");
+
+    // The skin is still worn after a restart, and the day's reward still counts as taken.
+    RestartAtSameTime(*this, platform);
+    SaveDisplayLevel(2);
+    StartTowardsLobby();
+    ASSERT_TRUE(player.WaitToSee("PLAY"));
+    EXPECT_FALSE(player.Sees("DAILY REWARD")) << "today's reward was taken before the restart";
+    EXPECT_EQ(PlayerDataManager::Instance->GetIdEquipSkin(TypeEquipment::SKIN), 3);
+    player.Tap("7 DAYS");
+    ASSERT_TRUE(player.WaitToSee("BACK"));
+    EXPECT_FALSE(player.Sees("CLAIM"));
 }
 
 TEST_F(Shops, TheSevenDayRewardStartsOverAfterTheSeventhDayAndAfterABadRecord) {
@@ -291,23 +304,26 @@ TEST_F(Shops, ClosingTheChestsForfeitsTheKeysLeft) {
     EXPECT_TRUE(player.CanTouch("Chest2/Closed")) << "the chest stays shut";
 }
 
-// Nothing in the game opens the track yet, so the test shows it as the scene data would.
+// No screen of the round opens the track, so a fixture over the lobby holds it behind a button.
 TEST_F(Shops, TheRewardTrackOffersItsItemOnTheLastStepAndMovesOnWhenItIsRefused) {
     Preferences::SetInt("CurrentRewardEndGame", 1);
     Preferences::SetInt("ProcessReceiveEndGame", 1);
     StartInLobby();
-    PopupShowRewards& track = *At<PopupShowRewards>("ChaseUi/Popups/RewardTrack");
-    track.Show(true);
+    const SceneRequest stand = Scenes::Load("reward_track", LoadMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return stand.IsDone(); }));
+    player.Tap("REWARD TRACK");
     ASSERT_TRUE(player.WaitToSee("66%")) << "two steps of the skin's three";
     EXPECT_FALSE(player.Sees("NEW REWARD!"));
     Screenshot("rewards_track");
     player.CheckLayout();
-    track.OnBackPressed();
+    player.Tap("Track/Panel/Close");
 
-    track.Show(true);
+    player.Tap("REWARD TRACK");
     ASSERT_TRUE(player.WaitToSee("100%"));
     ASSERT_TRUE(player.WaitToSee("NEW REWARD!", 2)) << "the last step offers the item";
+    RunSeconds(0.5f);
     Screenshot("rewards_track_offer");
+    player.CheckLayout();
     EXPECT_EQ(PlayerDataManager::Instance->GetProcessReceiveRewardEndGame(), 0);
     player.Tap("Buttons/Video");
     EXPECT_TRUE(player.Sees("NEW REWARD!")) << "no video is shown, so nothing is given";
@@ -316,9 +332,9 @@ TEST_F(Shops, TheRewardTrackOffersItsItemOnTheLastStepAndMovesOnWhenItIsRefused)
     EXPECT_FALSE(PlayerDataManager::Instance->GetUnlockSkin(TypeEquipment::SKIN, 1));
 
     // Past the end, the track starts again.
+    player.Tap("Track/Panel/Close");
     Preferences::SetInt("CurrentRewardEndGame", 99);
-    track.OnBackPressed();
-    track.Show(true);
+    player.Tap("REWARD TRACK");
     EXPECT_EQ(PlayerDataManager::Instance->GetCurrentIndexRewardEndGame(), 0);
 }
 

@@ -38,6 +38,7 @@ TEST_F(Shops, EachBonusIsFreeOnceAndThenOnlySounds) {
     EXPECT_EQ(At<Text>(std::string(kBonuses) + "Eye/Time")->text, "7") << "the eye counts down its ten seconds";
     EXPECT_FALSE(At<Button>(std::string(kBonuses) + "Eye")->interactable);
     Screenshot("bonuses_eye");
+    ScreenshotEachShape("bonuses_eye");
     player.CheckLayout();
     RunSeconds(7.5f);
     EXPECT_FALSE(At<EyeBonus>(std::string(kBonuses) + "Eye")->isActive);

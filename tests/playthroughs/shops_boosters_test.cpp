@@ -22,18 +22,24 @@ TEST_F(Shops, TheBoosterOfferWaitsForAFreeHandAndPausesThePlay) {
     ASSERT_TRUE(gauge.IsShow());
     RunSeconds(15);
     Screenshot("booster_gauge");
+    ScreenshotEachShape("booster_gauge");
     player.CheckLayout();
 
     RunSeconds(14);
     const TestPlayer::Finger finger = player.PressAt({640, 300});
     RunSeconds(2);
     EXPECT_FALSE(offer.IsShow()) << "a finger on the screen holds the offer back";
+    player.SetKey(Key::W, true);
     player.Lift(finger);
+    RunSeconds(1);
+    EXPECT_FALSE(offer.IsShow()) << "and so does a key held down";
+    player.SetKey(Key::W, false);
     RunFrames(2);
     ASSERT_TRUE(offer.IsShow());
     EXPECT_EQ(Time::GetScale(), 0) << "the offer pauses the play";
     RunSeconds(0.5f);
     Screenshot("booster_offer");
+    ScreenshotEachShape("booster_offer");
     player.CheckLayout();
     const float heldAt = gauge.currentTime;
     RunSeconds(1);

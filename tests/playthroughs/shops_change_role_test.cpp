@@ -1,11 +1,13 @@
 #include <set>
 
+#include "engine/ui/mask.h"
 #include "game/characters/actor/character.h"
 #include "game/data/roles/role.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/lobby/popup_choose_role.h"
 #include "game/screens/popups/popup_change_role.h"
 #include "game/shell/flow/game_manager.h"
+#include "game/world/quests/side_quest_manager.h"
 #include "support/shops_test.h"
 
 namespace fennick {
@@ -35,7 +37,9 @@ TEST_F(Shops, TheChangeRolePopupOffersAnimalsItemsAndPeopleFreshWeapons) {
     ui.OpenPopupChangeRole();
     RunSeconds(0.7f);
     EXPECT_EQ(Time::GetScale(), 0) << "the game pauses a moment after the popup opens";
+    EXPECT_TRUE(SideQuestManager::Instance->rectMask->IsEnabled()) << "the quest panel is cut to its place meanwhile";
     Screenshot("change_role_weapons");
+    ScreenshotEachShape("change_role_weapons");
     const std::vector<Role> second = Offered(popup);
     std::set<Role> seen(first.begin(), first.end());
     seen.insert(second.begin(), second.end());
@@ -46,6 +50,7 @@ TEST_F(Shops, TheChangeRolePopupOffersAnimalsItemsAndPeopleFreshWeapons) {
     EXPECT_EQ(popup.roleChosenItem, popup.roleChooserItems[1]);
     popup.OnVideoReward(0);
     EXPECT_FALSE(popup.IsShow());
+    EXPECT_FALSE(SideQuestManager::Instance->rectMask->IsEnabled());
     EXPECT_GT(Time::GetScale(), 0);
     const Role armed = second[1];
     EXPECT_EQ(Me().role, armed) << "the player takes up the chosen weapon";
@@ -61,6 +66,7 @@ TEST_F(Shops, TheChangeRolePopupOffersAnimalsItemsAndPeopleFreshWeapons) {
     ui.OpenPopupChangeRole();
     RunSeconds(0.7f);
     Screenshot("change_role_items");
+    ScreenshotEachShape("change_role_items");
     player.CheckLayout();
     EXPECT_TRUE(player.Sees("Shield")) << "an animal is offered items";
     player.Tap("No thanks");

@@ -52,6 +52,7 @@ TEST_F(Shops, TheWardrobeSellsAHatThatTheFigureThenWears) {
     EXPECT_EQ(Save().GetIdEquipSkin(TypeEquipment::HAT), 0);
     EXPECT_TRUE(player.CanTouch("Hats/View/Pages/1/1/Remove"));
     Screenshot("wardrobe_worn");
+    ScreenshotEachShape("wardrobe_worn");
 
     player.Tap("CharacterShop/Panel/Close");
     RunSeconds(0.4f);
@@ -100,6 +101,7 @@ TEST_F(Shops, TheWardrobesPagesSnapAndEveryTabAnswersATap) {
     EXPECT_EQ(shop.currentPet, chicken);
     EXPECT_TRUE(chicken->IsActive());
     Screenshot("wardrobe_pet");
+    ScreenshotEachShape("wardrobe_pet");
 
     // Skills: the page is filled like the others.
     player.Tap("Tabs/Skills");

@@ -30,10 +30,12 @@ TEST_F(Shops, TheLobbyOffersTheBoosterShopFromTheThirdLevel) {
     SaveDisplayLevel(kNamedLevel);
     StartInLobby();
     Screenshot("skill_shop_lobby");
+    ScreenshotEachShape("skill_shop_lobby");
     player.CheckLayout();
     player.Tap("Boosters");
     RunSeconds(0.4f);
     Screenshot("skill_shop_fresh");
+    ScreenshotEachShape("skill_shop_fresh");
     player.CheckLayout();
     for (const char* skill : {"Invisible", "Vision", "Freeze", "Speed"}) {
         const std::string row = std::string("ChaseUi/Popups/SkillShop/Panel/Content/") + skill;

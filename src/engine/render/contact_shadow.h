@@ -7,6 +7,8 @@ namespace fennick {
 class MeshRenderer;
 
 /// A soft blob on whatever is drawn below its object. It fades with height, and goes when the object's meshes do.
+/// With `onSurface` it is a blob shadow that something else lays on the ground: it lies flat across its own object's
+/// forward, at its place, and goes when the meshes of `caster` do.
 class ContactShadow : public FlatRenderer {
 public:
     static void Describe(Schema<ContactShadow>& schema);
@@ -20,6 +22,11 @@ public:
     float radius = 0;
     /// How dark its middle is, from 0 to 1.
     float strength = 0.35f;
+    /// Its shade; the alpha scales `strength`, so a clear colour hides it.
+    Color color{0.18f, 0.1f, 0.2f, 1};
+    bool onSurface = false;
+    /// Whose meshes cast it, and fit its radius: by default its own object.
+    Ref<SceneObject> caster;
 
 private:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <stb/stb_image.h>
 
+#include <array>
 #include <bit>
 #include <future>
 
@@ -89,24 +90,62 @@ std::unique_ptr<Texture> Texture::FromFileBytes(std::string bytes, std::string n
 }
 
 std::unique_ptr<Texture> Texture::FromPictureBytes(std::string_view bytes, std::string_view name) {
+    Pixels picture = DecodePicture(bytes, name, kLargestPictureSide);
+    std::unique_ptr<Texture> texture = Blank(picture.size);
+    texture->address = name;
+    texture->SetPixels({0, 0}, picture.size, picture.rgba);
+    return texture;
+}
+
+Pixels Texture::DecodePicture(std::string_view bytes, std::string_view name, int largestSide) {
     const bool isPng = bytes.starts_with("\x89PNG\r\n\x1a\n");
     const bool isJpeg = bytes.starts_with("\xff\xd8\xff");
     if (!isPng && !isJpeg) throw Error("{} is neither a PNG nor a JPEG", name);
+    // A small file can state a vast picture; its header is read first so that decoding it cannot exhaust memory.
+    const glm::ivec2 stated = FindStatedSize(bytes);
+    if (stated.x > kLargestPictureSide || stated.y > kLargestPictureSide) {
+        throw Error("the image {} is too large: {} by {} pixels", name, stated.x, stated.y);
+    }
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Image image(IMG_LoadTyped_RW(stream, 1, isPng ? "PNG" : "JPG"), &SDL_FreeSurface);
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!image || image->w == 0 || image->h == 0) throw Error("the image {} cannot be read: {}", name, IMG_GetError());
-    std::unique_ptr<Texture> texture = Blank({image->w, image->h});
-    texture->address = name;
-    std::vector<std::uint8_t> rows(kChannels * image->w * image->h);
-    for (int row = 0; row < image->h; ++row) {
-        const auto* source = static_cast<const std::uint8_t*>(image->pixels) + std::ptrdiff_t{row} * image->pitch;
-        std::copy_n(source, kChannels * image->w, &rows[kChannels * row * image->w]);
+    if (image->w > kLargestPictureSide || image->h > kLargestPictureSide) {
+        throw Error("the image {} is too large: {} by {} pixels", name, image->w, image->h);
     }
-    texture->SetPixels({0, 0}, texture->size, rows);
-    return texture;
+    const glm::ivec2 size{image->w, image->h};
+    const int side = std::max(1, largestSide);
+    const int larger = std::max(size.x, size.y);
+    const glm::ivec2 shrunk = larger <= side ? size : glm::max(glm::ivec2(1), size * side / larger);
+    // Each pixel of the result is the mean of the source pixels under it, weighted by alpha so that clear ones bring
+    // no colour.
+    Pixels result{shrunk, std::vector<std::uint8_t>(kChannels * shrunk.x * shrunk.y)};
+    for (int y = 0; y < shrunk.y; ++y) {
+        const int top = y * size.y / shrunk.y;
+        const int bottom = std::max(top + 1, (y + 1) * size.y / shrunk.y);
+        for (int x = 0; x < shrunk.x; ++x) {
+            const int left = x * size.x / shrunk.x;
+            const int right = std::max(left + 1, (x + 1) * size.x / shrunk.x);
+            std::array<double, kChannels> sum{};
+            for (int row = top; row < bottom; ++row) {
+                const auto* source =
+                    static_cast<const std::uint8_t*>(image->pixels) + std::ptrdiff_t{row} * image->pitch;
+                for (int column = left; column < right; ++column) {
+                    const std::uint8_t* pixel = source + kChannels * column;
+                    for (size_t c = 0; c < 3; ++c) sum[c] += pixel[c] * pixel[3];
+                    sum[3] += pixel[3];
+                }
+            }
+            std::uint8_t* target = &result.rgba[kChannels * (y * shrunk.x + x)];
+            const double count = static_cast<double>((bottom - top) * (right - left));
+            for (size_t c = 0; c < 3; ++c)
+                target[c] = sum[3] > 0 ? static_cast<std::uint8_t>(sum[c] / sum[3] + 0.5) : 0;
+            target[3] = static_cast<std::uint8_t>(sum[3] / count + 0.5);
+        }
+    }
+    return result;
 }
 
 Texture::~Texture() {

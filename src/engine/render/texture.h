@@ -10,6 +10,12 @@
 
 namespace fennick {
 
+/// Pixels of straight alpha, four bytes each, top row first.
+struct Pixels {
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> rgba;
+};
+
 /// A picture: content/images/<address> as .svg, .png or .jpg, or pixels made at run time. The uv origin is the top-left
 /// corner. It is decoded and handed to GL only when first drawn, so a run that draws nothing pays nothing.
 class Texture : public Asset {
@@ -21,6 +27,10 @@ public:
     static std::unique_ptr<Texture> FromFileBytes(std::string bytes, std::string name);
     /// Decodes at once, as a PNG or a JPEG only; bytes of any other kind, or broken ones, raise an `Error`.
     static std::unique_ptr<Texture> FromPictureBytes(std::string_view bytes, std::string_view name);
+    /// The same as pixels, shrunk to no more than `largestSide` across when it is larger, keeping its shape.
+    static Pixels DecodePicture(std::string_view bytes, std::string_view name, int largestSide);
+    /// A picture from files may state no more than this on either side; a larger one is refused before it is decoded.
+    static constexpr int kLargestPictureSide = 4096;
     ~Texture() override;
 
     glm::ivec2 GetSize() const;

@@ -2,9 +2,10 @@
 
 #include "engine/scene/values.h"
 
-/// Lets content name a component or data asset type. It goes in the type's .cpp file.
-#define CONTENT_TYPE(Type) \
-    [[maybe_unused]] static const bool k##Type##Registered = TypeRegistry::Add(typeid(Type), &TypeInfoOf<Type>)
+/// Lets content name a component or data asset type. It goes in the type's .cpp file, in the type's namespace.
+#define CONTENT_TYPE(Type)                                   \
+    [[maybe_unused]] static const bool k##Type##Registered = \
+        TypeRegistry::Add(typeid(Type), ContentNameOf<Type>(), &TypeInfoOf<Type>)
 
 namespace fennick {
 
@@ -112,9 +113,19 @@ private:
     TypeInfo& type;
 };
 
+/// What content calls a type: its own name, or `T::kContentName` for a type whose name another type has too.
+template <class T>
+std::string ContentNameOf() {
+    if constexpr (requires { T::kContentName; }) {
+        return std::string(T::kContentName);
+    } else {
+        return TypeName(typeid(T));
+    }
+}
+
 template <class T, class Described>
 TypeInfo BuildTypeInfo(void (*describe)(Schema<Described>&)) {
-    TypeInfo type{.name = TypeName(typeid(T))};
+    TypeInfo type{.name = ContentNameOf<T>()};
     Schema<T> schema(type);
     if constexpr (std::same_as<T, Described>) {
         describe(schema);

@@ -77,9 +77,9 @@ Registry& GetRegistry() {
 
 }  // namespace
 
-bool Add(const std::type_info& type, const TypeInfo& (*describe)()) {
-    if (!GetRegistry().byName.emplace(TypeName(type), describe).second) {
-        throw Error("two content types are called {}", TypeName(type));
+bool Add(const std::type_info& type, const std::string& name, const TypeInfo& (*describe)()) {
+    if (!GetRegistry().byName.emplace(name, describe).second) {
+        throw Error("two content types are called {}", name);
     }
     return GetRegistry().byType.emplace(type, describe).second;
 }

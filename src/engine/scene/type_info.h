@@ -84,7 +84,7 @@ struct TypeInfo {
 namespace TypeRegistry {
 
 /// Returns true, so that it can initialise a static.
-bool Add(const std::type_info& type, const TypeInfo& (*describe)());
+bool Add(const std::type_info& type, const std::string& name, const TypeInfo& (*describe)());
 const TypeInfo* Find(const std::string& name);
 const TypeInfo* Find(const std::type_info& type);
 

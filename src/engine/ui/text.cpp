@@ -77,6 +77,7 @@ void Text::Describe(Schema<Text>& schema) {
     schema.Field("wrap", &Text::wrap);
     schema.Field("rich", &Text::rich);
     schema.Field("hug", &Text::hug);
+    schema.Field("cut", &Text::cut);
     schema.Field("outline", &Text::outline);
     schema.Field("outlineWidth", &Text::outlineWidth);
 }
@@ -115,18 +116,39 @@ void Text::Arrange() {
 Rect Text::SetIn(const Rect& rect) {
     Vec2 room = rect.GetSize();
     if (hug) room[wrap ? 1 : 0] = kInfinity;
-    Inputs now{text, room, fontSize, minFontSize, align.pivot.x, wrap, rich};
+    Inputs now{text, room, fontSize, minFontSize, align.pivot.x, wrap, rich, cut};
     if (inputs != now) {
         inputs = std::move(now);
         parsed = RichText::Parse(text, fontSize, rich);
         const float smallest = std::max(minFontSize, kSmallestFontSize) / fontSize;
-        for (float scale = 1;; scale = std::max(scale * kShrinkStep, smallest)) {
+        float scale = 1;
+        for (;; scale = std::max(scale * kShrinkStep, smallest)) {
             block = TextBlock::Set(parsed.letters, scale, wrap ? room.x : kInfinity, align.pivot.x);
             if ((block.FitsIn(room) && !block.splitsWord) || scale <= smallest || fontSize <= 0) break;
         }
+        if (cut && !block.FitsIn(room)) Cut(room, scale);
     }
     const Vec2 corner = rect.min + (rect.GetSize() - block.size) * align.pivot;
     return {corner, corner + block.size};
+}
+
+void Text::Cut(Vec2 room, float scale) {
+    if (parsed.letters.empty()) return;
+    const auto setStart = [&](size_t count) {
+        std::vector<Letter> start(parsed.letters.begin(), parsed.letters.begin() + static_cast<std::ptrdiff_t>(count));
+        while (!start.empty() && (start.back().code == U' ' || start.back().code == U'\n')) start.pop_back();
+        Letter dot{.code = U'.', .size = parsed.letters[count > 0 ? count - 1 : 0].size};
+        dot.color = parsed.letters[count > 0 ? count - 1 : 0].color;
+        start.insert(start.end(), 3, dot);
+        return TextBlock::Set(start, scale, wrap ? room.x : kInfinity, align.pivot.x);
+    };
+    // A text from elsewhere may be very long, so the place to cut is halved in on.
+    size_t fits = 0;
+    for (size_t tooLong = parsed.letters.size(); tooLong - fits > 1;) {
+        const size_t middle = fits + (tooLong - fits) / 2;
+        (setStart(middle).FitsIn(room) ? fits : tooLong) = middle;
+    }
+    block = setStart(fits);
 }
 
 void Text::Paint(Painter& painter) {

@@ -10,7 +10,7 @@ class Text : public Graphic {
 public:
     static void Describe(Schema<Text>& schema);
 
-    /// What a reader sees: the text without its tags.
+    /// What a reader sees: the text without its tags, whole even where it is cut.
     const std::string& GetPlainText();
     /// The part of the element's own space that the letters take.
     Rect GetTextRect();
@@ -28,6 +28,8 @@ public:
     bool rich = true;
     /// Makes the element as large as the text: as wide, or as high when it wraps.
     bool hug = false;
+    /// When even the smallest size spills over, the end gives way to an ellipsis: for texts that come from elsewhere.
+    bool cut = false;
     /// No outline while it is clear.
     Color outline = kClear;
     /// A fraction of the font size.
@@ -41,13 +43,15 @@ private:
         std::string text;
         Vec2 room;
         float fontSize, minFontSize, align;
-        bool wrap, rich;
+        bool wrap, rich, cut;
     };
 
     void Arrange() override;
     void Paint(Painter& painter) override;
     /// Brings the block up to date for this rectangle, and returns where it lies.
     Rect SetIn(const Rect& rect);
+    /// Sets the longest start of the text that fits with an ellipsis after it.
+    void Cut(Vec2 room, float scale);
 
     std::optional<Inputs> inputs;
     RichText parsed;

@@ -70,5 +70,28 @@ TEST_F(Texts, WrapsShrinksAndFindsItsLinks) {
     EXPECT_FALSE(text->Fits());
 }
 
+TEST_F(Texts, ATextThatCannotFitEndsInAnEllipsisWhenItMayBeCut) {
+    LoadYaml(R"(
+- Canvas: {}
+  children:
+    - {name: Line, Element: {size: [200, 30]}, Text: {fontSize: 24, minFontSize: 20, cut: true}}
+    - {name: Lines, Element: {size: [200, 60]}, Text: {fontSize: 24, minFontSize: 20, wrap: true, cut: true}}
+)");
+    const auto lettersOf = [this](const std::string& path) {
+        const Ref<Text> text = At<Text>(path);
+        EXPECT_TRUE(text->Fits()) << path << ": " << text->text.size();
+        return text->GetTextRect();
+    };
+    // A short text stands as it is; a long one, or a huge one from a server, is cut to what the room holds.
+    for (const std::string& words :
+         {std::string("Moss Garden"), std::string("Fly paper planes over custard seas"), std::string(200000, 'W')}) {
+        At<Text>("**/Line")->text = At<Text>("**/Lines")->text = words;
+        EXPECT_LE(lettersOf("**/Line").GetSize().x, 201);
+        EXPECT_LE(lettersOf("**/Lines").GetSize().y, 61);
+    }
+    At<Text>("**/Lines")->text = "Fly paper planes over custard seas and land on pudding islands";
+    EXPECT_GT(lettersOf("**/Lines").GetSize().y, 40) << "two lines are used before cutting";
+}
+
 }  // namespace
 }  // namespace fennick

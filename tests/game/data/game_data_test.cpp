@@ -64,7 +64,10 @@ TEST(Difficulty, GrowsFromLevelTwoUpToItsCap) {
 }
 
 TEST_F(GameData, EveryRoleHasAnIconAndARecordThatSuitsItsWeapon) {
-    EXPECT_EQ(Assets::Load<DataTexture>("icons")->ListIconRoles.size(), EnumValues<Role>().size());
+    // Roles are offered side by side, so no two may look alike.
+    const std::vector<Ref<Texture>>& icons = Assets::Load<DataTexture>("icons")->ListIconRoles;
+    EXPECT_EQ(icons.size(), EnumValues<Role>().size());
+    EXPECT_EQ(std::set(icons.begin(), icons.end()).size(), icons.size());
     for (const Role role : EnumValues<Role>()) {
         SCOPED_TRACE(ToString(role));
         const Ref<RoleData> record = Assets::Load<RoleData>("roles#" + ToString(role));

@@ -1,17 +1,21 @@
 #include "engine/effects/sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/contact_shadow.h"
 #include "engine/render/see_through_pass.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
+#include "game/characters/actor/health.h"
 #include "game/data/roles/role.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/hud/compass.h"
 #include "game/screens/hud/congratulation.h"
+#include "game/screens/hud/minimap_item.h"
 #include "game/screens/hud/radar.h"
 #include "game/screens/hud/render_controller.h"
+#include "game/screens/hud/shadow_manager.h"
 #include "game/screens/hud/ui_leaderboard.h"
 #include "game/screens/hud/ui_tracker.h"
 #include "game/screens/lobby/name_util.h"
@@ -38,6 +42,17 @@ protected:
     }
     static const std::string& PraiseWords() { return Praise().caption->text; }
     static float BannerScale() { return Praise().image->Object().GetLocalScale().x; }
+
+    /// A run starts in the first level, so the way to another is home from the pause screen and back.
+    void PlayLevel(int number) {
+        SaveLevelRecord({.level = number, .displayLevel = number});
+        StartPlaying();
+        player.Tap("Hud/Pause");
+        player.Tap("Panel/Home");
+        WaitForLobby();
+        Play();
+        RunSeconds(1.5f);
+    }
 };
 
 TEST_F(ChaseHud, PraisesThePlayersOwnCatchesOnceAFrame) {
@@ -361,26 +376,173 @@ TEST_F(ChaseHud, TheMinimapFollowsThePlayerAndRevealsEnemiesOnlyWhileTheyAreShow
     EXPECT_EQ(dotOf(Me())->color, yellow);
     EXPECT_EQ(dotOf(ally)->color, green);
 
-    // No level places a whole-map view yet, so this one stands in for it.
-    const Ref<Camera> overview = Level().Object().FindChild("SeeThrough")->Add<Camera>();
-    overview->SetEnabled(false);
-    overview->orthographic = true;
-    overview->orthographicSize = 23;
-    overview->Object().SetPosition({4, 30, -6});
-    Level().bigRadarCamera = overview;
+    // A tap on the minimap shows the whole floor from over the level's view, and closing gives the old size back.
     Camera& radarCamera = *radar.RadarCamera;
     const float ownSize = radarCamera.orthographicSize;
-    EventBroker::GetInstance()->EmitOpenBigRadar();
+    const Camera& overview = *Level().bigRadarCamera;
+    const Ref<SceneObject> bigRadar = Game().uiController->Object().FindChild("**/BigRadar");
+    player.Tap("Minimap/Open");
     RunFrames(3);
-    EXPECT_FLOAT_EQ(radarCamera.orthographicSize, 23);
-    EXPECT_FLOAT_EQ(radarCamera.GetPosition().x, 4);
-    EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, -6);
+    ASSERT_TRUE(bigRadar->IsActive());
+    EXPECT_FALSE(radar.rectPlayerTransform->Object().IsActive());
+    EXPECT_FLOAT_EQ(radarCamera.orthographicSize, overview.orthographicSize);
+    EXPECT_FLOAT_EQ(radarCamera.GetPosition().x, overview.GetPosition().x);
+    EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, overview.GetPosition().z);
     EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 3, 0.05f);
     Screenshot("hud_big_radar");
-    EventBroker::GetInstance()->EmitCloseBigRadar();
+    for (const PixelSize& size : {PixelSize(1280, 960), PixelSize(1680, 720)}) {
+        platform->Inject(ResizeEvent{size});
+        RunFrames(2);
+        // The screens are laid out anew, but the camera stays over the map.
+        EXPECT_FLOAT_EQ(radarCamera.GetPosition().x, overview.GetPosition().x);
+        EXPECT_FLOAT_EQ(radarCamera.GetPosition().z, overview.GetPosition().z);
+        Screenshot(fmt::format("hud_big_radar_{}x{}", size.x, size.y));
+    }
+    platform->Inject(ResizeEvent{PixelSize(1280, 720)});
+    player.CheckLayout();
+    player.Tap("BigRadar/Close");
     RunFrames(1);
+    EXPECT_FALSE(bigRadar->IsActive());
+    EXPECT_TRUE(radar.rectPlayerTransform->Object().IsActive());
     EXPECT_EQ(radarCamera.orthographicSize, ownSize);
     EXPECT_NEAR(radarCamera.GetPosition().y, Me().GetPosition().y + 1, 0.05f);
+}
+
+// Left open, the whole map must not outlive the round, nor keep the minimap's camera at its size.
+TEST_F(ChaseHud, TheMapAndCompassArePutAwayWhenTheRoundEndsAndComeBackOnARevive) {
+    StartPlaying(kFirstHiderRound);
+    RunSeconds(1.5f);
+    SceneObject& screens = Game().uiController->Object();
+    const Ref<SceneObject> minimap = screens.FindChild("**/Minimap");
+    const Ref<SceneObject> compass = screens.FindChild("**/Hud/Compass");
+    const Ref<SceneObject> bigRadar = screens.FindChild("**/BigRadar");
+    Camera& radarCamera = *minimap->Find<RadarController>()->RadarCamera;
+    const float ownSize = radarCamera.orthographicSize;
+    ASSERT_TRUE(minimap->IsActive() && compass->IsActive());
+    player.Tap("Minimap/Open");
+    RunFrames(2);
+    ASSERT_TRUE(bigRadar->IsActive());
+
+    GetCaught();
+    ASSERT_EQ(Level().Result, LevelResult::Lose);
+    for (const Ref<SceneObject>& shown : {minimap, compass, bigRadar}) EXPECT_FALSE(shown->IsActive()) << shown->name;
+    EXPECT_FALSE(radarCamera.Object().IsActive());
+    EXPECT_EQ(radarCamera.orthographicSize, ownSize);
+
+    player.Tap("Revive");
+    WaitForState(GameState::IN_GAME);
+    EXPECT_TRUE(minimap->IsActive() && compass->IsActive());
+    EXPECT_FALSE(bigRadar->IsActive());
+    EXPECT_TRUE(radarCamera.Object().IsActive());
+    player.Tap("Minimap/Open");
+    RunFrames(1);
+    EXPECT_TRUE(bigRadar->IsActive());
+}
+
+TEST_F(ChaseHud, ACribIsLitNearAndPointedToFromAfarUntilTheWholeMapIsOpen) {
+    PlayLevel(4);
+    const Ref<SceneObject> crib = Scenes::FindObject("Nursery/CribWindow");
+    const MinimapItem& item = *crib->Find<MinimapItem>();
+    const auto placeAt = [&](float distance) {
+        crib->SetPosition(Me().GetPosition() + Vec3(distance, 2, 0));
+        RunFrames(1);
+    };
+    placeAt(49);
+    EXPECT_TRUE(item.lightObj->IsActive());
+    EXPECT_FALSE(item.arrow->IsActive());
+    Screenshot("hud_crib_light");
+
+    // The arrow bobs round the rim, toward the crib.
+    placeAt(51);
+    ASSERT_TRUE(item.arrow->IsActive());
+    EXPECT_FALSE(item.lightObj->IsActive());
+    float nearest = 99, farthest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 offset = Flat(item.arrow->GetPosition() - Me().GetPosition());
+        nearest = std::min(nearest, length(offset)), farthest = std::max(farthest, length(offset));
+        EXPECT_GT(offset.x, 0);
+        RunFrames(1);
+    }
+    EXPECT_GE(nearest, 49.3f - 0.01f);
+    EXPECT_LE(farthest, 50.7f + 0.01f);
+    EXPECT_GT(farthest - nearest, 0.5f);
+
+    // The whole map holds it back; closing it before level 5 lets it out again.
+    player.Tap("Minimap/Open");
+    EXPECT_FALSE(item.arrow->IsActive());
+    player.Tap("BigRadar/Close");
+    RunFrames(1);
+    EXPECT_TRUE(item.arrow->IsActive());
+}
+
+TEST_F(ChaseHud, FromLevelFiveACribsArrowWaitsForTheEnemiesOrTheLastBaby) {
+    PlayLevel(5);
+    const Ref<SceneObject> crib = Scenes::FindObject("Nursery/CribWindow");
+    const MinimapItem& item = *crib->Find<MinimapItem>();
+    crib->SetPosition(Me().GetPosition() + Vec3(0, 2, 60));
+    RunFrames(1);
+    EXPECT_FALSE(item.arrow->IsActive());
+    EXPECT_TRUE(item.lightObj->IsActive());
+
+    EventBroker& broker = *EventBroker::GetInstance();
+    broker.EmitOpenBigRadar();
+    broker.EmitCloseBigRadar();
+    RunFrames(1);
+    EXPECT_FALSE(item.arrow->IsActive()) << "closing the map alone lets no arrow out";
+    broker.EmitShowEnemy();
+    RunFrames(1);
+    EXPECT_TRUE(item.arrow->IsActive());
+    broker.EmitHideEnemy();
+    RunFrames(1);
+    EXPECT_FALSE(item.arrow->IsActive());
+    broker.EmitUpdateBabyDaddyCount(1, 2);
+    RunFrames(1);
+    EXPECT_FALSE(item.arrow->IsActive());
+    broker.EmitUpdateBabyDaddyCount(0, 2);
+    RunFrames(1);
+    EXPECT_TRUE(item.arrow->IsActive());
+    EXPECT_TRUE(item.IsShowEnemy);
+}
+
+TEST_F(ChaseHud, ABlobShadowLiesOnTheFloorUnderItsCharacterAndGoesWithItsDeath) {
+    StartPlaying();
+    RunSeconds(1.5f);
+    // The nearest, who is in sight at the start.
+    std::vector<Ref<Character>> others = Level().characters;
+    std::erase(others, Ref<Character>(Me()));
+    const auto byDistance = [](const Ref<Character>& a, const Ref<Character>& b) {
+        return distance(a->GetPosition(), Me().GetPosition()) < distance(b->GetPosition(), Me().GetPosition());
+    };
+    const Ref<Character> pet = *std::ranges::min_element(others, byDistance);
+    ShadowManager& shadow = *pet->Object().FindChild("Shadow")->Find<ShadowManager>();
+    ASSERT_TRUE(shadow.hit);
+    EXPECT_NEAR(shadow.GetPosition().y, shadow.hit->point.y + 0.1f, 1e-3f);
+    EXPECT_NEAR(shadow.GetPosition().x, pet->GetPosition().x, 1e-3f);
+    EXPECT_NEAR(shadow.GetPosition().z, pet->GetPosition().z, 1e-3f);
+    // Flat on the floor: the blob's axis is the floor's normal.
+    EXPECT_NEAR(dot(shadow.Object().GetForward(), kUp), 1, 1e-3f);
+    // On the open floor in front of the player, to be seen.
+    const Vec3 ahead = Normalized(Flat(Camera::GetMain()->Object().GetForward()));
+    pet->Object().SetPosition(Me().GetPosition() + ahead * 6.f);
+    RunFrames(3);
+    Screenshot("hud_blob_shadow");
+
+    // Lifted above the floor, it stays on the floor; out of reach of the ray, it stays where it last was.
+    const Vec3 ground = shadow.GetPosition();
+    pet->Object().SetPosition(pet->GetPosition() + Vec3(0, 3, 0));
+    RunFrames(1);
+    EXPECT_NEAR(shadow.GetPosition().y, ground.y, 1e-3f);
+    const Vec3 lastHit = shadow.hit->point;
+    pet->Object().SetPosition(pet->GetPosition() + Vec3(0, 30, 0));
+    RunFrames(1);
+    EXPECT_EQ(shadow.hit->point, lastHit);
+    EXPECT_NEAR(shadow.GetPosition().y, ground.y, 1e-3f);
+
+    const Color shade = shadow.sprite->color;
+    pet->Find<Health>()->TakeDamage(1e6f, {});
+    EXPECT_EQ(shadow.sprite->color.a, 0);
+    shadow.EnableShadow();
+    EXPECT_EQ(shadow.sprite->color, shade);
 }
 
 }  // namespace

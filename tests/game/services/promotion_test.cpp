@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/render/texture.h"
+#include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "game/services/promotion/app_info_item.h"
 #include "game/services/promotion/more_game_panel.h"
@@ -71,11 +72,13 @@ public:
     ~Promotion() override { held = false; }
 
     static std::string App(const std::string& package, const std::string& name, const std::string& creative,
-                           int type = 0, int version = 1, const std::string& url = "") {
+                           int type = 0, int version = 1, const std::string& url = "",
+                           const std::string& description = "Free to play") {
         return fmt::format(
-            R"({{"Version": {}, "Id": 7, "PackageName": "{}", "Name": "{}", "Description": "Free to play",
+            R"({{"Version": {}, "Id": 7, "PackageName": "{}", "Name": "{}", "Description": "{}",
             "Url": "{}", "Creative": "{}", "Type": {}}})",
-            version, package, name, url.empty() ? "https://store.example/app?id=" + package : url, creative, type);
+            version, package, name, description, url.empty() ? "https://store.example/app?id=" + package : url,
+            creative, type);
     }
     void Serve(const std::vector<std::string>& apps) {
         document = R"({"PackageName": "example.fennick.game", "App": [)";
@@ -174,6 +177,8 @@ TEST_F(Promotion, AGoodServerDealsTheAppsNotInstalledAndATapOpensTheStore) {
     EXPECT_EQ(CountLogged("use file from cache"), 0);
     panel->Object().SetActive(true);
     RunSeconds(13);
+    // The kept files are read off the main thread, which may take a few frames more on a busy machine.
+    ASSERT_TRUE(Await([&] { return CountLogged("use file from cache") >= 2 && Shown().size() == 2; }));
     EXPECT_EQ(CountLogged("use file from cache"), 2);
     EXPECT_THAT(Shown(), testing::ElementsAre("Moss Garden", "Pudding Pilots"));
 
@@ -186,8 +191,10 @@ TEST_F(Promotion, AGoodServerDealsTheAppsNotInstalledAndATapOpensTheStore) {
 }
 
 TEST_F(Promotion, TheWinScreenShowsTheAppsBesideThePrizeAndTheirStoreLinksOpen) {
+    // The server's texts may be longer than a tile holds.
     Serve({App("example.pudding_pilots", "Pudding Pilots", Art("penguin.png")),
-           App("example.moss_garden", "Moss Garden", Art("cake.png"))});
+           App("example.moss_garden", "Moss Garden and the Sleepy Snails", Art("cake.png"), 0, 1, "",
+               "Grow a garden of moss, ferns and sleepy snails, then trade its seeds with your friends")});
     StandIns::Current().settings.promotionHost = host;
     StartPlaying();
     Level().EndGame(LevelResult::Win);
@@ -207,7 +214,7 @@ TEST_F(Promotion, TheWinScreenShowsTheAppsBesideThePrizeAndTheirStoreLinksOpen) 
 
     std::vector<std::string> opened;
     platform->GetDevice().onLinkOpened.Add(&Level(), [&](const std::string& link) { opened.push_back(link); });
-    player.Tap("Moss Garden");
+    player.Tap("Moss Garden and the Sleepy Snails");
     EXPECT_THAT(opened,
                 testing::ElementsAre(testing::StartsWith("https://store.example/app?id=example.moss_garden&c=")));
     EXPECT_TRUE(player.Sees("YOU WIN!"));
@@ -225,6 +232,14 @@ TEST_F(Promotion, ALaterRunStartsFromTheCacheOnlineOrNotAndANewVersionDownloadsA
     EXPECT_EQ(listRequests, 1);
     EXPECT_EQ(creativeRequests["banner.png"], 1);
     EXPECT_GE(CountLogged("use file from cache"), 2);
+
+    // A kept picture that no longer reads leaves its tile waiting, and is not fetched in its stead.
+    ASSERT_TRUE(Files::Write(options.dataFolder / "AppPromotion/Image/example.pudding_pilots7", "not a picture"));
+    Restart();
+    Open(false);
+    ASSERT_TRUE(Await([&] { return CountLogged("cache load error.") == 1 && Shown().size() == 1; }));
+    EXPECT_THAT(Shown(), testing::ElementsAre("Moss Garden"));
+    EXPECT_EQ(creativeRequests["banner.png"], 1);
 
     // The server now says the banner changed: the picture comes again and replaces the kept one.
     Serve({App("example.pudding_pilots", "Pudding Pilots", Art("cake.png"), 0, 2)});
@@ -270,6 +285,7 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
         {"a redirect on the web", App("example.k", "K", Art("passed_on.png")), true, "AppPromotion/Image/example.k7"},
         {"a missing creative", App("example.h", "H", Art("gone.png")), false},
         {"a gif", App("example.i", "I", Art("cake.png"), 1), false},
+        {"a kind of creative it does not know", App("example.j", "J", Art("cake.png"), 5), false},
         {"a package name that climbs out", App("../../../escaped", "Climber", Art("cake.png")), true},
         {"a package name with a slash", App("example/../../x", "Slasher", Art("cake.png")), true},
         {"a package name that is a double dot", App("..", "Dots", Art("cake.png")), true},
@@ -284,6 +300,11 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
         ASSERT_TRUE(Await([&] { return listRequests > 0 && tiles[0]->GetConfig(); }));
         Settle();
         EXPECT_EQ(Shown().size(), item.shown ? 1u : 0u);
+        // A tile with nothing on show is no hidden button either.
+        std::vector<std::string> opened;
+        platform->GetDevice().onLinkOpened.Add(panel, [&](const std::string& link) { opened.push_back(link); });
+        player.TapAt(tiles[0]->Object().Find<Element>()->GetScreenRect().GetCenter());
+        EXPECT_EQ(opened.size(), item.shown ? 1u : 0u);
         EXPECT_TRUE(item.kept.empty() || std::filesystem::exists(options.dataFolder / item.kept)) << item.kept;
         for (const std::string& file : Files()) {
             if (before.contains(file) || file.starts_with(PreferenceStore::kFileName)) continue;

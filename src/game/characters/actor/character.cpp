@@ -31,6 +31,8 @@ namespace fennick {
 
 void Character::Describe(Schema<Character>& schema) {
     schema.Field("jumpHeight", &Character::jumpHeight);
+    schema.Field("OnRevive", &Character::OnRevive);
+    schema.Field("OnRenew", &Character::OnRenew);
     schema.Required("firstPersonAnimator", &Character::firstPersonAnimator);
     schema.Required("thirdPersonAnimator", &Character::thirdPersonAnimator);
     schema.Field("firstPersonAnimatorController", &Character::firstPersonAnimatorController);

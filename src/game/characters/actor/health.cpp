@@ -7,6 +7,7 @@ namespace fennick {
 void Health::Describe(Schema<Health>& schema) {
     schema.Field("maxHealth", &Health::maxHealth);
     schema.Field("invincible", &Health::invincible);
+    schema.Field("OnDie", &Health::OnDie);
 }
 
 void Health::OnFirstFrame() { currentHealth = maxHealth; }

@@ -16,7 +16,7 @@ constexpr int kEmptyHandedSkill = 3;
 
 }  // namespace
 
-void ChaseBehaviour::Aim(const Ref<Character>& target) {
+void ChaseAim::Aim(const Ref<Character>& target) {
     Target = target;
     StartTime = Time::GetGameTime();
 }

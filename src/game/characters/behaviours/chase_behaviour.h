@@ -1,20 +1,14 @@
 #pragma once
 
 #include "game/characters/behaviours/agent_behaviour.h"
+#include "game/characters/behaviours/chase_aim.h"
 
 namespace fennick {
 
 /// Runs after a target with the weapon at the ready, once it has had a moment to react.
-class ChaseBehaviour : public AgentBehaviour {
+class ChaseBehaviour : public AgentBehaviour, public ChaseAim {
 public:
     using AgentBehaviour::AgentBehaviour;
-
-    Ref<Character> Target;
-    /// The game time at which the target was chosen.
-    float StartTime = 0;
-
-    /// For the transitions that lead here.
-    void Aim(const Ref<Character>& target);
 
     void OnStart() override;
     void TickFrame() override;

@@ -3,8 +3,10 @@
 #include "base/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/characters/actor/character.h"
+#include "game/characters/actor/character_weapon_manager.h"
 #include "game/data/roles/role_data.h"
 #include "game/shell/flow/game_manager.h"
+#include "game/weapons/arms/raycast_weapon.h"
 
 namespace fennick {
 namespace {
@@ -41,6 +43,13 @@ void GunAttackBehaviour::TickFrame() {
     CollectPickups();
 }
 
-void GunAttackBehaviour::OnExit() { agent->drivesRotation = true; }
+void GunAttackBehaviour::OnExit() {
+    agent->drivesRotation = true;
+    if (RaycastWeapon* gun = GetGun()) gun->ClearTargetedCharacters();
+}
+
+RaycastWeapon* GunAttackBehaviour::GetGun() const {
+    return dynamic_cast<RaycastWeapon*>(character->characterWeaponManager->weapon.get());
+}
 
 }  // namespace fennick

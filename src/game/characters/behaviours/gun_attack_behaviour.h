@@ -5,6 +5,8 @@
 
 namespace fennick {
 
+class RaycastWeapon;
+
 /// A gunner that stands and shoots: after a moment to react it stops, turns toward its target and lets the weapon fire.
 class GunAttackBehaviour : public AgentBehaviour {
 public:
@@ -15,6 +17,9 @@ public:
     void OnExit() override;
 
     Ref<Character> Target;
+
+    /// The weapon in the slot, when it is a gun.
+    RaycastWeapon* GetGun() const;
 
 private:
     void Move() override {}

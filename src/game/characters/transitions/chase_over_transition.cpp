@@ -4,14 +4,21 @@
 #include "engine/scene/time.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/behaviours/chase_behaviour.h"
+#include "game/characters/movers/ai_chaser.h"
 
 namespace fennick {
 
 ChaseOverTransition::ChaseOverTransition(ChaseBehaviour& start, CharacterBehaviour& end)
-    : Transition(start, end), chaser(start), senses(start.character) {}
+    : ChaseOverTransition(start, end, start) {}
+
+ChaseOverTransition::ChaseOverTransition(AIChaser& start, CharacterBehaviour& end)
+    : ChaseOverTransition(start, end, start) {}
+
+ChaseOverTransition::ChaseOverTransition(CharacterBehaviour& start, CharacterBehaviour& end, ChaseAim& chaser)
+    : Transition(start, end), chaser(chaser), senses(start.character) {}
 
 bool ChaseOverTransition::IsConditionFullfilled() {
-    if (!IsTargetExist() || !Senses::Notices(*chaser.Target) || !chaser.character->CanKill()) return true;
+    if (!IsTargetExist() || !Senses::Notices(*chaser.Target) || !start.character->CanKill()) return true;
     if (!gate.IsOpen()) return false;
     if (IsTargetObstructed() && whileObstructed.Spend()) return true;
     return !IsTargetWithinHearingRadius() && whileOutOfRange.Spend();

@@ -5,12 +5,15 @@
 
 namespace fennick {
 
+class AIChaser;
+class ChaseAim;
 class ChaseBehaviour;
 
 /// Ends a chase whose target is gone or overlooked, or has been out of sight or of earshot for long enough.
 class ChaseOverTransition : public Transition {
 public:
     ChaseOverTransition(ChaseBehaviour& start, CharacterBehaviour& end);
+    ChaseOverTransition(AIChaser& start, CharacterBehaviour& end);
 
     bool IsConditionFullfilled() override;
     bool IsTargetExist() const;
@@ -19,6 +22,8 @@ public:
     bool IsTargetWithinHearingRadius() const;
 
 private:
+    ChaseOverTransition(CharacterBehaviour& start, CharacterBehaviour& end, ChaseAim& chaser);
+
     /// A random span that is used up a frame at a time, over as many chases as it takes, and then drawn afresh.
     class Patience {
     public:
@@ -30,7 +35,7 @@ private:
         float secondsLeft;
     };
 
-    ChaseBehaviour& chaser;
+    ChaseAim& chaser;
     Senses senses;
     Patience whileObstructed;
     Patience whileOutOfRange;

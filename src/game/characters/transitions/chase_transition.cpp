@@ -2,13 +2,18 @@
 
 #include "game/characters/actor/character.h"
 #include "game/characters/behaviours/chase_behaviour.h"
+#include "game/characters/movers/ai_chaser.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
 
 namespace fennick {
 
-ChaseTransition::ChaseTransition(CharacterBehaviour& start, ChaseBehaviour& end)
-    : Transition(start, end), chase(end), senses(start.character) {
+ChaseTransition::ChaseTransition(CharacterBehaviour& start, ChaseBehaviour& end) : ChaseTransition(start, end, end) {}
+
+ChaseTransition::ChaseTransition(CharacterBehaviour& start, AIChaser& end) : ChaseTransition(start, end, end) {}
+
+ChaseTransition::ChaseTransition(CharacterBehaviour& start, CharacterBehaviour& end, ChaseAim& chase)
+    : Transition(start, end), chase(chase), senses(start.character) {
     EventBroker::GetInstance()->OnCombat.Add(this, &ChaseTransition::OnCombatHandler);
 }
 

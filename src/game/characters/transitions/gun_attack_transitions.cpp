@@ -6,6 +6,7 @@
 #include "game/characters/behaviours/gun_attack_behaviour.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/shell/events/event_broker.h"
+#include "game/weapons/arms/raycast_weapon.h"
 
 namespace fennick {
 
@@ -27,11 +28,11 @@ GunAttackOverTransition::GunAttackOverTransition(GunAttackBehaviour& start, Char
 
 bool GunAttackOverTransition::IsConditionFullfilled() {
     const Character& self = *start.character;
-    // An empty slot has no magazine to fire from, so the attack is over as soon as it begins.
-    if (self.characterWeaponManager->IsNull()) return true;
-    const auto* gun = dynamic_cast<const GunData*>(self.dataRole.Get());
-    if (gun && attack.Target &&
-        DistanceSquared(self.GetPosition(), attack.Target->GetPosition()) > gun->range * gun->range) {
+    // Without a gun there is no magazine to fire from, so the attack is over as soon as it begins.
+    const RaycastWeapon* gun = attack.GetGun();
+    if (!gun || gun->CurrentBulletCount <= 0) return true;
+    const float range = gun->GetGunData().range;
+    if (attack.Target && DistanceSquared(self.GetPosition(), attack.Target->GetPosition()) > range * range) {
         return true;
     }
     time -= Time::GetDelta();

@@ -68,6 +68,8 @@ void Bonus::OnFirstFrame() {
     add(game.prepareStartGameState, std::make_unique<BonusPreStart>(game.prepareStartGameState, *this));
     add(game.reviveGameState, std::make_unique<BonusPreStart>(game.reviveGameState, *this));
     add(game.endGameState, std::make_unique<BonusEndGame>(game.endGameState, *this));
+    // A level quit from the pause screen never ends, and its player is gone by the time the lobby shows.
+    add(game.lobbyGameState, std::make_unique<BonusEndGame>(game.lobbyGameState, *this));
 
     SetupAds();
     Hide();

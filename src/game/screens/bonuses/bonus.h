@@ -30,7 +30,7 @@ public:
         Ref<Bonus> bonus;
     };
 
-    /// Takes it away when the level is over.
+    /// Takes it away when the level is over or left.
     class BonusEndGame : public FSMAction {
     public:
         BonusEndGame(const Ref<FSMState>& owner, Bonus& bonus) : FSMAction(owner, bonus), bonus(&bonus) {}

@@ -18,8 +18,9 @@ namespace {
 /// How quickly the gauge catches up with the time, a second.
 constexpr float kFillCatchUp = 10;
 
-bool IsAnyFingerDown() {
-    return std::ranges::any_of(Input::GetTouches(), [](const Touch& touch) { return !touch.IsOver(); });
+bool IsAnythingHeld() {
+    return std::ranges::any_of(Input::GetTouches(), [](const Touch& touch) { return !touch.IsOver(); }) ||
+           std::ranges::any_of(EnumValues<Key>(), Input::IsHeld);
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ void UIBoosterIngame::OnFrame() {
     for (const Ref<Image>& image : progressImgs) {
         image->fillAmount += (ratio - image->fillAmount) * std::clamp(delta * kFillCatchUp, 0.0f, 1.0f);
     }
-    // A finger on the screen is busy playing: the offer waits until it lets go.
-    if (currentTime >= duration && !IsAnyFingerDown()) {
+    // A finger on the screen or a key held down is busy playing: the offer waits until it lets go.
+    if (currentTime >= duration && !IsAnythingHeld()) {
         currentTime = 0;
         GameManager::Instance->uiController->OpenPopupBooster();
     }

@@ -25,6 +25,7 @@
 #include "game/screens/rewards/lucky_wheel.h"
 #include "game/screens/rewards/popup_chest_key.h"
 #include "game/screens/rewards/popup_reward_end_game.h"
+#include "game/screens/rewards/popup_show_rewards.h"
 #include "game/screens/rewards/ui_daily_reward.h"
 #include "game/screens/shops/shop_character.h"
 #include "game/screens/shops/ui_shop_event.h"
@@ -83,6 +84,7 @@ void UiController::Describe(Schema<UiController>& schema) {
     schema.Field("LuckeyWheel", &UiController::LuckeyWheel);
     schema.Operation("OpenLuckyWheel", &UiController::OpenLuckyWheel);
     schema.Field("PopupChestKey", &UiController::PopupChestKey);
+    schema.Field("PopupShowRewards", &UiController::PopupShowRewards);
     schema.Operation("OpenUiShowRole", &UiController::OpenUiShowRole);
     schema.Operation("ShowPlayerHUD", &UiController::ShowPlayerHUD);
     schema.Operation("OpenReloadGunMinigame", &UiController::OpenReloadGunMinigame);

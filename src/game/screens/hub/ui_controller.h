@@ -31,6 +31,7 @@ class UiTop;
 class UiLeaderBoardIngame;
 class UiWin;
 class PopupChestKey;
+class PopupShowRewards;
 class LuckyWheel;
 class UIDailyReward;
 struct RewardEndGame;
@@ -60,6 +61,8 @@ public:
     Ref<fennick::UIDailyReward> UIDailyReward;
     Ref<LuckyWheel> LuckeyWheel;
     Ref<fennick::PopupChestKey> PopupChestKey;
+    /// The reward track; no flow of the round opens it.
+    Ref<fennick::PopupShowRewards> PopupShowRewards;
     Ref<SceneObject> PopupNotiNoInternet;
     Ref<Button> PauseButton;
     Ref<fennick::UIPauseGame> UIPauseGame;

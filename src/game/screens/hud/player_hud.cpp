@@ -4,10 +4,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
+#include "game/characters/actor/character_weapon_manager.h"
 #include "game/characters/actor/health.h"
 #include "game/data/roles/enum_uti.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/level/level_manager.h"
+#include "game/weapons/arms/raycast_weapon.h"
 
 namespace fennick {
 
@@ -32,11 +34,20 @@ void PlayerHUD::OnFirstFrame() {
 void PlayerHUD::Init() {
     playerHealth = LevelManager::Instance->player->GetHealth();
     UpdateHealth(*playerHealth);
-    gunMagazineSection->SetActive(false);
+    gunMagazineSection->SetActive(EnumUti::IsGunner(LevelManager::Instance->player->role));
+    TakePlayerWeapon();
+}
+
+void PlayerHUD::TakePlayerWeapon() {
+    const Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    playerWeapon = player ? dynamic_cast<RaycastWeapon*>(player->characterWeaponManager->weapon.get()) : nullptr;
 }
 
 void PlayerHUD::OnFrame() {
     if (playerHealth) UpdateHealth(*playerHealth);
+    if (playerWeapon && gunMagazineSection->IsActiveSelf()) {
+        UpdateGunLoad(playerWeapon->CurrentBulletCount, playerWeapon->MaxBulletCount);
+    }
 }
 
 void PlayerHUD::UpdateHealth(const Health& health) {
@@ -52,7 +63,9 @@ void PlayerHUD::UpdateGunLoad(int currentBulletCount, int capacity) {
 }
 
 void PlayerHUD::Character_OnRoleChanged(const Ref<Character>& character, Role role) {
-    if (character->IsPlayer()) gunMagazineSection->SetActive(EnumUti::IsGunner(role));
+    if (!character->IsPlayer()) return;
+    gunMagazineSection->SetActive(EnumUti::IsGunner(role));
+    TakePlayerWeapon();
 }
 
 }  // namespace fennick

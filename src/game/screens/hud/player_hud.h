@@ -7,6 +7,7 @@ namespace fennick {
 class Character;
 class Health;
 class Image;
+class RaycastWeapon;
 class Text;
 enum class Role;
 
@@ -32,6 +33,10 @@ private:
     Ref<Image> gunLoadImg;
     Ref<Text> gunLoadTxt;
     Ref<Health> playerHealth;
+    /// The player's gun, or none.
+    Ref<RaycastWeapon> playerWeapon;
+
+    void TakePlayerWeapon();
 };
 
 }  // namespace fennick

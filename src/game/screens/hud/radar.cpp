@@ -33,7 +33,13 @@ void FollowPlayer::Describe(Schema<FollowPlayer>& schema) { schema.Field("isFoll
 
 void FollowPlayer::OnAfterFrame() {
     constexpr Vec3 kAbove{0, 1, 0};
-    if (!isFollowing || !GameManager::Instance || !LevelManager::Instance) return;
+    if (!isFollowing) {
+        if (!heldAt) heldAt = Object().GetPosition();
+        Object().SetPosition(*heldAt);
+        return;
+    }
+    heldAt.reset();
+    if (!GameManager::Instance || !LevelManager::Instance) return;
     if (GameManager::Instance->GameStateController->CurrentGameState != GameState::IN_GAME) return;
     if (const Ref<Character>& player = LevelManager::Instance->player)
         Object().SetPosition(player->GetPosition() + kAbove);

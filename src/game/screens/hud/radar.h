@@ -21,6 +21,9 @@ public:
 
 private:
     void OnAfterFrame() override;
+
+    /// Where it was left when it stopped following. It rides on a screen, whose layout would carry it off the map.
+    std::optional<Vec3> heldAt;
 };
 
 /// The minimap: the radar camera's picture with the player's arrow turning as the camera does, and the big radar mode.

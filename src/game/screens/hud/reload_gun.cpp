@@ -5,8 +5,11 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "game/characters/actor/character.h"
+#include "game/characters/actor/character_weapon_manager.h"
 #include "game/data/roles/role.h"
+#include "game/shell/level/level_manager.h"
 #include "game/shell/sound/sound_manager.h"
+#include "game/weapons/arms/raycast_weapon.h"
 
 namespace fennick {
 
@@ -46,6 +49,12 @@ void ReloadGun::ShowProgress(float progress) {
 
 void ReloadGun::OnFrame() {
     if (value < 1) return;
+    const Ref<Character> player = LevelManager::Instance ? LevelManager::Instance->player : nullptr;
+    if (player && IsGunner(*player)) {
+        if (auto* gun = dynamic_cast<RaycastWeapon*>(player->characterWeaponManager->weapon.get())) {
+            gun->ReloadMagazine(0);
+        }
+    }
     SoundManager::GetInstance()->PlayGunReloadSound();
     OnBackPressed();
 }

@@ -5,12 +5,14 @@
 #include "base/random.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
+#include "engine/ui/mask.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/actor/character_weapon_manager.h"
 #include "game/data/roles/enum_uti.h"
 #include "game/screens/lobby/popup_choose_role.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
+#include "game/weapons/arms/raycast_weapon.h"
 #include "game/world/quests/side_quest_manager.h"
 
 namespace fennick {
@@ -49,6 +51,9 @@ std::vector<Role> PopupChangeRole::GetPool() {
 
 void PopupChangeRole::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
+    if (SideQuestManager::Instance && SideQuestManager::Instance->rectMask) {
+        SideQuestManager::Instance->rectMask->SetEnabled(isShow);
+    }
     GameManager& game = *GameManager::Instance;
     if (!isShow) {
         game.IsPause = false;
@@ -107,7 +112,10 @@ void PopupChangeRole::OnClickBtnNoThanks() {
 
 void PopupChangeRole::OnVideoReward(int /*x*/) {
     Show(false, true);
-    if (roleChosenItem) LevelManager::Instance->player->characterWeaponManager->SwitchWeapon(roleChosenItem->role);
+    if (!roleChosenItem) return;
+    CharacterWeaponManager& slot = *LevelManager::Instance->player->characterWeaponManager;
+    slot.SwitchWeapon(roleChosenItem->role);
+    if (auto* gun = dynamic_cast<RaycastWeapon*>(slot.weapon.get())) gun->SetOriginalDamageBareme();
 }
 
 }  // namespace fennick

@@ -37,6 +37,13 @@ void DailyRewardContent::Describe(Schema<DailyRewardContent>& schema) {
 
 namespace Tarvik {
 
+CONTENT_TYPE(PlayerDataManager);
+
+void PlayerDataManager::Describe(Schema<PlayerDataManager>& schema) {
+    schema.Required("DailyRewardContent", &PlayerDataManager::DailyRewardContent);
+    schema.Field("OnChangeGold", &PlayerDataManager::OnChangeGold);
+}
+
 DailyRewardData PlayerDataManager::GetDailyRewardData() {
     const std::string text = Preferences::GetText(kKey);
     if (!text.empty()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "engine/scene/component.h"
 #include "game/data/shop/data_lucky_wheel.h"
 
 namespace fennick {
@@ -37,15 +38,27 @@ public:
 
 namespace Tarvik {
 
-/// The seven-day reward's record, stored as JSON under "DATA_DAILY_REWARD". Days change at midnight UTC.
-class PlayerDataManager {
+/// The seven-day reward's store: its record, JSON under "DATA_DAILY_REWARD", and the seven days' rewards. Days change
+/// at midnight UTC. The chase scene holds one.
+class PlayerDataManager : public Component {
 public:
+    static constexpr char kContentName[] = "Tarvik::PlayerDataManager";
+    static inline Ref<PlayerDataManager> Instance;
+    static void Describe(Schema<PlayerDataManager>& schema);
+
     /// A missing, unreadable or out-of-range record is a first start, and is stored as such at once.
     static DailyRewardData GetDailyRewardData();
     static void SaveDailyRewardData(DailyRewardData data);
     static bool IsReceivedDailyReward();
     /// Today's reward is received: the next one comes at the next UTC midnight, on the next day of the row.
     static void SetReceiveDailyReward();
+
+    Ref<fennick::DailyRewardContent> DailyRewardContent;
+    /// Kept for content to bind to; no code raises it.
+    Event<> OnChangeGold;
+
+private:
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace Tarvik

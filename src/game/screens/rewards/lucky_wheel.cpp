@@ -122,8 +122,8 @@ void ItemFreeReward::Init(const RewardEndGame& data) {
         }
     }
     imgBg->texture = listSprBg.at(isPending ? 1 : 0);
-    // The item itself is a surprise until it is granted.
-    icon->texture = isPending ? Icons().IconCoin : GetItemIcon(Icons(), data);
+    // The item itself stays a surprise: the bar shows only where the prizes are.
+    icon->texture = Icons().IconCoin;
     Find<Element>()->SetOffset({WidthBar * static_cast<float>(data.NumberWin) / LuckyWheel::kBarSpins, 10});
 }
 
@@ -292,6 +292,8 @@ Sequence LuckyWheel::WatchVideo() {
 void LuckyWheel::OnRewardVideo(int x) {
     if (x > 0 || isShow) StartRotateWheel(false);
 }
+
+Vec3 LuckyWheel::CalculateAngle(int indexPrize) { return {0, 0, -45.0f * static_cast<float>(indexPrize) - 1800}; }
 
 void LuckyWheel::OnBackPressed() {
     UICanvas::OnBackPressed();

@@ -66,6 +66,10 @@ public:
     void OnClickBtnVideoSpin();
     void OnRewardVideo(int x);
     void OnBackPressed() override;
+    /// The angle of a spin of five turns that ends on the slot; the spin itself takes its own way round.
+    static Vec3 CalculateAngle(int indexPrize);
+    /// The video spin's button looks the same whatever the day's count, so this has nothing to lay out.
+    void SetLayoutBtnVideoSpin() {}
 
 private:
     void OnFirstFrame() override;

@@ -39,8 +39,8 @@ void UIDailyRewardItem::Describe(Schema<UIDailyRewardItem>& schema) {
     });
 }
 
-void UIDailyRewardItem::Init(const DailyRewardContent& content, int day, int state) {
-    data = content.ListDataRewrds.at(day - 1);
+void UIDailyRewardItem::Init(int day, int state) {
+    data = Tarvik::PlayerDataManager::Instance->DailyRewardContent->ListDataRewrds.at(day - 1);
     textDay->text = fmt::format("DAY {0}", day);
     textCoin->SetActive(false);
     const DataTexture& icons = *PlayerDataManager::Instance->dataTexture;
@@ -71,7 +71,6 @@ void UIDailyRewardItem::SetToNormalBackground() { imageBackground->texture = spr
 
 void UIDailyReward::Describe(Schema<UIDailyReward>& schema) {
     schema.Extends<UICanvas>();
-    schema.Required("DailyRewardContent", &UIDailyReward::DailyRewardContent);
     schema.Required("listDailyRewardItems", &UIDailyReward::listDailyRewardItems);
     schema.Required("buttonFree", &UIDailyReward::buttonFree);
     schema.Required("buttonX2", &UIDailyReward::buttonX2);
@@ -96,12 +95,12 @@ void UIDailyReward::Init() {
     for (int day = 1; day <= std::ssize(listDailyRewardItems); ++day) {
         UIDailyRewardItem& item = *listDailyRewardItems[day - 1];
         if (day < currentDayIndex) {
-            item.Init(*DailyRewardContent, day, kClaimed);
+            item.Init(day, kClaimed);
         } else if (day == currentDayIndex) {
-            item.Init(*DailyRewardContent, day, received ? kClaimed : kToday);
+            item.Init(day, received ? kClaimed : kToday);
             buttonX2->SetActive(!received && item.GetData().Type == TypeGift::GOLD);
         } else {
-            item.Init(*DailyRewardContent, day, kToCome);
+            item.Init(day, kToCome);
         }
     }
 }

@@ -16,7 +16,7 @@ class UIDailyRewardItem : public Component {
 public:
     static void Describe(Schema<UIDailyRewardItem>& schema);
 
-    void Init(const DailyRewardContent& content, int day, int state);
+    void Init(int day, int state);
     void InitState(int state);
     void SetToNormalBackground();
 
@@ -56,7 +56,6 @@ private:
     void OnCreate() override;
     UIDailyRewardItem& Today() const;
 
-    Ref<fennick::DailyRewardContent> DailyRewardContent;
     std::vector<Ref<UIDailyRewardItem>> listDailyRewardItems;
     Ref<Button> buttonFree;
     Ref<Button> buttonX2;

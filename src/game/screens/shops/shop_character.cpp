@@ -85,16 +85,26 @@ void ShopCharacter::Show(bool isShown, bool /*isHideMain*/) {
     stage->SetActive(isShow);
     GameManager::Instance->uiController->UiMainLobby->Object().SetActive(!isShow);
     if (!isShow) return;
-    camera.orthographicSize = previewSize;
     PlaceStage();
     Init();
 }
 
-// The figure rides with the camera, which the lobby moves about the room.
+void ShopCharacter::OnFrame() {
+    if (isShow) PlaceStage();
+}
+
+// The figure rides with the camera, which the lobby moves about the room. On a screen narrower than 16:9 the camera
+// sees more, so that the figure keeps its share of the width beside the panel and its feet stay where they were.
 void ShopCharacter::PlaceStage() {
-    if (stage->GetParent().Get() != &MainCamera().Object()) {
-        stage->SetParent(&MainCamera().Object(), Keep::LocalPose);
+    Camera& camera = MainCamera();
+    if (stage->GetParent().Get() != &camera.Object()) {
+        stage->SetParent(&camera.Object(), Keep::LocalPose);
     }
+    if (!stageAt) stageAt = stage->GetLocalPosition();
+    constexpr float kWidestFit = 16.0f / 9;
+    const float widen = std::max(1.0f, kWidestFit / camera.GetAspect());
+    camera.orthographicSize = previewSize * widen;
+    stage->SetLocalPosition({stageAt->x, stageAt->y * widen, stageAt->z});
 }
 
 void ShopCharacter::OnBackPressed() {

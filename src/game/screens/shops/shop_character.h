@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <vector>
 
@@ -93,6 +95,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
     void ReloadLayout(TypeTabShopCharacter tab, bool isRestPosTab);
     Ref<SceneObject> CreatePet(int id);
     Sequence RepeatPetAction();
@@ -101,8 +104,10 @@ private:
 
     /// The figure and its pets, which the camera sees only while the shop is open.
     Ref<SceneObject> stage;
-    /// Half of the height that the camera sees while the shop is open.
+    /// Half of the height that the camera sees while the shop is open, on a screen of 16:9 or wider.
     float previewSize = 1.3f;
+    /// The stage's place before it is fitted to the screen's shape.
+    std::optional<Vec3> stageAt;
     JobHandle petActions;
 };
 

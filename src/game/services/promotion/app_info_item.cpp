@@ -90,6 +90,7 @@ void AppInfoItem::LoadInfo(const PromotionConfig& info, TypeMoreGamePanel _typeM
 
 void AppInfoItem::LoadData() {
     if (!config || nowState != State::None || !Object().IsActive()) return;
+    // A gif, or a kind not known here, is never decoded as something else.
     switch (config->Type) {
         case CreativeType::Video: PlayVideo(); break;
         case CreativeType::Image: LoadImage(); break;
@@ -97,21 +98,36 @@ void AppInfoItem::LoadData() {
     }
 }
 
-void AppInfoItem::Download(std::function<void(std::string)> received, std::function<void(std::string)> failed) {
+void AppInfoItem::Fetch(HttpRequest request, std::function<void(std::string)> received,
+                        std::function<void(std::string)> failed) {
     // A new load, or a new app, drops whatever answer this one was waiting for.
     load = std::make_unique<Tracked>();
-    if (!PromotionList::IsWebAddress(config->Creative)) {
-        failed(fmt::format("{} is not a web address", config->Creative));
-        return;
-    }
-    const bool isVideo = config->Type == CreativeType::Video;
-    HttpRequest request{.address = config->Creative,
-                        .timeout = kDownloadTime,
-                        .maxBodyBytes = isVideo ? kLargestVideo : kLargestPicture,
-                        .maxRedirects = kRedirects};
     Http::Send(std::move(request), *load, [received, failed](const HttpResponse& response) {
         response.error ? failed(*response.error) : received(response.body);
     });
+}
+
+size_t AppInfoItem::GetLargestCreative() const {
+    return config->Type == CreativeType::Video ? kLargestVideo : kLargestPicture;
+}
+
+void AppInfoItem::Download(std::function<void(std::string)> received, std::function<void(std::string)> failed) {
+    if (!PromotionList::IsWebAddress(config->Creative)) {
+        load.reset();
+        failed(fmt::format("{} is not a web address", config->Creative));
+        return;
+    }
+    Fetch({.address = config->Creative,
+           .timeout = kDownloadTime,
+           .maxBodyBytes = GetLargestCreative(),
+           .maxRedirects = kRedirects},
+          std::move(received), std::move(failed));
+}
+
+void AppInfoItem::ReadCache(const std::filesystem::path& path, std::function<void(std::string)> received,
+                            std::function<void(std::string)> failed) {
+    Fetch({.address = Http::FileAddress(path), .maxBodyBytes = GetLargestCreative(), .local = true},
+          std::move(received), std::move(failed));
 }
 
 void AppInfoItem::Store(const std::filesystem::path& path, const std::string& bytes) {
@@ -134,15 +150,19 @@ void AppInfoItem::LoadImage() {
     nowState = State::Loading;
     const bool safe = PromotionList::IsSafePackageName(config->PackageName);
     if (safe && std::filesystem::exists(ImagePath()) && GetVersion() == config->Version) {
-        try {
-            const std::optional<std::string> bytes = Files::Read(ImagePath());
-            if (!bytes) throw Error("the file cannot be read");
-            auto texture = Texture::FromPictureBytes(*bytes, ImagePath().string());
-            Log::Info("use file from cache");
-            OnLoadImageComplete(std::move(texture));
-        } catch (const Error& error) {
-            Log::Error("cache load error.\n{}", error.what());
-        }
+        // A cache that cannot be read keeps the tile loading until it is dealt another app.
+        ReadCache(
+            ImagePath(),
+            [this](std::string bytes) {
+                try {
+                    auto texture = Texture::FromPictureBytes(bytes, ImagePath().string());
+                    Log::Info("use file from cache");
+                    OnLoadImageComplete(std::move(texture));
+                } catch (const Error& error) {
+                    Log::Error("cache load error.\n{}", error.what());
+                }
+            },
+            [](std::string error) { Log::Error("cache load error.\n{}", error); });
         return;
     }
     Log::Info("nowState {}", nowState);
@@ -204,7 +224,9 @@ void AppInfoItem::PlayVideo() {
         Log::Info("cache exist Version {}", GetVersion());
         if (GetVersion() == config->Version) {
             Log::Info("Use cache file {}", VideoPath().string());
-            ShowVideo(Files::Read(VideoPath()).value_or(""));
+            ReadCache(
+                VideoPath(), [this](std::string bytes) { ShowVideo(std::move(bytes)); },
+                [](std::string error) { Log::Error("File load error.\n{}", error); });
             return;
         }
     }

@@ -11,6 +11,7 @@
 
 namespace fennick {
 
+struct HttpRequest;
 class Image;
 class Text;
 class Texture;
@@ -53,7 +54,14 @@ private:
     /// Keeps the creative in its file, when its name is safe to write.
     void Store(const std::filesystem::path& path, const std::string& bytes);
     bool ShowVideo(std::string bytes);
+    /// Owns the answer through `load`.
+    void Fetch(HttpRequest request, std::function<void(std::string bytes)> received,
+               std::function<void(std::string error)> failed);
+    size_t GetLargestCreative() const;
     void Download(std::function<void(std::string bytes)> received, std::function<void(std::string error)> failed);
+    /// Reads a kept creative off the main thread.
+    void ReadCache(const std::filesystem::path& path, std::function<void(std::string bytes)> received,
+                   std::function<void(std::string error)> failed);
 
     Ref<SceneObject> gAds;
     Ref<Image> Icon;

@@ -38,9 +38,10 @@ PromotionConfig ReadApp(const Json& json) {
     Read(json, "Platform", app.Platform);
     Read(json, "Url", app.Url);
     Read(json, "Creative", app.Creative);
+    // A kind that this build does not know is kept as its number: the tile then shows nothing rather than guess.
     int type = 0;
     Read(json, "Type", type);
-    app.Type = type == 1 ? CreativeType::Gif : type == 2 ? CreativeType::Video : CreativeType::Image;
+    app.Type = static_cast<CreativeType>(type);
     return app;
 }
 

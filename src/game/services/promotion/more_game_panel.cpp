@@ -9,6 +9,7 @@
 #include "engine/scene/schema.h"
 #include "game/services/promotion/app_info_item.h"
 #include "platform/http.h"
+#include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/services/reachability_service.h"
 #include "platform/services/service_settings.h"
@@ -34,9 +35,15 @@ std::string EscapeQuery(std::string_view text) {
     return escaped;
 }
 
+/// Apart from the game's random source, since the list comes whenever the network brings it. Seeded as the game is,
+/// so that each start deals a new pick while a seeded run deals the same.
 std::mt19937& Dealer() {
-    static PerRun<std::mt19937> dealer;
-    return *dealer;
+    static PerRun<std::optional<std::mt19937>> dealer;
+    if (!*dealer) {
+        const std::optional<std::uint32_t> seed = Platform::Current().GetOptions().seed;
+        dealer->emplace(seed ? *seed : std::random_device()());
+    }
+    return **dealer;
 }
 
 }  // namespace

@@ -188,6 +188,10 @@ void SoundManager::PlayObjectBrokenSound(Vec3 position) {
     Audio::PlayAt(soundData->ObjectBroken, position, fxSound->volume);
 }
 
+void SoundManager::PlayHumanDieSoundAt(Vec3 position) {
+    if (!soundData->AudiosHumanDie.empty()) Audio::PlayAt(soundData->AudiosHumanDie.front(), position, fxSound->volume);
+}
+
 void SoundManager::PlaySleepSound(const Character& sleeper) {
     sleeper.audioSource->loop = true;
     PlayFxSound(soundData->SleepSound, sleeper.audioSource);

@@ -90,6 +90,8 @@ public:
     void PlaySoundZombieTransformation(Source audioSource);
     void PlaySoundZombieDie(Source audioSource);
     void PlayObjectBrokenSound(Vec3 position);
+    /// The first of the people's cries, where a fright is put an end to.
+    void PlayHumanDieSoundAt(Vec3 position);
     /// Leaves the sleeper's source looping.
     void PlaySleepSound(const Character& sleeper);
     void PlayDeadSound(bool isHuman, Source audioSource);

@@ -155,10 +155,6 @@ void CaptureWeapon::Craddle(Ref<Character> victim) {
     EventBroker::GetInstance()->EmitFinishCaptureEvent(character, victim);
 }
 
-void CaptureWeapon::OnObjectBroken() {
-    const SceneObject& eye = GetEye();
-    SimplePool::Spawn(PrefabStorage::Instance->KillerSlash, eye.GetPosition() + eye.GetForward(),
-                      LookRotation(-eye.GetForward()));
-}
+void CaptureWeapon::OnObjectBroken() { SpawnSlashAtEye(); }
 
 }  // namespace fennick

@@ -1,6 +1,7 @@
 #include "game/weapons/arms/cone_fov_weapon.h"
 
 #include "game/characters/actor/character.h"
+#include "game/characters/appearance/perspective_camera.h"
 #include "game/characters/appearance/skin_changer.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/role.h"
@@ -103,6 +104,12 @@ void ConeFOVWeapon::DestroyBreakableObjects() {
         SoundManager::GetInstance()->PlayObjectBrokenSound(prop->GetPosition());
         prop->Destroy();
     }
+}
+
+void ConeFOVWeapon::SpawnSlashAtEye() const {
+    const SceneObject& eye = character->perspectiveCamera->Object();
+    SimplePool::Spawn(PrefabStorage::Instance->KillerSlash, eye.GetPosition() + eye.GetForward(),
+                      LookRotation(-eye.GetForward()));
 }
 
 }  // namespace fennick

@@ -34,6 +34,8 @@ protected:
     /// No look is taken, and no attack starts, while this holds.
     virtual bool IsBusy() const { return false; }
     virtual void OnObjectBroken() {}
+    /// A slash one step ahead of the holder's eyes, facing them.
+    void SpawnSlashAtEye() const;
 
 private:
     bool IsFairGame(const Ref<Character>& target) const;

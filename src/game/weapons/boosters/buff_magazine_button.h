@@ -11,7 +11,9 @@ public:
     static void Describe(Schema<BuffMagazineButton>& schema);
 
     /// This booster costs no turn.
-    void Apply() {}
+    void Apply() { Buff(); }
+    /// A full and larger magazine for the player's gun. Without a gun nothing happens.
+    void Buff();
 
 private:
     void OnEnable() override;

@@ -12,6 +12,7 @@
 #include "game/shell/pools/simple_pool.h"
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/utilities/list_ulti.h"
+#include "game/weapons/arms/raycast_weapon.h"
 #include "game/weapons/models/weapon_user.h"
 
 namespace fennick {
@@ -82,6 +83,9 @@ bool WeaponPicker::CanBeTakenBy(const Character& character) const {
 
 void WeaponPicker::GiveTo(Character& character) {
     character.characterWeaponManager->SwitchWeapon(role);
+    if (auto* gun = dynamic_cast<RaycastWeapon*>(character.characterWeaponManager->weapon.get())) {
+        gun->SetOriginalDamageBareme();
+    }
     SoundManager::GetInstance()->PlayFxSound(SoundManager::Other::WeaponTake, character.audioSource);
     OnPickedUp.Raise(this);
     SimplePool::Despawn(Object());

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/mask.h"
 #include "game/shell/records/player_data_manager.h"
 #include "game/world/quests/side_quest.h"
 
@@ -14,6 +15,7 @@ void SideQuestManager::Describe(Schema<SideQuestManager>& schema) {
     schema.Required("quests", &SideQuestManager::quests);
     schema.Required("beginTween", &SideQuestManager::beginTween);
     schema.Required("endTween", &SideQuestManager::endTween);
+    schema.Field("rectMask", &SideQuestManager::rectMask);
     schema.AfterLoad(&SideQuestManager::CheckContent);
 }
 

@@ -6,6 +6,7 @@
 
 namespace fennick {
 
+class Mask;
 class SideQuest;
 
 /// Starts the level's mission, which is the first of its quests, and slides its panel in.
@@ -25,6 +26,8 @@ public:
 
     std::vector<Ref<SideQuest>> quests;
     int currentQuest = 0;
+    /// Cuts the quest panels to the quests' own rectangle while a popup lies over the level; off otherwise.
+    Ref<Mask> rectMask;
 
 private:
     void OnCreate() override;
