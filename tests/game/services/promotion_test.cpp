@@ -1,4 +1,5 @@
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "engine/render/texture.h"
@@ -24,6 +25,24 @@ namespace {
 
 constexpr int kPort = 8080;
 
+/// How often each file was asked for. The server answers several requests at once, each on its own thread.
+class RequestCounts {
+public:
+    void Add(const std::string& name) {
+        const std::scoped_lock lock(mutex);
+        ++counts[name];
+    }
+    int operator[](const std::string& name) const {
+        const std::scoped_lock lock(mutex);
+        const auto found = counts.find(name);
+        return found == counts.end() ? 0 : found->second;
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::map<std::string, int> counts;
+};
+
 /// A promotion server with three invented apps, and a panel of two tiles on an empty screen.
 class Promotion : public ChaseTest {
 public:
@@ -39,7 +58,7 @@ public:
         });
         server.Get("/art/(.*)", [this](const httplib::Request& request, httplib::Response& answer) {
             const std::string name = request.matches[1];
-            ++creativeRequests[name];
+            creativeRequests.Add(name);
             while (name == "slow.png" && held) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (name == "moved.png") return answer.set_redirect("file:///etc/hostname");
             if (name == "passed_on.png") return answer.set_redirect(Art("cake.png"));
@@ -122,7 +141,7 @@ public:
     std::map<std::string, std::string> creatives;
     std::atomic<int> listRequests = 0;
     std::atomic<bool> slowList = false;
-    std::map<std::string, int> creativeRequests;
+    RequestCounts creativeRequests;
     std::atomic<bool> held = true;
     Ref<MoreGamePanel> panel;
     std::vector<Ref<AppInfoItem>> tiles;

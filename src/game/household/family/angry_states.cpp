@@ -33,6 +33,8 @@ constexpr float kTurnSeconds = 0.5f;
 constexpr float kScoldSeconds = 0.8f;
 constexpr float kSlapToHurtSeconds = 0.2f;
 constexpr float kDarkSeconds = 0.5f;
+/// Shorter than the dark, so that the look is level before the mask opens.
+constexpr float kLevelLookSeconds = 0.4f;
 
 /// Opens the mask after a catch, and lets the player go on.
 void ReleasePet() {
@@ -140,6 +142,10 @@ void HumanAttackState::Slap() {
                                        [events] { events->OnCatDamaged.Raise(); });
     const Callback onDark(this, [this] {
         Finish();
+        // The pet looked up into the member's face; behind the mask it lowers its eyes, as it does after a faint,
+        // so that play does not go on with the view on the ceiling.
+        PetExtraControl& pet = *RudozoVidur::Instance->player;
+        pet.LookTo(pet.Object().GetForward(), kLevelLookSeconds, false);
         BriselHelper::CoroutineDelayedCall(*RudozoVidur::Instance, kDarkSeconds, ReleasePet);
     });
     BriselHelper::CoroutineDelayedCall(context, animationSeconds, [onDark] {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/spawn.h"
 #include "engine/ui/text.h"
 #include "game/house/persistence/brisel_data_manager.h"
@@ -70,7 +71,10 @@ TEST_F(Members, APrankLeadsToAChaseACatchAndTheControlsBack) {
     const float caught = Time::GetGameTime();
     RunSeconds(0.7f);
     Screenshot("family_catch");
+    const auto lookUp = [] { return Camera::GetMain()->Object().GetForward().y; };
+    EXPECT_GT(lookUp(), 0.2f) << "the cat looks up at her";
     WaitForControls();
+    EXPECT_NEAR(lookUp(), 0, 0.02f) << "and comes round looking ahead";
     EXPECT_NEAR(slapped - caught, 0.8f + mommy.dataRole->atkAnimTime / 3, 0.06f);
     EXPECT_NEAR(hurt - slapped, 0.2f, 0.04f);
     EXPECT_TRUE(mommy.human->IsInState(State::DoActivity));
