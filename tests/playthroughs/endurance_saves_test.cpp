@@ -289,27 +289,37 @@ TEST_F(Endurance, TwoHundredKillsAtRandomMomentsLoseNoFinishedWrite) {
 }
 
 TEST_F(Endurance, AFullDiskLeavesTheEarlierSaveWhole) {
-    const fs::path file = options.dataFolder / PreferenceStore::kFileName;
-    PrepareSave(Mode::House, Progress::Advanced);
-    StartPastSplash(*this);
-    Abuse(1, 60);
-    const Values earlier = platform->GetPreferenceStore().GetAll();
-    {
-        const FullDisk full(0);
-        // The game goes on, and makes at least one write of its own.
-        Abuse(2, 60);
-        BriselDataManager::AddCookie(5);
-        // Ending the run tries to write what the disk refused.
-        options.dataFolder = options.dataFolder / "meanwhile";
+    // Enough for the head of the next change to the log, but not for the rest of it.
+    constexpr rlim_t kPartOfAWrite = 1000;
+    const fs::path root = options.dataFolder;
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "filling up part way through a write" : "full from the start");
+        options.dataFolder = root / (partWay ? "part-way" : "full");
+        const fs::path file = options.dataFolder / PreferenceStore::kFileName;
         Restart();
-        options.dataFolder = file.parent_path();
+        PrepareSave(Mode::House, Progress::Advanced);
+        StartPastSplash(*this);
+        Abuse(1, 60);
+        const Values earlier = platform->GetPreferenceStore().GetAll();
+        {
+            std::error_code none;
+            const std::uintmax_t logSize = fs::file_size(file.string() + "-wal", none);
+            const FullDisk full(partWay ? (none ? 0 : logSize) + kPartOfAWrite : 0);
+            // The game goes on, and makes at least one write of its own.
+            Abuse(2, 60);
+            BriselDataManager::AddCookie(5);
+            // Ending the run tries to write what the disk refused.
+            options.dataFolder = root / "meanwhile";
+            Restart();
+            options.dataFolder = file.parent_path();
+        }
+        EXPECT_THAT(Differences(PreferenceStore(file).GetAll(), earlier), testing::IsEmpty());
+        Restart();
+        ReachPlay();
     }
     EXPECT_GT(CountLogged("Cannot write to the save"), 0);
-    EXPECT_THAT(Differences(PreferenceStore(file).GetAll(), earlier), testing::IsEmpty());
-
-    Restart();
-    ReachPlay();
     EXPECT_EQ(CountLogged("damaged"), 0);
+    options.dataFolder = root;
 }
 
 }  // namespace

@@ -126,7 +126,11 @@ void Endurance::ReachPlay() {
         "play",
         [&] {
             if (platform->IsSuspended()) WatchAd(*this);
-            if (isPlaying() && ++calmGlances >= 2) return true;
+            if (isPlaying()) {
+                RunSeconds(kGlanceSeconds);
+                return ++calmGlances >= 2;
+            }
+            calmGlances = 0;
             const auto way = std::ranges::find_if(kWaysOn, [&](const char* name) { return player.CanTouch(name); });
             if (way != std::end(kWaysOn)) player.Tap(*way);
             RunSeconds(kGlanceSeconds);

@@ -192,5 +192,15 @@ TEST_F(Capturing, AKeyIsTossedOnlyWhereThereIsAFloor) {
     EXPECT_LT(distance(landed, center), 6);
 }
 
+TEST_F(Capturing, ACaptorThatIsGoneBeforeItSitsDownLeavesNothingBehindToCallOnIt) {
+    // As when the level is quit a second after a catch: its characters go before their memory does.
+    constexpr int kFramesBeforeTheSit = 59;
+    Start(kFirstSeekerRound);
+    Offer(Me(), *GetOpponents().at(0));
+    RunFrames(kFramesBeforeTheSit);
+    Me().Object().DestroyNow();
+    RunFrames(3);
+}
+
 }  // namespace
 }  // namespace fennick

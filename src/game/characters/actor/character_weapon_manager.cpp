@@ -29,6 +29,9 @@ void CharacterWeaponManager::SetWeapon(std::unique_ptr<Weapon> newWeapon) {
     if (weapon) weapon->Renew();
 }
 
+// The weapon's listeners and delayed calls end with it, and must not outlive the character that they act on.
+void CharacterWeaponManager::OnDestroy() { weapon.reset(); }
+
 void CharacterWeaponManager::OnUpdate() {
     if (const auto held = weapon) held->OnUpdate();
 }

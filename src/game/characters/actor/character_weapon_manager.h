@@ -33,6 +33,9 @@ public:
     void CleanUpCurrentWeapon();
     void SwitchWeapon();
     void SwitchWeapon(Role weaponRole);
+
+private:
+    void OnDestroy() override;
 };
 
 }  // namespace fennick
