@@ -13,6 +13,7 @@
 #include "game/screens/lobby/popup_choose_role.h"
 #include "game/screens/lobby/role_selection_scene.h"
 #include "game/screens/lobby/ui_upgrade.h"
+#include "game/screens/popups/popup_rate_game.h"
 #include "game/screens/results/force_bar.h"
 #include "game/screens/results/ui_win.h"
 #include "game/shell/flow/game_fsm.h"
@@ -21,6 +22,7 @@
 #include "game/shell/records/player_data_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/services/local/local_review.h"
 #include "platform/services/local/stand_ins.h"
 #include "support/chase_test.h"
 
@@ -114,6 +116,25 @@ TEST_F(ChaseScreens, TheWinPaysOnceByWhereTheNeedleStops) {
     }
     const Ref<GameManager> oldGame = GameManager::Instance;
     WaitFor("the scene to be left", [&] { return !oldGame; });
+}
+
+TEST_F(ChaseScreens, TheQuietReviewLaunchesOrHandsBackTheFailure) {
+    LoadYaml("- {name: Reviewer, ReviewInAppController: {}}");
+    ReviewInAppController& reviewer = *At<ReviewInAppController>("Reviewer");
+    LocalReview& review = StandIns::Current().review;
+    int failures = 0;
+    const Callback onFailure{reviewer, [&] { ++failures; }};
+    reviewer.ShowReview(onFailure);
+    ASSERT_TRUE(RunUntil([&] { return review.launches == 1; }, 2));
+    EXPECT_EQ(failures, 0);
+
+    review.requestError = ReviewError::StoreNotFound;
+    reviewer.ShowReview(onFailure);
+    ASSERT_TRUE(RunUntil([&] { return failures == 1; }, 2));
+    EXPECT_EQ(CountLogged("Erro Review Inapp StoreNotFound"), 1);
+    reviewer.ShowReview({});
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("Erro Review Inapp") == 2; }, 2)) << "with nothing to call back";
+    EXPECT_EQ(review.launches, 1);
 }
 
 TEST_F(ChaseScreens, ALaterWinAsksForARatingAndCollectsThroughTheAdBreak) {

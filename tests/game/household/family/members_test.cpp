@@ -11,6 +11,7 @@
 #include "game/household/interaction/interact_event_controller.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/naughty/naughty_system.h"
+#include "game/household/objects/effect_throwable_object.h"
 #include "game/household/objects/vobbi_object.h"
 #include "game/household/reactions/baby_effector.h"
 #include "game/household/reactions/emoji_effector.h"
@@ -270,6 +271,42 @@ TEST_F(Members, EachEmojiTakesHoldAndLetsGo) {
     EXPECT_TRUE(mommy.IsKnockedOut());
     PutCat(kFarAway);
     EXPECT_TRUE(Reaches(mommy, State::DoActivity));
+}
+
+TEST_F(Members, AnEmojiJarMakesTheKindsItKnowsAndBringsItsOwnBackOnceThrown) {
+    StartAtLevel(0);
+    LoadYaml(R"(
+- {name: Laugh, template: things/emoji_laugh, at: [-16, 0.5, -8]}
+- name: Jar
+  at: [-18, 1, -10]
+  EmojiSpawner:
+    spawnPoint: .
+    currentObject: /Laugh
+    data: {D_EmojiSpawner: {respawnTime: 1, dictEmojiPrefabs: {house/emojis#cry: things/emoji_cry}}})");
+    EmojiSpawner& jar = *At<EmojiSpawner>("Jar");
+    jar.Initialize();
+    const Ref<EffectThrowableObject> cry =
+        jar.SpawnEmoji(Assets::Load<D_TypeEmoji>("house/emojis#cry"), {-17, 0.5f, -9});
+    ASSERT_TRUE(cry);
+    EXPECT_EQ(cry->typeEmoji->address, "house/emojis#cry");
+    EXPECT_LT(glm::distance(cry->GetPosition(), Vec3(-17, 0.5f, -9)), 0.01f);
+    EXPECT_THROW(jar.SpawnEmoji(Assets::Load<D_TypeEmoji>("house/emojis#love"), kWestOfRug), Error);
+
+    const Ref<EffectThrowableObject> laugh = At<EffectThrowableObject>("Laugh");
+    const auto waitFor = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += Time::GetDelta()) {
+            jar.UpdateInGame();
+            RunFrames();
+        }
+    };
+    waitFor(1.2f);
+    EXPECT_GT(glm::distance(laugh->GetPosition(), ObjectAt("Jar")->GetPosition()), 1) << "not until it is thrown";
+    laugh->ToggleActivate(true);
+    waitFor(0.8f);
+    EXPECT_GT(glm::distance(laugh->GetPosition(), ObjectAt("Jar")->GetPosition()), 1);
+    waitFor(0.3f);
+    EXPECT_LT(glm::distance(laugh->GetPosition(), ObjectAt("Jar")->GetPosition()), 0.3f);
+    EXPECT_FALSE(laugh->isActivated);
 }
 
 TEST_F(Members, AnEmojiThatCutsAnAccidentShortStillShows) {
