@@ -280,12 +280,32 @@ TEST_F(ChaseHud, TheCompassFollowsTheLookAndTheCatchMarksShowInTheCradleRound) {
     EXPECT_FALSE(mark->IsActive());
 }
 
+TEST_F(ChaseHud, TheFirstTouchHintWaitsItsDelayAndGoesAtTheNextTouch) {
+    StartPlaying(kFirstHiderRound);
+    int turnedOff = 0;
+    EventBroker::GetInstance()->OnTurnOffFPSTuts.Add(this, [&] { ++turnedOff; });
+    LoadYaml(
+        "- {name: Tuts, UITutorials: {delay: 1}, children: [{name: Hand, active: false}, {name: Words, active: "
+        "false}]}");
+    RunSeconds(0.8f);
+    EXPECT_FALSE(ObjectAt("Tuts/Hand")->IsActive() || ObjectAt("Tuts/Words")->IsActive());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(ObjectAt("Tuts/Hand")->IsActive() && ObjectAt("Tuts/Words")->IsActive());
+    EXPECT_EQ(turnedOff, 0);
+    player.TapAt({640, 200});
+    RunFrames();
+    EXPECT_FALSE(ObjectAt("Tuts")->IsActive());
+    EXPECT_EQ(turnedOff, 1);
+}
+
 // A mark shows how the observed one faces, against the camera's heading.
 TEST_F(ChaseHud, AMarkOnTheCompassShowsItsCharactersHeadingUntilItFalls) {
     StartPlaying(kFirstHiderRound);
     RunSeconds(1.5f);
     const Compass& compass = *Compass::Instance;
-    LoadYaml("[{name: Mark, Element: {size: 24}, Image: {texture: theme/circle}, Observe: {target: /Heading}}, {name: Heading}]");
+    LoadYaml(
+        "[{name: Mark, Element: {size: 24}, Image: {texture: theme/circle}, Observe: {target: /Heading}}, {name: "
+        "Heading}]");
     const Ref<Observe> mark = At<Observe>("Mark");
     const Ref<Character> adult = GetOpponents().front();
     mark->character = adult;

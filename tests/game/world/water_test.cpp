@@ -135,7 +135,9 @@ using WaterVolumes = WorldTest;
 // The hiders swim in a box that sits nearer than the seekers' one, from the start of each level.
 TEST_F(WaterVolumes, TheBoxSitsFurtherInForTheSeekersFromTheLevelsStart) {
     StartInYard(kFirstHiderRound);
-    LoadYaml("- {name: Pond, at: [300, 0, 20], BoxCollider: {size: [6, 2, 12], trigger: true}, WaterCollider: {m_collider: .}}");
+    LoadYaml(
+        "- {name: Pond, at: [300, 0, 20], BoxCollider: {size: [6, 2, 12], trigger: true}, WaterCollider: {m_collider: "
+        ".}}");
     RunFrames();
     const Ref<BoxCollider> box = At<BoxCollider>("Pond");
     EXPECT_EQ(box->GetCenter(), kZero) << "untouched until a level starts";

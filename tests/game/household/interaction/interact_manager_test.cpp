@@ -84,9 +84,10 @@ TEST_F(InteractTest, TheNearestColliderDecidesWhatIsOffered) {
 }
 
 TEST_F(InteractTest, APlainBiscuitDoesOnlyWhatItsBindingsSay) {
-    Load(Cube("Biscuit", "[0, 1.2, 2]",
-              "BiscuitObject: {typeInteract: Click, onInteract: [{target: Crumbs, call: Object.SetActive, with: true}]}, "
-              "children: [{name: Crumbs, active: false}]"));
+    Load(Cube(
+        "Biscuit", "[0, 1.2, 2]",
+        "BiscuitObject: {typeInteract: Click, onInteract: [{target: Crumbs, call: Object.SetActive, with: true}]}, "
+        "children: [{name: Crumbs, active: false}]"));
     ASSERT_TRUE(player.CanTouch("Use"));
     player.Tap("Use");
     RunFrames(2);
