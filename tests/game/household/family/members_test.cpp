@@ -16,6 +16,7 @@
 #include "game/household/reactions/baby_effector.h"
 #include "game/household/reactions/emoji_effector.h"
 #include "game/household/reactions/spawning_manager.h"
+#include "game/household/rooms/room.h"
 #include "support/family_test.h"
 
 namespace fennick {
@@ -271,6 +272,45 @@ TEST_F(Members, EachEmojiTakesHoldAndLetsGo) {
     EXPECT_TRUE(mommy.IsKnockedOut());
     PutCat(kFarAway);
     EXPECT_TRUE(Reaches(mommy, State::DoActivity));
+}
+
+// No room of the house has one: a grown-up who keeps to its own room, and gives up a chase that gets nowhere.
+TEST_F(Members, AProwlerPatrolsItsRoomAndGivesUpOnACatThatStaysOutOfReach) {
+    StartAtLevel(0);
+    Stand(Member("mommy"), {-22, 0, -4});
+    Stand(Member("baby"), {-22, 0, -13});
+    LoadYaml(R"(
+- name: Uncle
+  template: family/shared/adult
+  at: [-16, 0, -9]
+  Prowler: {context: ., RHandPosition: Figure/**/HoldR, LHandPosition: Figure/**/HandL}
+  AiController: {dataRole: house/family#mommy}
+  overrides: {Figure: {model: characters/daddy}})");
+    AiController& uncle = *At<AiController>("Uncle");
+    Room& room = *Member("mommy").room;
+    uncle.SetRoom(room);
+    room.onRegisterMember.Raise(uncle);
+    RunSeconds(1);
+    ASSERT_TRUE(uncle.human);
+    EXPECT_TRUE(uncle.human->IsInState(State::Patrol));
+    EXPECT_GT(glm::distance(uncle.GetPosition(), Vec3(-16, 0, -9)), 0.5f) << "it walks about";
+
+    const auto keepAway = [&] { PutCat(uncle.GetPosition() + Vec3(11, 7.6f, 0)); };
+    keepAway();
+    Provoke(uncle);
+    ASSERT_TRUE(Reaches(uncle, State::Chase, 0.5f));
+    for (float waited = 0; waited < 2.5f; waited += Time::GetDelta()) {
+        keepAway();
+        RunFrames();
+    }
+    EXPECT_TRUE(uncle.human->IsInState(State::Chase));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            keepAway();
+            return uncle.human->IsInState(State::Patrol);
+        },
+        1));
+    EXPECT_FALSE(uncle.chaseTarget);
 }
 
 TEST_F(Members, AnEmojiJarMakesTheKindsItKnowsAndBringsItsOwnBackOnceThrown) {
