@@ -17,6 +17,7 @@
 #include "game/household/reactions/emoji_effector.h"
 #include "game/household/reactions/spawning_manager.h"
 #include "game/household/rooms/room.h"
+#include "game/household/rooms/room_activity_spot.h"
 #include "support/family_test.h"
 
 namespace fennick {
@@ -311,6 +312,35 @@ TEST_F(Members, AProwlerPatrolsItsRoomAndGivesUpOnACatThatStaysOutOfReach) {
         },
         1));
     EXPECT_FALSE(uncle.chaseTarget);
+}
+
+// A group of activities is itself a plain one: it lasts its time, and no longer than its user keeps at it.
+TEST_F(Members, AnActivityGroupLastsItsTimeOrUntilItsUserIsCalledAway) {
+    AiController& mommy = MeetMommy();
+    LoadYaml(R"(
+- name: Corner
+  at: [-20, 0, -9]
+  RASpotGroup: {activeDuration: [1, 1], activites: [Knit, Read]}
+  children: [{name: Knit, RASingleSpot: {}}, {name: Read, RASingleSpot: {}}])");
+    RASpotGroup& corner = *At<RASpotGroup>("Corner");
+    int ended = 0;
+    corner.OnActivityEnd.Add(&corner, [&] { ++ended; });
+    mommy.human->ChangeState(State::DoActivity);
+    corner.DoAct(mommy.human);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(corner.inUse);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(corner.inUse);
+    EXPECT_EQ(ended, 1);
+
+    mommy.human->ChangeState(State::DoActivity);
+    corner.DoAct(mommy.human);
+    RunFrames();
+    Stand(mommy, kWestOfRug);
+    RunFrames();
+    EXPECT_FALSE(corner.inUse);
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(corner.activites.size(), 2U);
 }
 
 TEST_F(Members, AnEmojiJarMakesTheKindsItKnowsAndBringsItsOwnBackOnceThrown) {
