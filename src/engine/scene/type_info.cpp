@@ -94,5 +94,12 @@ const TypeInfo* Find(const std::type_info& type) {
     return found == GetRegistry().byType.end() ? nullptr : &found->second();
 }
 
+std::vector<const TypeInfo*> All() {
+    std::vector<const TypeInfo*> types;
+    types.reserve(GetRegistry().byName.size());
+    for (const auto& [name, describe] : GetRegistry().byName) types.push_back(&describe());
+    return types;
+}
+
 }  // namespace TypeRegistry
 }  // namespace fennick

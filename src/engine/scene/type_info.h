@@ -87,6 +87,8 @@ namespace TypeRegistry {
 bool Add(const std::type_info& type, const std::string& name, const TypeInfo& (*describe)());
 const TypeInfo* Find(const std::string& name);
 const TypeInfo* Find(const std::type_info& type);
+/// Every type that content can name, in no particular order.
+std::vector<const TypeInfo*> All();
 
 }  // namespace TypeRegistry
 }  // namespace fennick

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/ui/element.h"
 #include "game/house/intro/cutscene.h"
@@ -102,6 +104,58 @@ TEST_F(HouseWorld, ALabelStaysOnTheScreenOnlyIfAskedTo) {
     EXPECT_GT(place({50, 0, 5}, false).x, 640);
     EXPECT_EQ(place({1, 0, -5}, true).x, 590);
     EXPECT_EQ(place({1, 0, -5}, false), Vec2(0, 10000));
+}
+
+TEST_F(HouseWorld, AFollowerCarriesItsLabelOverItAndTakesItAway) {
+    LoadYaml(R"(
+- {name: Eye, Camera: {}}
+- {name: Overlay, Canvas: {}, WorldOverlayManager: {container: .}, children: [{name: Label, active: false, Element: {size: [100, 40]}}]}
+- {name: Ball, at: [50, 50, 5], WorldSpaceOverlayElement: {element: /Overlay/Label}})");
+    RunFrames();
+    const Ref<SceneObject> label = ObjectAt("Overlay/Label");
+    EXPECT_TRUE(label->IsActive());
+    EXPECT_EQ(Vec2(label->GetLocalPosition()), Vec2(590, 320));
+    ObjectAt("Ball")->SetActive(false);
+    EXPECT_FALSE(label->IsActive());
+    ObjectAt("Ball")->Destroy();
+    RunFrames();
+    EXPECT_FALSE(label);
+}
+
+TEST_F(HouseWorld, AVariantIsShownAtRandomAndTheIgnoredChildStays) {
+    LoadYaml(R"(
+- name: Bin
+  RandomModel: {ignoreTransform: [Lid]}
+  children: [{name: Red}, {name: Blue}, {name: Green}, {name: Lid}]
+- name: Pile
+  RandomModel: {simultaneousActive: true}
+  children: [{name: A}, {name: B}, {name: C}, {name: D}, {name: E}, {name: F}, {name: G}, {name: H}])");
+    const Ref<SceneObject> bin = ObjectAt("Bin");
+    std::set<std::string> seen;
+    for (int turn = 0; turn < 30; ++turn) {
+        bin->SetActive(false);
+        bin->SetActive(true);
+        const auto shown = std::ranges::count_if(bin->GetChildren(), [&](const Ref<SceneObject>& child) {
+            if (child->IsActiveSelf() && child->name != "Lid") seen.insert(child->name);
+            return child->IsActiveSelf() && child->name != "Lid";
+        });
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(ObjectAt("Bin/Lid")->IsActiveSelf());
+    }
+    EXPECT_EQ(seen.size(), 3U);
+    const auto pileShown = std::ranges::count_if(ObjectAt("Pile")->GetChildren(),
+                                                 [](const Ref<SceneObject>& child) { return child->IsActiveSelf(); });
+    EXPECT_GT(pileShown, 0);
+    EXPECT_LT(pileShown, 8);
+}
+
+TEST_F(HouseWorld, AFlatBillboardTurnsUprightToTheCamera) {
+    LoadYaml("[{name: Eye, at: [5, 4, 0], Camera: {}}, {name: Sign, turn: 90, LookAtCameraHorizontal: {}}]");
+    RunSeconds(1.5f);
+    const Vec3 forward = ObjectAt("Sign")->GetForward();
+    EXPECT_NEAR(forward.x, -1, 0.01f);
+    EXPECT_NEAR(forward.y, 0, 0.001f);
+    EXPECT_NEAR(ObjectAt("Sign")->GetUp().y, 1, 0.001f);
 }
 
 TEST_F(HouseWorld, ACutscenesListenersHearOnlyOneShowing) {

@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "game/characters/actor/character.h"
 #include "game/characters/actor/health.h"
+#include "game/data/shop/data_shop_skin.h"
+#include "game/data/shop/type_equipment.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/hud/reload_gun.h"
 #include "game/screens/hud/ui_level_info.h"
@@ -12,15 +14,19 @@
 #include "game/screens/lobby/name_util.h"
 #include "game/screens/lobby/popup_choose_role.h"
 #include "game/screens/lobby/role_selection_scene.h"
+#include "game/screens/lobby/ui_main_lobby.h"
 #include "game/screens/lobby/ui_upgrade.h"
+#include "game/screens/popups/popup_rate_game.h"
 #include "game/screens/results/force_bar.h"
 #include "game/screens/results/ui_win.h"
+#include "game/screens/shops/shop_character.h"
 #include "game/shell/flow/game_fsm.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "game/shell/records/player_data_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/services/local/local_review.h"
 #include "platform/services/local/stand_ins.h"
 #include "support/chase_test.h"
 
@@ -116,6 +122,25 @@ TEST_F(ChaseScreens, TheWinPaysOnceByWhereTheNeedleStops) {
     WaitFor("the scene to be left", [&] { return !oldGame; });
 }
 
+TEST_F(ChaseScreens, TheQuietReviewLaunchesOrHandsBackTheFailure) {
+    LoadYaml("- {name: Reviewer, ReviewInAppController: {}}");
+    ReviewInAppController& reviewer = *At<ReviewInAppController>("Reviewer");
+    LocalReview& review = StandIns::Current().review;
+    int failures = 0;
+    const Callback onFailure{reviewer, [&] { ++failures; }};
+    reviewer.ShowReview(onFailure);
+    ASSERT_TRUE(RunUntil([&] { return review.launches == 1; }, 2));
+    EXPECT_EQ(failures, 0);
+
+    review.requestError = ReviewError::StoreNotFound;
+    reviewer.ShowReview(onFailure);
+    ASSERT_TRUE(RunUntil([&] { return failures == 1; }, 2));
+    EXPECT_EQ(CountLogged("Erro Review Inapp StoreNotFound"), 1);
+    reviewer.ShowReview({});
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("Erro Review Inapp") == 2; }, 2)) << "with nothing to call back";
+    EXPECT_EQ(review.launches, 1);
+}
+
 TEST_F(ChaseScreens, ALaterWinAsksForARatingAndCollectsThroughTheAdBreak) {
     SaveDisplayLevel(4);
     StartPlaying();
@@ -201,6 +226,45 @@ TEST_F(ChaseScreens, TheLobbyStoresSettingsAndTheName) {
     EXPECT_EQ(link, StandIns::Current().settings.storeLink);
     player.Tap("SettingsScreen/Panel/Close");
     EXPECT_TRUE(player.CanTouch("PLAY"));
+}
+
+TEST_F(ChaseScreens, TheFirstGiftBoxHoldsAnItemNotOnTheWheelAndAnEmptyShopPaysGold) {
+    SaveDisplayLevel(4);
+    StartInLobby();
+    UiMainLobby& lobby = *Scenes::Find<UiMainLobby>();
+    const DataShopSkin& shop = *Ui().ShopCharater->dataShopSkin;
+    PlayerDataManager& records = *PlayerDataManager::Instance;
+    const auto locked = [&](const std::vector<DataShop>& items, TypeEquipment type) {
+        std::vector<int> ids;
+        for (const DataShop& item : items) {
+            if (!records.GetUnlockSkin(type, item.idSkin)) ids.push_back(item.idSkin);
+        }
+        return ids;
+    };
+    const std::vector<int> skinsBefore = locked(shop.listDataShopSkins, TypeEquipment::SKIN);
+    ASSERT_FALSE(skinsBefore.empty());
+    const int gold = GetGold();
+    lobby.OnRewardGift(0);
+    const std::vector<int> skinsAfter = locked(shop.listDataShopSkins, TypeEquipment::SKIN);
+    ASSERT_EQ(skinsAfter.size() + 1, skinsBefore.size()) << "the first box always holds a skin while one is locked";
+    const auto given = std::ranges::find_if(shop.listDataShopSkins, [&](const DataShop& item) {
+        return std::ranges::find(skinsBefore, item.idSkin) != skinsBefore.end() &&
+               std::ranges::find(skinsAfter, item.idSkin) == skinsAfter.end();
+    });
+    EXPECT_FALSE(given->typeUnlock.Has(TypeUnlockSkin::SPIN));
+    EXPECT_EQ(GetGold(), gold);
+    Admire("gift_box_skin");
+
+    for (const auto& [items, type] :
+         {std::pair{&shop.listDataShopSkins, TypeEquipment::SKIN}, {&shop.listDataShopHats, TypeEquipment::HAT}}) {
+        for (const DataShop& item : *items) records.SetUnlockSkin(type, item.idSkin);
+    }
+    for (int box = 0; box < 5; ++box) {
+        const int before = GetGold();
+        lobby.OnRewardGift(0);
+        EXPECT_GE(GetGold() - before, 200);
+        EXPECT_LE(GetGold() - before, 999);
+    }
 }
 
 TEST_F(ChaseScreens, TheOfflineNoticeReleasesOnlyItsOwnFreeze) {

@@ -280,6 +280,55 @@ TEST_F(ChaseHud, TheCompassFollowsTheLookAndTheCatchMarksShowInTheCradleRound) {
     EXPECT_FALSE(mark->IsActive());
 }
 
+TEST_F(ChaseHud, TheFirstTouchHintWaitsItsDelayAndGoesAtTheNextTouch) {
+    StartPlaying(kFirstHiderRound);
+    int turnedOff = 0;
+    EventBroker::GetInstance()->OnTurnOffFPSTuts.Add(this, [&] { ++turnedOff; });
+    LoadYaml(
+        "- {name: Tuts, UITutorials: {delay: 1}, children: [{name: Hand, active: false}, {name: Words, active: "
+        "false}]}");
+    RunSeconds(0.8f);
+    EXPECT_FALSE(ObjectAt("Tuts/Hand")->IsActive() || ObjectAt("Tuts/Words")->IsActive());
+    RunSeconds(0.4f);
+    EXPECT_TRUE(ObjectAt("Tuts/Hand")->IsActive() && ObjectAt("Tuts/Words")->IsActive());
+    EXPECT_EQ(turnedOff, 0);
+    player.TapAt({640, 200});
+    RunFrames();
+    EXPECT_FALSE(ObjectAt("Tuts")->IsActive());
+    EXPECT_EQ(turnedOff, 1);
+}
+
+// A mark shows how the observed one faces, against the camera's heading.
+TEST_F(ChaseHud, AMarkOnTheCompassShowsItsCharactersHeadingUntilItFalls) {
+    StartPlaying(kFirstHiderRound);
+    RunSeconds(1.5f);
+    const Compass& compass = *Compass::Instance;
+    LoadYaml(
+        "[{name: Mark, Element: {size: 24}, Image: {texture: theme/circle}, Observe: {target: /Heading}}, {name: "
+        "Heading}]");
+    const Ref<Observe> mark = At<Observe>("Mark");
+    const Ref<Character> adult = GetOpponents().front();
+    mark->character = adult;
+    Compass::Instance->RegisterObserve(mark);
+    const float left = compass.boundaries[0]->GetPosition().x, right = compass.boundaries[1]->GetPosition().x;
+    const Vec3 look = Camera::GetMain()->Object().GetForward();
+    const auto placeFacing = [&](Vec3 forward) {
+        ObjectAt("Heading")->SetForward(forward);
+        RunFrames();
+        return (mark->GetPosition().x - left) / (right - left);
+    };
+    EXPECT_NEAR(placeFacing(look), 0.5f, 0.01f) << "the camera's own heading is the middle of the strip";
+    EXPECT_EQ(mark->image->color, (Color{0, 1, 0, 1})) << "neither side is the monster's";
+    const float aside = placeFacing(glm::cross(kUp, look));
+    EXPECT_NEAR(std::abs(aside - 0.5f), 0.25f, 0.01f) << "a quarter turn is a quarter of the strip away";
+    EXPECT_NEAR(placeFacing(-glm::cross(kUp, look)), 1 - aside, 0.01f) << "the other way is the other side";
+
+    adult->GetHealth()->TakeDamage(100000, Me().Object());
+    ASSERT_FALSE(adult->isAlive);
+    RunFrames();
+    EXPECT_FALSE(mark->Object().IsActive());
+}
+
 TEST_F(ChaseHud, NameTagsTakeTheirSideAndHideInClosetsFromTheOtherSide) {
     StartPlaying(kFirstHiderRound);
     RunSeconds(1.5f);

@@ -1,5 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/shell/components/cooldown_sprite.h"
 #include "game/shell/components/link_handler.h"
 #include "game/shell/components/swipe_manager.h"
 #include "game/shell/events/event_broker.h"
@@ -37,6 +40,43 @@ TEST_F(SmallComponents, ABillboardFacesTheCameraDuringPlay) {
     EXPECT_FALSE(sign->IsActive());
     EventBroker::GetInstance()->EmitEnterIngameState();
     EXPECT_TRUE(sign->IsActive());
+}
+
+TEST_F(SmallComponents, AHeldRotationIgnoresTheParentAndATintIsAPastelUnlessGiven) {
+    LoadYaml(R"(
+- name: Arm
+  children: [{name: Flag, QuaternionIdentity: {quaternion: [0, 45, 0]}, TestCompression: {}}]
+- {name: Random, model: props/book, MaterialModifier: {}}
+- {name: Given, model: props/book, MaterialModifier: {isRandom: false, mainColor: "#336699"}})");
+    ObjectAt("Arm")->SetEuler({30, 90, 0});
+    RunFrames();
+    EXPECT_NEAR(ObjectAt("Arm/Flag")->GetEuler().y, 45, 0.01f);
+    EXPECT_NEAR(ObjectAt("Arm/Flag")->GetEuler().x, 0, 0.01f);
+
+    const auto colorOf = [&](const std::string& path) { return At<MeshRenderer>(path)->GetSurface().color; };
+    const Color pastel = colorOf("Random");
+    const float brightest = std::max({pastel.r, pastel.g, pastel.b});
+    const float darkest = std::min({pastel.r, pastel.g, pastel.b});
+    EXPECT_NEAR(brightest, 0.87f, 0.01f);
+    EXPECT_NEAR((brightest - darkest) / brightest, 0.25f, 0.01f);
+    EXPECT_EQ(Vec3(colorOf("Given").ToVec4()), Vec3(Color::Parse("#336699")->ToVec4()));
+}
+
+TEST_F(SmallComponents, AWorldBarFillsWithinItsBoundsAndFacesTheCamera) {
+    LoadYaml(R"(
+- {name: Eye, at: [0, 0, 5], Camera: {}}
+- name: Bar
+  at: [3, 0, 0]
+  CooldownSprite: {cooldownBar: Fill, background: .}
+  Image: {}
+  children: [{name: Fill, Image: {fill: Right}}])");
+    CooldownSprite& bar = *At<CooldownSprite>("Bar");
+    for (const auto& [value, fill] : {std::pair{0.4f, 0.4f}, {1.5f, 1.f}, {-2.f, 0.f}}) {
+        bar.SetValue(value);
+        EXPECT_FLOAT_EQ(At<Image>("Bar/Fill")->fillAmount, fill) << value;
+    }
+    RunFrames();
+    EXPECT_GT(glm::dot(ObjectAt("Bar")->GetForward(), normalize(Vec3(-3, 0, 5))), 0.999f);
 }
 
 TEST_F(SmallComponents, SwipesNeedDistanceAndSpeed) {

@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "support/game_test.h"
 
@@ -20,6 +24,24 @@ TEST_F(Decor, EachCellOfGrassGoesToTheFirstElementThatWinsIt) {
     EXPECT_EQ(ObjectAt("Field")->GetChildCount(), 81);
     for (const Ref<SceneObject>& plant : ObjectAt("Field")->GetChildren())
         EXPECT_TRUE(plant->name.starts_with("bridge"));
+}
+
+TEST_F(Decor, EachSwitchOnDrawsAnotherTextureForEveryRenderer) {
+    LoadYaml(R"(
+- {name: Left, model: props/book}
+- {name: Right, model: props/book}
+- {name: Cover, RandomTexture: {renderers: [/Left, /Right], textures: [icons/clock, icons/bolt, icons/heart]}})");
+    const Ref<SceneObject> cover = ObjectAt("Cover");
+    std::set<std::string> drawn;
+    for (int turn = 0; turn < 20; ++turn) {
+        cover->SetActive(false);
+        cover->SetActive(true);
+        const Ref<Texture> left = At<MeshRenderer>("Left")->GetSurface().texture;
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left, At<MeshRenderer>("Right")->GetSurface().texture);
+        drawn.insert(left->address);
+    }
+    EXPECT_EQ(drawn.size(), 3U);
 }
 
 TEST_F(Decor, OnlyThePlayerKnocksAVentDown) {

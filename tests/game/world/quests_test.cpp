@@ -97,6 +97,10 @@ TEST_F(SideQuests, TheClockIsOnScreenAndGivesTimeBack) {
         event.Raise();
         return Clock().currentTimeLeft;
     };
+    Clock().currentTimeLeft = 40;
+    player.Tap("KillQuest/MoreTime");
+    EXPECT_NEAR(Clock().currentTimeLeft, 100, 0.2f) << "the button beside the clock gives a minute";
+    Screenshot("quest_more_time");
     EXPECT_EQ(after(40, Events().OnExtendQuestTime), 100);
     EXPECT_EQ(after(70, Events().OnExtendQuestTime), 120);
     EXPECT_EQ(after(40, Events().OnReviveLevel), 60);

@@ -1,7 +1,11 @@
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_test.h"
 #include "engine/physics/rigid_body.h"
+#include "game/data/roles/role.h"
+#include "game/shell/level/level_manager.h"
 #include "game/world/water/buoyancy.h"
+#include "game/world/world_test.h"
 
 namespace fennick {
 namespace {
@@ -124,6 +128,24 @@ TEST_F(Water, AConcaveBodyWithoutItsMeshIsCutByItsBoundsAndAColliderWithoutABody
     EXPECT_EQ(CountLogged("Concave Buoyant object requires a mesh collider"), 1);
     EXPECT_THAT(At<Buoyancy>("Lump")->voxels, SizeIs(8));
     EXPECT_THAT(At<Buoyancy>("Loose")->voxels, SizeIs(0));
+}
+
+using WaterVolumes = WorldTest;
+
+// The hiders swim in a box that sits nearer than the seekers' one, from the start of each level.
+TEST_F(WaterVolumes, TheBoxSitsFurtherInForTheSeekersFromTheLevelsStart) {
+    StartInYard(kFirstHiderRound);
+    LoadYaml(
+        "- {name: Pond, at: [300, 0, 20], BoxCollider: {size: [6, 2, 12], trigger: true}, WaterCollider: {m_collider: "
+        ".}}");
+    RunFrames();
+    const Ref<BoxCollider> box = At<BoxCollider>("Pond");
+    EXPECT_EQ(box->GetCenter(), kZero) << "untouched until a level starts";
+    for (const auto& [role, z] : {std::pair{Role::Cat, -1.9f}, {Role::Daddy, -3.5f}, {Role::Baby, -1.9f}}) {
+        LevelManager::Instance->playerRole = role;
+        Events().EmitStartLevelEvent();
+        EXPECT_EQ(box->GetCenter(), Vec3(0, 0, z)) << static_cast<int>(role);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace fennick {
 
 class Button;
+struct DataShop;
 class Text;
 class TextField;
 
@@ -23,6 +24,9 @@ public:
     void OnClickBtnImposter();
     /// For testers: a heap of gold.
     void Hack();
+    /// A gift box: the first gives a skin or a hat that the player lacks, later ones one time in five, and otherwise
+    /// gold. The argument is not used.
+    void OnRewardGift(int unused);
 
     /// The play button.
     Ref<Button> btnHide;
@@ -46,6 +50,8 @@ private:
     Ref<Text> txtCurrentLevel;
     Ref<TextField> txtName;
     Ref<Button> btnEditName;
+    /// Until the first gift box is opened.
+    bool isFistOpen = true;
 };
 
 }  // namespace fennick

@@ -12,10 +12,13 @@
 #include "game/household/interaction/interact_event_controller.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/naughty/naughty_system.h"
+#include "game/household/objects/effect_throwable_object.h"
 #include "game/household/objects/vobbi_object.h"
 #include "game/household/reactions/baby_effector.h"
 #include "game/household/reactions/emoji_effector.h"
 #include "game/household/reactions/spawning_manager.h"
+#include "game/household/rooms/room.h"
+#include "game/household/rooms/room_activity_spot.h"
 #include "support/family_test.h"
 
 namespace fennick {
@@ -274,6 +277,110 @@ TEST_F(Members, EachEmojiTakesHoldAndLetsGo) {
     EXPECT_TRUE(mommy.IsKnockedOut());
     PutCat(kFarAway);
     EXPECT_TRUE(Reaches(mommy, State::DoActivity));
+}
+
+// No room of the house has one: a grown-up who keeps to its own room, and gives up a chase that gets nowhere.
+TEST_F(Members, AProwlerPatrolsItsRoomAndGivesUpOnACatThatStaysOutOfReach) {
+    StartAtLevel(0);
+    Stand(Member("mommy"), {-22, 0, -4});
+    Stand(Member("baby"), {-22, 0, -13});
+    LoadYaml(R"(
+- name: Uncle
+  template: family/shared/adult
+  at: [-16, 0, -9]
+  Prowler: {context: ., RHandPosition: Figure/**/HoldR, LHandPosition: Figure/**/HandL}
+  AiController: {dataRole: house/family#mommy}
+  overrides: {Figure: {model: characters/daddy}})");
+    AiController& uncle = *At<AiController>("Uncle");
+    Room& room = *Member("mommy").room;
+    uncle.SetRoom(room);
+    room.onRegisterMember.Raise(uncle);
+    RunSeconds(1);
+    ASSERT_TRUE(uncle.human);
+    EXPECT_TRUE(uncle.human->IsInState(State::Patrol));
+    EXPECT_GT(glm::distance(uncle.GetPosition(), Vec3(-16, 0, -9)), 0.5f) << "it walks about";
+
+    const auto keepAway = [&] { PutCat(uncle.GetPosition() + Vec3(11, 7.6f, 0)); };
+    keepAway();
+    Provoke(uncle);
+    ASSERT_TRUE(Reaches(uncle, State::Chase, 0.5f));
+    for (float waited = 0; waited < 2.5f; waited += Time::GetDelta()) {
+        keepAway();
+        RunFrames();
+    }
+    EXPECT_TRUE(uncle.human->IsInState(State::Chase));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            keepAway();
+            return uncle.human->IsInState(State::Patrol);
+        },
+        1));
+    EXPECT_FALSE(uncle.chaseTarget);
+}
+
+// A group of activities is itself a plain one: it lasts its time, and no longer than its user keeps at it.
+TEST_F(Members, AnActivityGroupLastsItsTimeOrUntilItsUserIsCalledAway) {
+    AiController& mommy = MeetMommy();
+    LoadYaml(R"(
+- name: Corner
+  at: [-20, 0, -9]
+  RASpotGroup: {activeDuration: [1, 1], activites: [Knit, Read]}
+  children: [{name: Knit, RASingleSpot: {}}, {name: Read, RASingleSpot: {}}])");
+    RASpotGroup& corner = *At<RASpotGroup>("Corner");
+    int ended = 0;
+    corner.OnActivityEnd.Add(&corner, [&] { ++ended; });
+    mommy.human->ChangeState(State::DoActivity);
+    corner.DoAct(mommy.human);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(corner.inUse);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(corner.inUse);
+    EXPECT_EQ(ended, 1);
+
+    mommy.human->ChangeState(State::DoActivity);
+    corner.DoAct(mommy.human);
+    RunFrames();
+    Stand(mommy, kWestOfRug);
+    RunFrames();
+    EXPECT_FALSE(corner.inUse);
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(corner.activites.size(), 2U);
+}
+
+TEST_F(Members, AnEmojiJarMakesTheKindsItKnowsAndBringsItsOwnBackOnceThrown) {
+    StartAtLevel(0);
+    LoadYaml(R"(
+- {name: Laugh, template: things/emoji_laugh, at: [-16, 0.5, -8]}
+- name: Jar
+  at: [-18, 1, -10]
+  EmojiSpawner:
+    spawnPoint: .
+    currentObject: /Laugh
+    data: {D_EmojiSpawner: {respawnTime: 1, dictEmojiPrefabs: {house/emojis#cry: things/emoji_cry}}})");
+    EmojiSpawner& jar = *At<EmojiSpawner>("Jar");
+    jar.Initialize();
+    const Ref<EffectThrowableObject> cry =
+        jar.SpawnEmoji(Assets::Load<D_TypeEmoji>("house/emojis#cry"), {-17, 0.5f, -9});
+    ASSERT_TRUE(cry);
+    EXPECT_EQ(cry->typeEmoji->address, "house/emojis#cry");
+    EXPECT_LT(glm::distance(cry->GetPosition(), Vec3(-17, 0.5f, -9)), 0.01f);
+    EXPECT_THROW(jar.SpawnEmoji(Assets::Load<D_TypeEmoji>("house/emojis#love"), kWestOfRug), Error);
+
+    const Ref<EffectThrowableObject> laugh = At<EffectThrowableObject>("Laugh");
+    const auto waitFor = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += Time::GetDelta()) {
+            jar.UpdateInGame();
+            RunFrames();
+        }
+    };
+    waitFor(1.2f);
+    EXPECT_GT(glm::distance(laugh->GetPosition(), ObjectAt("Jar")->GetPosition()), 1) << "not until it is thrown";
+    laugh->ToggleActivate(true);
+    waitFor(0.8f);
+    EXPECT_GT(glm::distance(laugh->GetPosition(), ObjectAt("Jar")->GetPosition()), 1);
+    waitFor(0.3f);
+    EXPECT_LT(glm::distance(laugh->GetPosition(), ObjectAt("Jar")->GetPosition()), 0.3f);
+    EXPECT_FALSE(laugh->isActivated);
 }
 
 TEST_F(Members, AnEmojiThatCutsAnAccidentShortStillShows) {

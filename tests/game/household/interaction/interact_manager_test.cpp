@@ -83,6 +83,19 @@ TEST_F(InteractTest, TheNearestColliderDecidesWhatIsOffered) {
     EXPECT_TRUE(player.CanTouch("Use") && player.CanTouch("Claw"));
 }
 
+TEST_F(InteractTest, APlainBiscuitDoesOnlyWhatItsBindingsSay) {
+    Load(Cube(
+        "Biscuit", "[0, 1.2, 2]",
+        "BiscuitObject: {typeInteract: Click, onInteract: [{target: Crumbs, call: Object.SetActive, with: true}]}, "
+        "children: [{name: Crumbs, active: false}]"));
+    ASSERT_TRUE(player.CanTouch("Use"));
+    player.Tap("Use");
+    RunFrames(2);
+    EXPECT_TRUE(ObjectAt("Biscuit/Crumbs")->IsActive());
+    EXPECT_TRUE(ObjectAt("Biscuit")->IsActive()) << "it is neither eaten nor held";
+    EXPECT_EQ(Held(), "");
+}
+
 TEST_F(InteractTest, AForgivingAimFindsThingsOnTheFloorButNotBehindWalls) {
     Load(Cube("Toy", "[0.4, 0.2, 3]", "ThrowableObject: {}") + Wall("Wall", 2), "aimTolerance: [0.7, 1.2]");
     EXPECT_FALSE(player.CanTouch("Grab"));
