@@ -194,6 +194,18 @@ TEST_F(Drawing, AStaticObjectLeavesItsBatchWhenItChanges) {
     }
 }
 
+TEST_F(Drawing, ABatchKeepsItsPartsWhenOthersLeaveAndJoin) {
+    const Ref<MeshRenderer> first = AddSquare("static: true, at: [-3, 0, 5]", kRed);
+    AddSquare("static: true, at: [3, 0, 5]", kGreen);
+    EXPECT_EQ(DrawAndCount().draws, 1);
+    first->Object().DestroyNow();
+    AddSquare("static: true, at: [0, 0, 5]", kWhite);
+    EXPECT_EQ(DrawAndCount().draws, 1);
+    EXPECT_THAT(PixelAt({-3, 0, 5}), Shows(kBlue));
+    EXPECT_THAT(PixelAt({3, 0, 5}), Shows(kGreen));
+    EXPECT_THAT(Pixel(), Shows(kWhite));
+}
+
 TEST_F(Drawing, BatchesFollowTheLightAndTheSkyFillsTheRest) {
     AddSquare("static: true, at: [0, 0, 5]", kWhite)->SetFloat(SurfaceFloat::Glow, 0);
     EXPECT_GT(Pixel().g, 0.7f);
