@@ -165,13 +165,29 @@ void Texture::SetPixels(glm::ivec2 corner, glm::ivec2 extent, std::span<const st
         throw Error("{} by {} pixels do not fit a texture at {}, {}", extent.x, extent.y, corner.x, corner.y);
     }
     if (extent.x == 0 || extent.y == 0) return;
-    pixels.resize(kChannels * size.x * size.y);
-    for (int row = 0; row < extent.y; ++row) {
-        CopyPremultiplied(&rgba[kChannels * row * extent.x], extent.x,
-                          &pixels[kChannels * ((corner.y + row) * size.x + corner.x)]);
+    // A new whole picture, such as a video's next frame, hides whatever GL has not seen yet.
+    if (extent == size) {
+        pending.clear();
+        pendingBytes = 0;
     }
-    const bool first = changedRows.x == changedRows.y;
-    changedRows = {first ? corner.y : std::min(changedRows.x, corner.y), std::max(changedRows.y, end.y)};
+    Patch& patch =
+        pending.emplace_back(Patch{corner, extent, std::vector<std::uint8_t>(kChannels * extent.x * extent.y)});
+    CopyPremultiplied(rgba.data(), extent.x * extent.y, patch.rgba.data());
+    pendingBytes += patch.rgba.size();
+    if (pending.size() > 1 && pendingBytes > kChannels * size.x * size.y) MergePending();
+}
+
+void Texture::MergePending() {
+    Patch whole{{0, 0}, size, std::vector<std::uint8_t>(kChannels * size.x * size.y)};
+    for (const Patch& patch : pending) {
+        for (int row = 0; row < patch.size.y; ++row) {
+            std::ranges::copy_n(&patch.rgba[kChannels * row * patch.size.x], kChannels * patch.size.x,
+                                &whole.rgba[kChannels * ((patch.corner.y + row) * size.x + patch.corner.x)]);
+        }
+    }
+    pending.clear();
+    pendingBytes = whole.rgba.size();
+    pending.push_back(std::move(whole));
 }
 
 void Texture::Decode() const {
@@ -211,24 +227,31 @@ void Texture::DecodeTogether(std::span<const Texture* const> textures) {
 unsigned Texture::Bind() const {
     if (handle) {
         glBindTexture(GL_TEXTURE_2D, handle);
-        if (const int rows = changedRows.y - changedRows.x; rows > 0) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedRows.x, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &pixels[kChannels * changedRows.x * size.x]);
-        }
     } else {
         if (!fileBytes.empty()) Guarded(GetLifeline(), [this] { Decode(); });
-        const bool painted = !fromFile && !pixels.empty();
-        pixels.resize(kChannels * size.x * size.y);
         glGenTextures(1, &handle);
         glBindTexture(GL_TEXTURE_2D, handle);
         if (fromFile) {
+            pixels.resize(kChannels * size.x * size.y);
             UploadWithMipmaps(size, pixels.data());
+            pixels = std::vector<std::uint8_t>();
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+            // Storage starts undefined; what is not painted is clear. A band at a time keeps this small.
+            constexpr int kRowsAtOnce = 64;
+            const std::vector<std::uint8_t> clear(kChannels * size.x * std::min(size.y, kRowsAtOnce));
+            for (int row = 0; row < size.y; row += kRowsAtOnce) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, size.x, std::min(kRowsAtOnce, size.y - row), GL_RGBA,
+                                GL_UNSIGNED_BYTE, clear.data());
+            }
         }
-        if (!painted) pixels = std::vector<std::uint8_t>();
     }
-    changedRows = {0, 0};
+    for (const Patch& patch : pending) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.rgba.data());
+    }
+    pending = std::vector<Patch>();
+    pendingBytes = 0;
     return handle;
 }
 

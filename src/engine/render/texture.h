@@ -50,10 +50,20 @@ private:
     bool fromFile = false;
     mutable std::string fileBytes;
     mutable glm::ivec2 size{0};
-    /// Kept for a picture that is being painted, and let go once a file's picture has reached GL.
+    /// A rectangle of premultiplied pixels that GL has not seen yet.
+    struct Patch {
+        glm::ivec2 corner{0};
+        glm::ivec2 size{0};
+        std::vector<std::uint8_t> rgba;
+    };
+    /// Painting after `pending` holds a whole picture's worth merges it into one.
+    void MergePending();
+
+    /// A file's picture, decoded and waiting for GL.
     mutable std::vector<std::uint8_t> pixels;
-    /// The rows that GL has not seen yet, from the first up to but excluding the last.
-    mutable glm::ivec2 changedRows{0};
+    /// What has been painted since GL last saw it, oldest first. GL keeps the only whole copy of a painted picture.
+    mutable std::vector<Patch> pending;
+    mutable size_t pendingBytes = 0;
     mutable unsigned handle = 0;
 };
 

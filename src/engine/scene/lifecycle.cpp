@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_info.h"
+#include "platform/memory.h"
 
 namespace fennick {
 
@@ -147,6 +148,7 @@ void Lifecycle::EndFrame() {
         // Taken out first, because a destructor may destroy further objects.
         std::exchange(graveyard, {}).clear();
     }
+    if (std::exchange(handBackMemory, false)) Memory::HandBackFreed();
 }
 
 }  // namespace fennick

@@ -32,6 +32,8 @@ public:
     void Bury(std::unique_ptr<Tracked> ended) { graveyard.push_back(std::move(ended)); }
     /// Carries out the deferred destructions, and frees what has ended.
     void EndFrame();
+    /// Once this frame's buried things are freed, their memory goes back to the system, as after a whole scene.
+    void HandBackMemoryAtFrameEnd() { handBackMemory = true; }
 
 private:
     using Method = void (Component::*)();
@@ -55,6 +57,7 @@ private:
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<std::unique_ptr<Tracked>> graveyard;
+    bool handBackMemory = false;
 };
 
 }  // namespace fennick

@@ -70,6 +70,7 @@ void SceneList::Unload(Scene& scene) {
     // Its objects point at it for as long as their memory lasts.
     const auto place = std::ranges::find(loaded, &scene, &std::unique_ptr<Scene>::get);
     World::Current().lifecycle.Bury(std::move(*place));
+    World::Current().lifecycle.HandBackMemoryAtFrameEnd();
     loaded.erase(place);
 }
 

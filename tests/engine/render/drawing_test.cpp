@@ -117,6 +117,38 @@ TEST_F(Drawing, TheOverlayIsClippedBlendedAndTexturedWithNoCamera) {
     EXPECT_THAT(Pixel({10, 5}), Shows(kBlack));
 }
 
+TEST_F(Drawing, APaintedTextureShowsTheLatestPaintOfEachPixel) {
+    ObjectAt("Eye")->SetActive(false);
+    const auto texture = Texture::Blank({2, 2});
+    SetOverlayPainter(ObjectAt("Eye"), [&](FlatMesh& mesh) {
+        mesh.AddQuad(texture.get(), QuadOf({{0, 0}, {100, 100}}, kWhite));
+    });
+    const auto paint = [&](glm::ivec2 corner, glm::ivec2 size, Color color) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < size.x * size.y; ++i) {
+            for (const float channel : {color.r, color.g, color.b, 1.f}) rgba.push_back(RoundToInt(channel * 255));
+        }
+        texture->SetPixels(corner, size, rgba);
+    };
+    const auto expect = [&](std::array<Color, 4> rowByRow) {
+        const FramePixels frame = Capture();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_THAT(PixelOf(frame, {25 + 50 * (i % 2), 75 - 50 * (i / 2)}), Shows(rowByRow[i])) << i;
+        }
+    };
+    // Before it is first drawn: overlapping paint, more of it than the picture holds, and a pixel left clear.
+    paint({0, 0}, {2, 1}, kGreen);
+    for (const Color color : {kBlue, kWhite, kRed, kBlue, kRed}) paint({0, 0}, {1, 1}, color);
+    paint({1, 1}, {1, 1}, kBlue);
+    expect({kRed, kGreen, kBlack, kBlue});
+    // Once drawn, a small change keeps the rest, and a whole picture replaces everything.
+    paint({0, 1}, {1, 1}, kGreen);
+    expect({kRed, kGreen, kGreen, kBlue});
+    paint({0, 0}, {1, 2}, kRed);
+    paint({0, 0}, {2, 2}, kBlue);
+    expect({kBlue, kBlue, kBlue, kBlue});
+}
+
 TEST_F(Drawing, PropsAtRestShareADrawAndLookTheSame) {
     LoadYaml(R"(
 - {model: props/teddy, at: [-3, -1, 5], turn: [10, 150, 0], repeat: {count: 4, step: [2, 0, 0]}}
@@ -160,6 +192,18 @@ TEST_F(Drawing, AStaticObjectLeavesItsBatchWhenItChanges) {
         EXPECT_THAT(PixelAt({3, 0, 5}), Shows(kGreen));
         if (renderer) renderer->Object().DestroyNow();
     }
+}
+
+TEST_F(Drawing, ABatchKeepsItsPartsWhenOthersLeaveAndJoin) {
+    const Ref<MeshRenderer> first = AddSquare("static: true, at: [-3, 0, 5]", kRed);
+    AddSquare("static: true, at: [3, 0, 5]", kGreen);
+    EXPECT_EQ(DrawAndCount().draws, 1);
+    first->Object().DestroyNow();
+    AddSquare("static: true, at: [0, 0, 5]", kWhite);
+    EXPECT_EQ(DrawAndCount().draws, 1);
+    EXPECT_THAT(PixelAt({-3, 0, 5}), Shows(kBlue));
+    EXPECT_THAT(PixelAt({3, 0, 5}), Shows(kGreen));
+    EXPECT_THAT(Pixel(), Shows(kWhite));
 }
 
 TEST_F(Drawing, BatchesFollowTheLightAndTheSkyFillsTheRest) {

@@ -15,6 +15,17 @@ bool IsLimbOf(const ColliderState& limb, const ColliderState& other) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo ContactSet::MakePools() {
+    // Bullet fills its pools of contacts and pair algorithms up front, so their memory is taken whether or not it is
+    // used. A chase level has about a hundred touching pairs at once; beyond the pools, further ones come from the
+    // heap.
+    constexpr int kPooled = 512;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return pools;
+}
+
 ContactSet::ContactSet(PhysicsWorld& world) : world(world) {
     // Contacts reach equally far for shapes of every size.
     dispatcher.setDispatcherFlags(0);

@@ -31,12 +31,13 @@ public:
     std::vector<ContactPair*> pressing;
 
 private:
+    static btDefaultCollisionConstructionInfo MakePools();
     bool IsWorthWatching(const ColliderState& a, const ColliderState& b) const;
     void SetTouch(ContactPair& pair, Touch touch);
     void Drop(ContactPair& pair);
 
     PhysicsWorld& world;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{MakePools()};
     btCollisionDispatcher dispatcher{&configuration};
     std::map<ContactPair::Key, ContactPair> pairs;
     /// Touching pairs that may have a listener for their stay hooks, and whether they have only just begun.

@@ -53,7 +53,9 @@ public:
 private:
     friend class Batch;
 
+    /// Empty once they are in the batch's buffer.
     std::vector<PlainVertex> vertices;
+    GLsizeiptr vertexCount;
     std::span<const std::uint32_t> indices;
     bool mirrored;
     std::uint32_t firstVertex = 0;

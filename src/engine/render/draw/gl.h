@@ -15,6 +15,7 @@ public:
     GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}
     GlObject& operator=(GlObject&&) = delete;
     ~GlObject() { Delete(1, &name); }
+    friend void swap(GlObject& a, GlObject& b) noexcept { std::swap(a.name, b.name); }
 
     operator GLuint() const { return name; }
 

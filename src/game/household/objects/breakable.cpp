@@ -33,15 +33,25 @@ void Breakable::OnCreate() {
     OnRestore.Add(this, &Breakable::Restore);
     defaultPosition = GetPosition();
     defaultRotation = Object().GetRotation();
+    // Most things in a house are never broken, and a body and a collider for each of their shards would cost more
+    // than the rest of the thing.
     for (const auto& renderer : pieces->FindAllInChildren<MeshRenderer>(Search::IncludeHidden)) {
         SceneObject& shard = renderer->Object();
-        shard.SetActive(false);
-        const auto body = shard.Add<RigidBody>();
-        body->drag = kPieceDrag;
-        body->angularDrag = kPieceAngularDrag;
-        const auto collider = shard.Add<MeshCollider>();
+        PutAway(breakedParts.emplace_back(Piece{&shard, shard.Find<RigidBody>(), shard.Find<Collider>(),
+                                                shard.GetLocalPosition(), shard.GetLocalRotation()}));
+    }
+}
+
+void Breakable::MakeSolid(Piece& piece) {
+    if (!piece.body) {
+        piece.body = piece.shard->Add<RigidBody>();
+        piece.body->drag = kPieceDrag;
+        piece.body->angularDrag = kPieceAngularDrag;
+    }
+    if (!piece.collider) {
+        const auto collider = piece.shard->Add<MeshCollider>();
         collider->SetConvex(true);
-        PutAway(breakedParts.emplace_back(Piece{body, collider, shard.GetLocalPosition(), shard.GetLocalRotation()}));
+        piece.collider = collider;
     }
 }
 
@@ -53,8 +63,9 @@ void Breakable::EnterCollision(const Collision& collision) {
 
 void Breakable::Break(Vec3 center, float forceMagnitude) {
     SetActive(false);
-    for (const Piece& piece : breakedParts) {
-        SceneObject& shard = piece.body->Object();
+    for (Piece& piece : breakedParts) {
+        MakeSolid(piece);
+        SceneObject& shard = *piece.shard;
         piece.collider->SetTrigger(false);
         piece.body->SetKinematic(false);
         shard.SetParent(nullptr);
@@ -75,10 +86,10 @@ void Breakable::Restore() {
 }
 
 void Breakable::PutAway(const Piece& piece) {
-    SceneObject& shard = piece.body->Object();
+    SceneObject& shard = *piece.shard;
     shard.SetActive(false);
-    piece.body->SetKinematic(true);
-    piece.collider->SetTrigger(true);
+    if (piece.body) piece.body->SetKinematic(true);
+    if (piece.collider) piece.collider->SetTrigger(true);
     shard.SetParent(pieces);
     shard.SetLocalPosition(piece.localPosition);
     shard.SetLocalRotation(piece.localRotation);

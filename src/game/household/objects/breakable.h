@@ -22,8 +22,9 @@ public:
     Event<> OnRestore;
 
 private:
-    /// A shard, and where it lies in the whole.
+    /// A shard, and where it lies in the whole. It is given a body and a collider when it first flies.
     struct Piece {
+        Ref<SceneObject> shard;
         Ref<RigidBody> body;
         Ref<Collider> collider;
         Vec3 localPosition;
@@ -31,6 +32,7 @@ private:
     };
 
     void OnCreate() override;
+    static void MakeSolid(Piece& piece);
     void PutAway(const Piece& piece);
 
     /// The least speed of impact that breaks the object.

@@ -1,7 +1,9 @@
 #include "game/household/interaction/interact_manager.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
+#include "engine/scene/spawn.h"
 #include "game/house/input/field_interact_button.h"
 #include "game/household/interaction/collide_handler.h"
 #include "game/household/interaction/fps_anim_handler.h"
@@ -197,6 +199,26 @@ TEST_F(InteractTest, ClawsPushLevelAndBreakWhateverTheThreshold) {
     player.Tap("Claw");
     EXPECT_EQ(breaks, 2);
     EXPECT_NE(ObjectAt("Paws/RightRig/Right")->IsActive(), wasRight);
+}
+
+TEST_F(InteractTest, ACopyOfABrokenVaseBreaksWithOneBodyToEachPiece) {
+    Load(R"(
+- {name: Vase, model: props/vase, at: [-0.7, 0, 1.9], RigidBody: {}, BoxCollider: {},
+   Breakable: {forceThreshhold: 1000, pieces: Pieces}, children: [{name: Pieces, model: props/vase_pieces}]}
+)");
+    const auto vase = At<Breakable>("Vase");
+    vase->Break(vase->GetPosition(), 1);
+    vase->Restore();
+    const Ref<Breakable> copy = Spawn(vase, {.position = Vec3(0.7f, 0, 1.9f)});
+    const auto pieces = copy->Object().FindChild("Pieces")->FindAllInChildren<MeshRenderer>(Search::IncludeHidden);
+    ASSERT_FALSE(pieces.empty());
+    copy->Break(copy->GetPosition(), 1);
+    RunSeconds(0.3f);
+    for (const Ref<MeshRenderer>& piece : pieces) {
+        EXPECT_EQ(piece->Object().FindAll<RigidBody>().size(), 1) << piece->Object().name;
+        EXPECT_EQ(piece->Object().FindAll<Collider>().size(), 1) << piece->Object().name;
+        EXPECT_FALSE(piece->Object().Find<RigidBody>()->IsKinematic());
+    }
 }
 
 TEST_F(InteractTest, ABottleCountsOnlyWhenItReachesTheBaby) {
