@@ -1,0 +1,305 @@
+#include <fmt/ranges.h>
+
+#include "game/characters/actor/character.h"
+#include "game/house/mode/chase_level_data.h"
+#include "game/house/mode/fennick_game_manager.h"
+#include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/root/rudozo_vidur.h"
+#include "game/house/tasks/d_tasks_storage.h"
+#include "game/household/family/ai_controller.h"
+#include "game/household/objects/interactable_object.h"
+#include "game/household/rooms/room.h"
+#include "game/shell/level/level_manager.h"
+#include "support/endurance_test.h"
+#include "support/start_up.h"
+
+namespace fennick {
+namespace {
+
+// The house's rooms, in the order that levelling up opens them.
+constexpr const char* kRooms[] = {"LivingRoom", "Kitchen",  "DiningRoom", "Garden",
+                                  "Bedroom",    "Bathroom", "SisterRoom", "Study"};
+constexpr Vec3 kNurseryRug{-16, 0, -8};
+constexpr Vec3 kLivingRoomRug{-16, 0, 8};
+constexpr Vec3 kKitchenFloor{16, 0, 6};
+// Either side of the doors into the kitchen and the bathroom, whose other ways in are shut for a while longer.
+constexpr Vec3 kHallByTheKitchen{3, 0, 11};
+constexpr Vec3 kKitchenByTheHall{9, 0, 11};
+constexpr Vec3 kLandingByTheBathroom{3, 7.5f, 11};
+constexpr Vec3 kBathroomByTheLanding{9, 7.5f, 11};
+constexpr Vec3 kDiningFloor{14, 0, -6};
+
+/// What a player on the way knows of the save: the figures that a restart must give back.
+struct Progress {
+    int taskIndex = 0;
+    int level = 0;
+    int cookies = 0;
+    int chaseRound = 0;
+    std::vector<std::string> openRooms;
+
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << fmt::format("task {}, level {}, {} cookies, chase round {}, open: {}", progress.taskIndex, progress.level,
+                        progress.cookies, progress.chaseRound, fmt::join(progress.openRooms, " "));
+}
+
+/// Plays a fresh save through the house's main tasks and the chase rounds between them, by touch alone.
+class Journey {
+public:
+    explicit Journey(Endurance& game) : game(game) {}
+
+    static int TaskIndex() { return BriselDataManager::GetCurrentTaskIndex(); }
+    static std::string TaskDescription(int index) {
+        return Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks().at(index)->description;
+    }
+
+    Progress ReadProgress() const {
+        Progress progress{.taskIndex = TaskIndex(),
+                          .level = BriselDataManager::GetLevel(),
+                          .cookies = BriselDataManager::GetCookie(),
+                          .chaseRound = FennickGameManager::GetCurrentChaseLevel()};
+        for (const char* room : kRooms) {
+            if (game.At<Room>(fmt::format("Rooms/{}", room))->isUnlocked) progress.openRooms.emplace_back(room);
+        }
+        return progress;
+    }
+
+    static bool KnowsTask(int index) {
+        const auto& tasks = Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks();
+        return index < std::ssize(tasks) && Steps().contains(tasks[index]->description);
+    }
+
+    /// Does the current task, however many tries it takes, and takes its reward.
+    void FinishTask() {
+        const int index = TaskIndex();
+        const std::string task = TaskDescription(index);
+        SCOPED_TRACE(task);
+        const auto step = Steps().find(task);
+        if (step == Steps().end()) throw Error("no way is known to '{}'", task);
+        game.Persist(
+            task, [&] { return TaskIndex() > index; }, [&] { step->second(*this); });
+        game.ClearTheWay();
+    }
+
+    /// From the house, by its Chase! button, a won round, and home again.
+    void WinChaseRound() {
+        const int round = FennickGameManager::GetCurrentChaseLevel();
+        SCOPED_TRACE(fmt::format("chase round {}", round));
+        game.ClearTheWay();
+        game.player.Tap("Chase!");
+        game.player.Tap("Invitation/Panel/Content/Go");
+        game.WaitFor(
+            "the lobby",
+            [&] {
+                // A reward or an offer may come up over the lobby first.
+                for (const char* wayOut : {"Claim", "NO THANKS", "Close"}) {
+                    if (game.player.CanTouch(wayOut)) game.player.Tap(wayOut);
+                }
+                return game.player.CanTouch("PLAY");
+            },
+            30);
+        game.Play();
+        if (IsHiderRound()) {
+            game.OutlastTheClock();
+        } else {
+            game.CatchEveryone();
+        }
+        EXPECT_EQ(game.Level().Result, LevelResult::Win);
+        ASSERT_TRUE(game.player.WaitToSee("YOU WIN!"));
+        game.RunSeconds(1.5f);
+        game.Screenshot(fmt::format("journey_chase_{}", round));
+        game.player.Tap("STOP!");
+        game.WaitForMenu();
+        game.PlayIntro();
+        EXPECT_EQ(FennickGameManager::GetCurrentChaseLevel(), round + 1);
+    }
+
+    /// Quits, starts the game again from its save, and finds all of the progress there.
+    void RestartAndCheck() {
+        const Progress before = ReadProgress();
+        game.Restart();
+        game.StartAtHome();
+        EXPECT_EQ(ReadProgress(), before);
+        EXPECT_TRUE(game.player.Sees(TaskDescription(TaskIndex())));
+    }
+
+private:
+    /// A hider has one grown-up after it; a seeker has the pets to catch.
+    static bool IsHiderRound() { return ChaseTest::GetOpponents().size() == 1; }
+
+    void ThrowHeld(Vec3 at) { game.ThrowAt(at); }
+    void Smash(std::string_view thing, Vec3 floor) {
+        game.Fetch(thing);
+        game.ThrowAt(floor);
+    }
+    /// Throws it down on the floor a few steps ahead.
+    void Smash(std::string_view thing) {
+        constexpr float kAhead = 4;
+        game.Fetch(thing);
+        const Character& cat = Endurance::Cat();
+        const Vec3 ahead = cat.GetPosition() + Flat(cat.Object().GetForward()) * kAhead;
+        game.ThrowAt({ahead.x, cat.GetPosition().y, ahead.z});
+    }
+    void Nap() {
+        game.Approach("Home/Beds/KidRoom");
+        game.player.Tap("ContextButtons/Use");
+        game.RunSeconds(4);
+        game.WaitForControls(30);
+    }
+    /// Through a door on the house's east side, from before it to behind it, unless the cat is east of it already.
+    void EnterBy(Vec3 before, Vec3 behind) {
+        const Vec3 at = Endurance::Cat().GetPosition();
+        if (at.x > behind.x - 1 && std::abs(at.y - behind.y) < 1) return;
+        game.GoTo(before, 1.5f);
+        game.GoTo(behind, 1.5f);
+    }
+    void EnterKitchen() { EnterBy(kHallByTheKitchen, kKitchenByTheHall); }
+    void Eat(std::string_view thing) {
+        game.Fetch(thing);
+        game.Press("Eat");
+    }
+    /// Waits where the cat is, holding the thing, for a grown-up to come by, since one in a room that is still shut
+    /// cannot be reached; then throws it at them.
+    void ThrowAtSomeone(std::string_view thing, float height = 1.5f) {
+        constexpr float kNear = 9;
+        constexpr float kPatienceSeconds = 15;
+        game.Fetch(thing);
+        if (!game.RunUntil([&] { return DistanceToNearestGrownUp() < kNear; }, kPatienceSeconds)) return;
+        game.ThrowAt(game.Member(NearestGrownUp()), height);
+    }
+    static std::string NearestGrownUp() {
+        std::string nearest;
+        float best = kInfinity;
+        for (const char* name : {"mommy", "daddy"}) {
+            const float away = distance(Endurance::Member(name).GetPosition(), Endurance::Cat().GetPosition());
+            if (away < best) best = away, nearest = name;
+        }
+        return nearest;
+    }
+    static float DistanceToNearestGrownUp() {
+        return distance(Endurance::Member(NearestGrownUp()).GetPosition(), Endurance::Cat().GetPosition());
+    }
+    /// Scratches the nearest loose thing of this name.
+    void Claw(std::string_view thing) {
+        game.Fetch(thing);
+        game.Press("Throw");
+        game.RunSeconds(1);
+        const Ref<InteractableObject> nearest = Nearest(thing);
+        game.GoTo(nearest->GetPosition(), 1.5f);
+        game.AimAt(nearest->GetPosition());
+        game.player.Tap("Claw");
+        game.RunSeconds(0.8f);
+    }
+    static Ref<InteractableObject> Nearest(std::string_view thing) {
+        Ref<InteractableObject> nearest;
+        for (const auto& candidate : Scenes::FindAll<InteractableObject>()) {
+            if (candidate->Object().name != thing) continue;
+            if (!nearest || distance(candidate->GetPosition(), Endurance::Cat().GetPosition()) <
+                                distance(nearest->GetPosition(), Endurance::Cat().GetPosition()))
+                nearest = candidate;
+        }
+        if (!nearest) throw Error("there is no {}", thing);
+        return nearest;
+    }
+
+    using Step = std::function<void(Journey&)>;
+    /// How each main task is done, by its description.
+    static const std::map<std::string, Step, std::less<>>& Steps();
+
+    Endurance& game;
+};
+
+const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
+    static const std::map<std::string, Step, std::less<>> steps = {
+        {"Pick up a toy", [](Journey& j) { j.game.Fetch("toy_block"); }},
+        {"Throw things", [](Journey& j) { j.Smash("toy_block", kNurseryRug); }},
+        {"Eat a snack", [](Journey& j) { j.Eat("cookie"); }},
+        {"Smash a vase",
+         [](Journey& j) {
+             j.game.Fetch("vase");
+             j.game.Follow(j.game.Member("mommy"), 6);
+             j.game.ThrowAt(j.game.Member("mommy").GetPosition() + kRight * 2.f);
+         }},
+        {"Toss the baby its bottle",
+         [](Journey& j) {
+             j.game.Fetch("baby_bottle");
+             j.game.ThrowAt(j.game.Member("baby"), 1.2f);
+         }},
+        {"Switch the TV",
+         [](Journey& j) {
+             j.game.Approach("Home/Television", 4);
+             j.game.Press("Use");
+         }},
+        {"Claw things", [](Journey& j) { j.Claw("cushion"); }},
+        {"Hit a grown-up with something", [](Journey& j) { j.ThrowAtSomeone("cushion"); }},
+        {"Bonk a grown-up on the head", [](Journey& j) { j.ThrowAtSomeone("toy_block", 3.9f); }},
+        {"Steal a fish",
+         [](Journey& j) {
+             j.EnterKitchen();
+             j.Eat("fish");
+         }},
+        {"Smash plates",
+         [](Journey& j) {
+             j.EnterKitchen();
+             j.Smash("plate", kKitchenFloor);
+         }},
+        {"Zap a grown-up",
+         [](Journey& j) {
+             j.EnterKitchen();
+             j.ThrowAtSomeone("zapper");
+         }},
+        {"Eat the cake", [](Journey& j) { j.Eat("cake"); }},
+        {"Smash the teapot", [](Journey& j) { j.Smash("teapot", kDiningFloor); }},
+        {"Give someone a hot seat", [](Journey& j) { j.ThrowAtSomeone("lighter"); }},
+        {"Smash garden gnomes", [](Journey& j) { j.Smash("gnome"); }},
+        {"Throw emoji balls at grown-ups", [](Journey& j) { j.ThrowAtSomeone("emoji_laugh"); }},
+        {"Throw the alarm clock", [](Journey& j) { j.Smash("alarm_clock"); }},
+        {"Take a nap", [](Journey& j) { j.Nap(); }},
+        {"Throw the bath things",
+         [](Journey& j) {
+             j.EnterBy(kLandingByTheBathroom, kBathroomByTheLanding);
+             j.Smash("rubber_duck");
+         }},
+        {"Toss the baby a clean nappy",
+         [](Journey& j) {
+             j.game.Fetch("diaper");
+             j.game.ThrowAt(j.game.Member("baby"), 1.2f);
+         }},
+        {"Crack the piggy bank", [](Journey& j) { j.Smash("piggy_bank"); }},
+        {"Knock out grown-ups", [](Journey& j) { j.ThrowAtSomeone("book", 3.9f); }},
+        {"Throw books", [](Journey& j) { j.Smash("book"); }},
+        {"Smash anything", [](Journey& j) { j.Smash("vase"); }},
+    };
+    return steps;
+}
+
+TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
+    Journey journey(*this);
+    const int chaseRounds = std::ssize(Assets::Load<ChaseLevelData>("chase_levels")->levels);
+    StartAtHome();
+    Screenshot("journey_start");
+    // Each level up brings a chase round, and every other one a restart.
+    while (journey.KnowsTask(Journey::TaskIndex())) {
+        const int level = BriselDataManager::GetLevel();
+        ASSERT_NO_FATAL_FAILURE(journey.FinishTask());
+        if (BriselDataManager::GetLevel() == level) continue;
+        Screenshot(fmt::format("journey_level_{}", BriselDataManager::GetLevel()));
+        if (FennickGameManager::GetCurrentChaseLevel() < chaseRounds) {
+            ASSERT_NO_FATAL_FAILURE(journey.WinChaseRound());
+        }
+        if (BriselDataManager::GetLevel() % 2 == 0) {
+            ASSERT_NO_FATAL_FAILURE(journey.RestartAndCheck());
+        }
+    }
+    EXPECT_THAT(journey.ReadProgress().openRooms, testing::ElementsAreArray(kRooms));
+    while (FennickGameManager::GetCurrentChaseLevel() < chaseRounds) {
+        ASSERT_NO_FATAL_FAILURE(journey.WinChaseRound());
+    }
+    ASSERT_NO_FATAL_FAILURE(journey.RestartAndCheck());
+    Screenshot("journey_end");
+}
+
+}  // namespace
+}  // namespace fennick
