@@ -7,10 +7,13 @@
 #include "game/house/root/rudozo_vidur.h"
 #include "game/house/tasks/d_tasks_storage.h"
 #include "game/household/family/ai_controller.h"
+#include "game/household/objects/eatable_object.h"
 #include "game/household/objects/interactable_object.h"
 #include "game/household/rooms/room.h"
+#include "game/household/toys/fridge.h"
 #include "game/shell/level/level_manager.h"
 #include "support/endurance_test.h"
+#include "support/pastime_steps.h"
 #include "support/start_up.h"
 
 namespace fennick {
@@ -142,8 +145,57 @@ private:
         const Vec3 ahead = cat.GetPosition() + Flat(cat.Object().GetForward()) * kAhead;
         game.ThrowAt({ahead.x, cat.GetPosition().y, ahead.z});
     }
+    void Play(const Machine& machine) {
+        GetOn(game, machine);
+        TapUntilDone(game, machine);
+        game.WaitForControls(10);
+    }
+    /// The popup of a task done over a screen, which the way clear does not close.
+    void TakeTheReward() {
+        if (!game.player.WaitToSee("TASK DONE!", 3)) return;
+        game.RunSeconds(0.8f);
+        game.player.Tap("Continue");
+        game.RunSeconds(1.5f);
+    }
+    void BuyAHat() {
+        DressUp(game);
+        game.player.Tap("Rows/Hat1");
+        game.player.Tap("Panel/Buy");
+        TakeTheReward();
+        game.player.Tap("Panel/Close");
+        game.WaitForControls(10);
+    }
+    void BuyASnack() {
+        game.GoTo(kBeforeTheStall, 1);
+        game.AimAt(kBeforeTheStall + Vec3{3, 2.5f, 0});
+        if (!game.player.CanTouch("SHOP FOOD")) return;
+        game.player.Tap("SHOP FOOD");
+        game.player.Tap("FoodShop/Panel/Foods/1");
+        game.player.Tap("FoodShop/Panel/Buy");
+        TakeTheReward();
+        game.player.Tap("FoodShop/Panel/Close");
+        game.WaitForControls(10);
+    }
+    void EatFromTheFridge() {
+        EnterKitchen();
+        game.GoTo(kBeforeTheFridge, 1);
+        const Fridge& fridge = *game.ObjectAt("Pastimes/Stall/Fridge")->Find<Fridge>();
+        const auto snack = std::ranges::find_if(fridge.arrEatables, [](const Ref<EatableObject>& eatable) {
+            return eatable->Object().IsActive() && !eatable->isDigested;
+        });
+        // They are back after the fridge's countdown.
+        if (snack == fridge.arrEatables.end()) return game.RunSeconds(10);
+        constexpr float kReach = 2.2f;
+        const Vec3 shelf = (*snack)->GetPosition();
+        game.GoTo({shelf.x, 0, shelf.z}, kReach);
+        game.AimAt((*snack)->Object().Find<Collider>()->GetBounds().GetCenter());
+        game.Press("Grab");
+        game.Press("Eat");
+    }
     void Nap() {
-        game.Approach("Home/Beds/KidRoom");
+        const Vec3 bed = game.ObjectAt("Home/Beds/KidRoom")->GetPosition();
+        game.GoTo(bed, 3);
+        game.AimAt(bed);
         game.player.Tap("ContextButtons/Use");
         game.RunSeconds(4);
         game.WaitForControls(30);
@@ -162,24 +214,41 @@ private:
     }
     /// Waits where the cat is, holding the thing, for a grown-up to come by, since one in a room that is still shut
     /// cannot be reached; then throws it at them.
-    void ThrowAtSomeone(std::string_view thing, float height = 1.5f) {
+    void ThrowAtSomeone(std::string_view thing) {
+        ThrowAtSomeone(thing, [](const AiController&) { return 1.5f; });
+    }
+    /// Throws it at daddy's head, once he is on his feet again: his is the height that a throw reaches best.
+    void BonkDaddy(std::string_view thing) {
+        constexpr float kToTheCrown = 0.3f;
+        constexpr float kPatienceSeconds = 20;
+        const AiController& daddy = game.Member("daddy");
+        if (!game.RunUntil([&] { return !daddy.IsKnockedOut(); }, kPatienceSeconds)) return;
+        game.Fetch(thing);
+        const float head = daddy.Object().FindChild("**/Head")->GetPosition().y - daddy.GetPosition().y;
+        game.ThrowAt(daddy, head + kToTheCrown);
+    }
+    void ThrowAtSomeone(std::string_view thing, const std::function<float(const AiController&)>& height) {
         constexpr float kNear = 9;
         constexpr float kPatienceSeconds = 15;
         game.Fetch(thing);
         if (!game.RunUntil([&] { return DistanceToNearestGrownUp() < kNear; }, kPatienceSeconds)) return;
-        game.ThrowAt(game.Member(NearestGrownUp()), height);
+        const AiController& member = game.Member(NearestGrownUp());
+        game.ThrowAt(member, height(member));
     }
-    static std::string NearestGrownUp() {
-        std::string nearest;
+    /// Of those on their feet, by the way there: one just below may be far off by the stairs.
+    std::string NearestGrownUp() {
+        Steering steering = game.SteerCat();
+        std::string nearest = "mommy";
         float best = kInfinity;
         for (const char* name : {"mommy", "daddy"}) {
-            const float away = distance(Endurance::Member(name).GetPosition(), Endurance::Cat().GetPosition());
-            if (away < best) best = away, nearest = name;
+            const AiController& member = Endurance::Member(name);
+            const float away = steering.GetWalkingDistance(member.GetPosition());
+            if (!member.IsKnockedOut() && away < best) best = away, nearest = name;
         }
         return nearest;
     }
-    static float DistanceToNearestGrownUp() {
-        return distance(Endurance::Member(NearestGrownUp()).GetPosition(), Endurance::Cat().GetPosition());
+    float DistanceToNearestGrownUp() {
+        return game.SteerCat().GetWalkingDistance(Endurance::Member(NearestGrownUp()).GetPosition());
     }
     /// Scratches the nearest loose thing of this name.
     void Claw(std::string_view thing) {
@@ -234,7 +303,7 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
          }},
         {"Claw things", [](Journey& j) { j.Claw("cushion"); }},
         {"Hit a grown-up with something", [](Journey& j) { j.ThrowAtSomeone("cushion"); }},
-        {"Bonk a grown-up on the head", [](Journey& j) { j.ThrowAtSomeone("toy_block", 3.9f); }},
+        {"Bonk a grown-up on the head", [](Journey& j) { j.BonkDaddy("toy_block"); }},
         {"Steal a fish",
          [](Journey& j) {
              j.EnterKitchen();
@@ -268,9 +337,16 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
              j.game.ThrowAt(j.game.Member("baby"), 1.2f);
          }},
         {"Crack the piggy bank", [](Journey& j) { j.Smash("piggy_bank"); }},
-        {"Knock out grown-ups", [](Journey& j) { j.ThrowAtSomeone("book", 3.9f); }},
+        {"Knock out grown-ups", [](Journey& j) { j.BonkDaddy("book"); }},
         {"Throw books", [](Journey& j) { j.Smash("book"); }},
         {"Smash anything", [](Journey& j) { j.Smash("vase"); }},
+        {"Play the drums", [](Journey& j) { j.Play(kDrums); }},
+        {"Play the piano", [](Journey& j) { j.Play(kPiano); }},
+        {"Ride the rocking horse", [](Journey& j) { j.Play(kHorse); }},
+        {"Run on the treadmill", [](Journey& j) { j.Play(kTreadmill); }},
+        {"Put on a hat", [](Journey& j) { j.BuyAHat(); }},
+        {"Buy a snack at the stall", [](Journey& j) { j.BuyASnack(); }},
+        {"Eat from the fridge", [](Journey& j) { j.EatFromTheFridge(); }},
     };
     return steps;
 }
