@@ -11,6 +11,7 @@
 #include "game/household/objects/interactable_object.h"
 #include "game/household/rooms/room.h"
 #include "game/household/toys/fridge.h"
+#include "game/shell/flow/game_manager.h"
 #include "game/shell/level/level_manager.h"
 #include "support/endurance_test.h"
 #include "support/pastime_steps.h"
@@ -81,8 +82,21 @@ public:
         SCOPED_TRACE(task);
         const auto step = Steps().find(task);
         if (step == Steps().end()) throw Error("no way is known to '{}'", task);
-        game.Persist(
-            task, [&] { return TaskIndex() > index; }, [&] { step->second(*this); });
+        // A catch or a passer-by can cut any step short, the turn of the view included: that try is lost, not the game.
+        std::string lastSlip = "none";
+        const auto attempt = [&] {
+            try {
+                step->second(*this);
+            } catch (const Error& error) {
+                lastSlip = error.what();
+            }
+        };
+        try {
+            game.Persist(
+                task, [&] { return TaskIndex() > index; }, attempt);
+        } catch (const Error& error) {
+            throw Error("{}; the last slip: {}", error.what(), lastSlip);
+        }
         game.ClearTheWay();
     }
 
@@ -90,9 +104,21 @@ public:
     void WinChaseRound() {
         const int round = FennickGameManager::GetCurrentChaseLevel();
         SCOPED_TRACE(fmt::format("chase round {}", round));
-        game.ClearTheWay();
-        game.player.Tap("Chase!");
-        game.player.Tap("Invitation/Panel/Content/Go");
+        // The button asks first. Whatever the house plays meanwhile may take the invitation away again before it is
+        // answered, so the tap on it can miss.
+        const auto isAsked = [&] { return game.player.CanTouch("Invitation/Panel/Content/Go"); };
+        const auto isGone = [] { return GameManager::Instance != nullptr; };
+        game.Persist("the way to the chase", isGone, [&] {
+            constexpr float kLoadSeconds = 20;
+            try {
+                if (!isAsked() && game.player.CanTouch("Chase!")) game.player.Tap("Chase!");
+                if (game.RunUntil(isAsked, 3)) game.player.Tap("Invitation/Panel/Content/Go");
+            } catch (const Error&) {
+            }
+            if (game.RunUntil(isGone, kLoadSeconds)) return;
+            // Shut, so that the way can be cleared for the next try.
+            if (game.player.CanTouch("Invitation/Panel/Close")) game.player.Tap("Invitation/Panel/Close");
+        });
         game.WaitFor(
             "the lobby",
             [&] {
@@ -228,8 +254,9 @@ private:
         game.ThrowAt(daddy, head + kToTheCrown);
     }
     void ThrowAtSomeone(std::string_view thing, const std::function<float(const AiController&)>& height) {
-        constexpr float kNear = 9;
-        constexpr float kPatienceSeconds = 15;
+        // A walk of a room or two; one who is further off may be behind a door that is still shut.
+        constexpr float kNear = 20;
+        constexpr float kPatienceSeconds = 20;
         game.Fetch(thing);
         if (!game.RunUntil([&] { return DistanceToNearestGrownUp() < kNear; }, kPatienceSeconds)) return;
         const AiController& member = game.Member(NearestGrownUp());
@@ -278,6 +305,8 @@ private:
     static const std::map<std::string, Step, std::less<>>& Steps();
 
     Endurance& game;
+    /// Counts the tries of a step that varies what it tries.
+    size_t tries = 0;
 };
 
 const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
@@ -328,8 +357,10 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
         {"Take a nap", [](Journey& j) { j.Nap(); }},
         {"Throw the bath things",
          [](Journey& j) {
+             // One kind after another, since one of each may lie out of reach.
+             constexpr const char* kBathThings[] = {"toilet_roll", "toothbrush", "rubber_duck", "soap"};
              j.EnterBy(kLandingByTheBathroom, kBathroomByTheLanding);
-             j.Smash("rubber_duck");
+             j.Smash(kBathThings[j.tries++ % std::size(kBathThings)]);
          }},
         {"Toss the baby a clean nappy",
          [](Journey& j) {
@@ -337,7 +368,12 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
              j.game.ThrowAt(j.game.Member("baby"), 1.2f);
          }},
         {"Crack the piggy bank", [](Journey& j) { j.Smash("piggy_bank"); }},
-        {"Knock out grown-ups", [](Journey& j) { j.BonkDaddy("book"); }},
+        {"Knock out grown-ups",
+         [](Journey& j) {
+             // A thrown thing may come to rest out of reach, and the nearest of a kind is the one fetched.
+             constexpr const char* kMissiles[] = {"toy_block", "book", "shoe"};
+             j.BonkDaddy(kMissiles[j.tries++ % std::size(kMissiles)]);
+         }},
         {"Throw books", [](Journey& j) { j.Smash("book"); }},
         {"Smash anything", [](Journey& j) { j.Smash("vase"); }},
         {"Play the drums", [](Journey& j) { j.Play(kDrums); }},
@@ -354,10 +390,14 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
 TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
     Journey journey(*this);
     const int chaseRounds = std::ssize(Assets::Load<ChaseLevelData>("chase_levels")->levels);
+    // Under the sanitizers the whole way takes too long for every run, so it goes only as far as the kitchen there:
+    // two rooms, two rounds and a restart pass through each kind of step but the pastimes'.
+    const bool isAllTheWay = GetTimeShare() == 1;
+    const int lastLevel = isAllTheWay ? std::numeric_limits<int>::max() : 2;
     StartAtHome();
     Screenshot("journey_start");
     // Each level up brings a chase round, and every other one a restart.
-    while (journey.KnowsTask(Journey::TaskIndex())) {
+    while (journey.KnowsTask(Journey::TaskIndex()) && BriselDataManager::GetLevel() < lastLevel) {
         const int level = BriselDataManager::GetLevel();
         ASSERT_NO_FATAL_FAILURE(journey.FinishTask());
         if (BriselDataManager::GetLevel() == level) continue;
@@ -369,6 +409,7 @@ TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
             ASSERT_NO_FATAL_FAILURE(journey.RestartAndCheck());
         }
     }
+    if (!isAllTheWay) return;
     EXPECT_THAT(journey.ReadProgress().openRooms, testing::ElementsAreArray(kRooms));
     while (FennickGameManager::GetCurrentChaseLevel() < chaseRounds) {
         ASSERT_NO_FATAL_FAILURE(journey.WinChaseRound());
