@@ -4,46 +4,17 @@
 #include "game/house/progress/energy_system.h"
 #include "game/house/root/rudozo_vidur.h"
 #include "game/house/wardrobe/zade_skin_changer.h"
+#include "support/pastime_steps.h"
 #include "support/pastimes_test.h"
 #include "support/start_up.h"
 
 namespace fennick {
 namespace {
 
-struct Machine {
-    const char* name;
-    const char* button;
-    const char* prompt;
-};
-
-/// Walks on to the glowing ring before the machine and takes up its offer.
-void GetOn(Pastimes& game, const Machine& machine) {
-    game.Approach(fmt::format("Pastimes/Machines/{}/Blink", machine.name), 0.6f);
-    ASSERT_TRUE(game.player.WaitToSee(machine.button, 3)) << machine.name;
-    game.player.Tap(machine.button);
-    ASSERT_TRUE(game.player.WaitToSee(machine.prompt, 5)) << machine.name;
-}
-
-/// Taps the screen as fast as a keen player does until the play ends, and says how long it lasted.
-float TapUntilDone(Pastimes& game, const Machine& machine, float seconds = 40) {
-    constexpr float kPauseSeconds = 0.12f;
-    float played = 0;
-    while (GclickerController::Instance->isPlaying && played < seconds) {
-        game.player.Tap("Clicker/TapArea");
-        game.RunSeconds(kPauseSeconds);
-        played += kPauseSeconds;
-        if (std::abs(played - 3) < kPauseSeconds / 2) game.Screenshot(fmt::format("pastimes_{}_play", machine.name));
-    }
-    return played;
-}
-
 TEST_F(Pastimes, EachMachineIsPlayedByTouchToItsRewardAndTheCatWalksOff) {
     SaveReturningPlayer(3);
     StartAtHome();
-    for (const Machine& machine : {Machine{"Horse", "RIDE HORSE", "TAP TO RIDE!"},
-                                   {"Piano", "PLAY PIANO", "TAP TO PLAY!"},
-                                   {"Treadmill", "RUN", "TAP TO RUN!"},
-                                   {"Drums", "PLAY DRUMS", "TAP TO DRUM!"}}) {
+    for (const Machine& machine : {kHorse, kPiano, kTreadmill, kDrums}) {
         SCOPED_TRACE(machine.name);
         const int cookies = BriselDataManager::GetCookie();
         GetOn(*this, machine);
@@ -63,8 +34,7 @@ TEST_F(Pastimes, EachMachineIsPlayedByTouchToItsRewardAndTheCatWalksOff) {
 TEST_F(Pastimes, TheExitButtonLeavesAPlayWithoutItsReward) {
     SaveReturningPlayer(1);
     StartAtHome();
-    const Machine piano{"Piano", "PLAY PIANO", "TAP TO PLAY!"};
-    GetOn(*this, piano);
+    GetOn(*this, kPiano);
     const int cookies = BriselDataManager::GetCookie();
     // The prompt, the title and the far corner take taps as much as the middle of the screen does.
     const float& progress = GclickerController::Instance->progress;
@@ -78,14 +48,6 @@ TEST_F(Pastimes, TheExitButtonLeavesAPlayWithoutItsReward) {
     WaitForControls(6);
     EXPECT_EQ(BriselDataManager::GetCookie(), cookies);
     EXPECT_EQ(BriselDataManager::GetTimeClickerRewarded("PIANO"), "");
-}
-
-/// Walks up to the wardrobe and opens it.
-void DressUp(Pastimes& game) {
-    game.Approach("Pastimes/Machines/Wardrobe/Blink", 0.8f);
-    ASSERT_TRUE(game.player.WaitToSee("DRESS UP", 3));
-    game.player.Tap("DRESS UP");
-    ASSERT_TRUE(game.player.WaitToSee("WARDROBE", 5));
 }
 
 TEST_F(Pastimes, TheWardrobeSellsAHatForCookiesAndTheCatWearsItAfter) {

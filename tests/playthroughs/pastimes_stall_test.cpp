@@ -18,15 +18,14 @@
 #include "game/household/toys/fridge.h"
 #include "game/household/toys/soccer_goal.h"
 #include "game/household/vacuum/zade_ride_checker.h"
+#include "support/pastime_steps.h"
 #include "support/pastimes_test.h"
 
 namespace fennick {
 namespace {
 
 // Where things stand in the shipped house.
-constexpr Vec3 kBeforeTheStall{20.6f, 0, 33.5f};
 constexpr Vec3 kStallSpawn{21.6f, 0, 34.8f};
-constexpr Vec3 kBeforeTheFridge{12.5f, 0, 7};
 constexpr Vec3 kPenaltySpot{-19.7f, 0, 22};
 constexpr Vec3 kGoalNet{-25.7f, 1, 22};
 // The garden is open from this level on.

@@ -34,11 +34,9 @@ bool PranksterTest::IsInterrupted() const { return !Cat().CanMove() || !player.C
 void PranksterTest::ClearTheWay() {
     constexpr float kGlanceSeconds = 0.25f;
     constexpr int kMostGlances = 120;
-    constexpr std::pair<const char*, const char*> kWaysOut[] = {{"TASK DONE!", "Continue"},
-                                                                {"LEVEL UP!", "Continue"},
-                                                                {"Secret prank!", "No thanks"},
-                                                                {"Having fun?", "Rate"},
-                                                                {"CONGRATULATIONS!", "Yay!"}};
+    constexpr std::pair<const char*, const char*> kWaysOut[] = {
+        {"TASK DONE!", "Continue"}, {"LEVEL UP!", "Continue"},    {"Secret prank!", "No thanks"},
+        {"Having fun?", "Rate"},    {"CONGRATULATIONS!", "Yay!"}, {"Out of energy!", "Refill"}};
     for (int glances = 0, calmGlances = 0; calmGlances < 2; ++glances) {
         if (glances == kMostGlances) {
             Screenshot("stuck");

@@ -1,0 +1,422 @@
+#include <fmt/ranges.h>
+
+#include "game/characters/actor/character.h"
+#include "game/house/mode/chase_level_data.h"
+#include "game/house/mode/fennick_game_manager.h"
+#include "game/house/persistence/brisel_data_manager.h"
+#include "game/house/root/rudozo_vidur.h"
+#include "game/house/tasks/d_tasks_storage.h"
+#include "game/household/family/ai_controller.h"
+#include "game/household/objects/eatable_object.h"
+#include "game/household/objects/interactable_object.h"
+#include "game/household/rooms/room.h"
+#include "game/household/toys/fridge.h"
+#include "game/shell/flow/game_manager.h"
+#include "game/shell/level/level_manager.h"
+#include "support/endurance_test.h"
+#include "support/pastime_steps.h"
+#include "support/start_up.h"
+
+namespace fennick {
+namespace {
+
+// The house's rooms, in the order that levelling up opens them.
+constexpr const char* kRooms[] = {"LivingRoom", "Kitchen",  "DiningRoom", "Garden",
+                                  "Bedroom",    "Bathroom", "SisterRoom", "Study"};
+constexpr Vec3 kNurseryRug{-16, 0, -8};
+constexpr Vec3 kLivingRoomRug{-16, 0, 8};
+constexpr Vec3 kKitchenFloor{16, 0, 6};
+// Either side of the doors into the kitchen and the bathroom, whose other ways in are shut for a while longer.
+constexpr Vec3 kHallByTheKitchen{3, 0, 11};
+constexpr Vec3 kKitchenByTheHall{9, 0, 11};
+constexpr Vec3 kLandingByTheBathroom{3, 7.5f, 11};
+constexpr Vec3 kBathroomByTheLanding{9, 7.5f, 11};
+constexpr Vec3 kDiningFloor{14, 0, -6};
+
+/// What a player on the way knows of the save: the figures that a restart must give back.
+struct Progress {
+    int taskIndex = 0;
+    int level = 0;
+    int cookies = 0;
+    int chaseRound = 0;
+    std::vector<std::string> openRooms;
+
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << fmt::format("task {}, level {}, {} cookies, chase round {}, open: {}", progress.taskIndex, progress.level,
+                        progress.cookies, progress.chaseRound, fmt::join(progress.openRooms, " "));
+}
+
+/// Plays a fresh save through the house's main tasks and the chase rounds between them, by touch alone.
+class Journey {
+public:
+    explicit Journey(Endurance& game) : game(game) {}
+
+    static int TaskIndex() { return BriselDataManager::GetCurrentTaskIndex(); }
+    static std::string TaskDescription(int index) {
+        return Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks().at(index)->description;
+    }
+
+    Progress ReadProgress() const {
+        Progress progress{.taskIndex = TaskIndex(),
+                          .level = BriselDataManager::GetLevel(),
+                          .cookies = BriselDataManager::GetCookie(),
+                          .chaseRound = FennickGameManager::GetCurrentChaseLevel()};
+        for (const char* room : kRooms) {
+            if (game.At<Room>(fmt::format("Rooms/{}", room))->isUnlocked) progress.openRooms.emplace_back(room);
+        }
+        return progress;
+    }
+
+    static bool KnowsTask(int index) {
+        const auto& tasks = Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks();
+        return index < std::ssize(tasks) && Steps().contains(tasks[index]->description);
+    }
+
+    /// Does the current task, however many tries it takes, and takes its reward.
+    void FinishTask() {
+        const int index = TaskIndex();
+        const std::string task = TaskDescription(index);
+        SCOPED_TRACE(task);
+        const auto step = Steps().find(task);
+        if (step == Steps().end()) throw Error("no way is known to '{}'", task);
+        // A catch or a passer-by can cut any step short, the turn of the view included: that try is lost, not the game.
+        std::string lastSlip = "none";
+        const auto attempt = [&] {
+            try {
+                step->second(*this);
+            } catch (const Error& error) {
+                lastSlip = error.what();
+            }
+        };
+        try {
+            game.Persist(
+                task, [&] { return TaskIndex() > index; }, attempt);
+        } catch (const Error& error) {
+            throw Error("{}; the last slip: {}", error.what(), lastSlip);
+        }
+        game.ClearTheWay();
+    }
+
+    /// From the house, by its Chase! button, a won round, and home again.
+    void WinChaseRound() {
+        const int round = FennickGameManager::GetCurrentChaseLevel();
+        SCOPED_TRACE(fmt::format("chase round {}", round));
+        // The button asks first. Whatever the house plays meanwhile may take the invitation away again before it is
+        // answered, so the tap on it can miss.
+        const auto isAsked = [&] { return game.player.CanTouch("Invitation/Panel/Content/Go"); };
+        const auto isGone = [] { return GameManager::Instance != nullptr; };
+        game.Persist("the way to the chase", isGone, [&] {
+            constexpr float kLoadSeconds = 20;
+            try {
+                if (!isAsked() && game.player.CanTouch("Chase!")) game.player.Tap("Chase!");
+                if (game.RunUntil(isAsked, 3)) game.player.Tap("Invitation/Panel/Content/Go");
+            } catch (const Error&) {
+            }
+            if (game.RunUntil(isGone, kLoadSeconds)) return;
+            // Shut, so that the way can be cleared for the next try.
+            if (game.player.CanTouch("Invitation/Panel/Close")) game.player.Tap("Invitation/Panel/Close");
+        });
+        game.WaitFor(
+            "the lobby",
+            [&] {
+                // A reward or an offer may come up over the lobby first.
+                for (const char* wayOut : {"Claim", "NO THANKS", "Close"}) {
+                    if (game.player.CanTouch(wayOut)) game.player.Tap(wayOut);
+                }
+                return game.player.CanTouch("PLAY");
+            },
+            30);
+        game.Play();
+        if (IsHiderRound()) {
+            game.OutlastTheClock();
+        } else {
+            game.CatchEveryone();
+        }
+        EXPECT_EQ(game.Level().Result, LevelResult::Win);
+        ASSERT_TRUE(game.player.WaitToSee("YOU WIN!"));
+        game.RunSeconds(1.5f);
+        game.Screenshot(fmt::format("journey_chase_{}", round));
+        game.player.Tap("STOP!");
+        game.WaitForMenu();
+        game.PlayIntro();
+        EXPECT_EQ(FennickGameManager::GetCurrentChaseLevel(), round + 1);
+    }
+
+    /// Quits, starts the game again from its save, and finds all of the progress there.
+    void RestartAndCheck() {
+        const Progress before = ReadProgress();
+        game.Restart();
+        game.StartAtHome();
+        EXPECT_EQ(ReadProgress(), before);
+        EXPECT_TRUE(game.player.Sees(TaskDescription(TaskIndex())));
+    }
+
+private:
+    /// A hider has one grown-up after it; a seeker has the pets to catch.
+    static bool IsHiderRound() { return ChaseTest::GetOpponents().size() == 1; }
+
+    void ThrowHeld(Vec3 at) { game.ThrowAt(at); }
+    void Smash(std::string_view thing, Vec3 floor) {
+        game.Fetch(thing);
+        game.ThrowAt(floor);
+    }
+    /// Throws it down on the floor a few steps ahead.
+    void Smash(std::string_view thing) {
+        constexpr float kAhead = 4;
+        game.Fetch(thing);
+        const Character& cat = Endurance::Cat();
+        const Vec3 ahead = cat.GetPosition() + Flat(cat.Object().GetForward()) * kAhead;
+        game.ThrowAt({ahead.x, cat.GetPosition().y, ahead.z});
+    }
+    void Play(const Machine& machine) {
+        GetOn(game, machine);
+        TapUntilDone(game, machine);
+        game.WaitForControls(10);
+    }
+    /// The popup of a task done over a screen, which the way clear does not close.
+    void TakeTheReward() {
+        if (!game.player.WaitToSee("TASK DONE!", 3)) return;
+        game.RunSeconds(0.8f);
+        game.player.Tap("Continue");
+        game.RunSeconds(1.5f);
+    }
+    void BuyAHat() {
+        DressUp(game);
+        game.player.Tap("Rows/Hat1");
+        game.player.Tap("Panel/Buy");
+        TakeTheReward();
+        game.player.Tap("Panel/Close");
+        game.WaitForControls(10);
+    }
+    void BuyASnack() {
+        game.GoTo(kBeforeTheStall, 1);
+        game.AimAt(kBeforeTheStall + Vec3{3, 2.5f, 0});
+        if (!game.player.CanTouch("SHOP FOOD")) return;
+        game.player.Tap("SHOP FOOD");
+        game.player.Tap("FoodShop/Panel/Foods/1");
+        game.player.Tap("FoodShop/Panel/Buy");
+        TakeTheReward();
+        game.player.Tap("FoodShop/Panel/Close");
+        game.WaitForControls(10);
+    }
+    void EatFromTheFridge() {
+        EnterKitchen();
+        game.GoTo(kBeforeTheFridge, 1);
+        const Fridge& fridge = *game.ObjectAt("Pastimes/Stall/Fridge")->Find<Fridge>();
+        const auto snack = std::ranges::find_if(fridge.arrEatables, [](const Ref<EatableObject>& eatable) {
+            return eatable->Object().IsActive() && !eatable->isDigested;
+        });
+        // They are back after the fridge's countdown.
+        if (snack == fridge.arrEatables.end()) return game.RunSeconds(10);
+        constexpr float kReach = 2.2f;
+        const Vec3 shelf = (*snack)->GetPosition();
+        game.GoTo({shelf.x, 0, shelf.z}, kReach);
+        game.AimAt((*snack)->Object().Find<Collider>()->GetBounds().GetCenter());
+        game.Press("Grab");
+        game.Press("Eat");
+    }
+    void Nap() {
+        const Vec3 bed = game.ObjectAt("Home/Beds/KidRoom")->GetPosition();
+        game.GoTo(bed, 3);
+        game.AimAt(bed);
+        game.player.Tap("ContextButtons/Use");
+        game.RunSeconds(4);
+        game.WaitForControls(30);
+    }
+    /// Through a door on the house's east side, from before it to behind it, unless the cat is east of it already.
+    void EnterBy(Vec3 before, Vec3 behind) {
+        const Vec3 at = Endurance::Cat().GetPosition();
+        if (at.x > behind.x - 1 && std::abs(at.y - behind.y) < 1) return;
+        game.GoTo(before, 1.5f);
+        game.GoTo(behind, 1.5f);
+    }
+    void EnterKitchen() { EnterBy(kHallByTheKitchen, kKitchenByTheHall); }
+    void Eat(std::string_view thing) {
+        game.Fetch(thing);
+        game.Press("Eat");
+    }
+    /// Waits where the cat is, holding the thing, for a grown-up to come by, since one in a room that is still shut
+    /// cannot be reached; then throws it at them.
+    void ThrowAtSomeone(std::string_view thing) {
+        ThrowAtSomeone(thing, [](const AiController&) { return 1.5f; });
+    }
+    /// Throws it at daddy's head, once he is on his feet again: his is the height that a throw reaches best.
+    void BonkDaddy(std::string_view thing) {
+        constexpr float kToTheCrown = 0.3f;
+        constexpr float kPatienceSeconds = 20;
+        const AiController& daddy = game.Member("daddy");
+        if (!game.RunUntil([&] { return !daddy.IsKnockedOut(); }, kPatienceSeconds)) return;
+        game.Fetch(thing);
+        const float head = daddy.Object().FindChild("**/Head")->GetPosition().y - daddy.GetPosition().y;
+        game.ThrowAt(daddy, head + kToTheCrown);
+    }
+    void ThrowAtSomeone(std::string_view thing, const std::function<float(const AiController&)>& height) {
+        // A walk of a room or two; one who is further off may be behind a door that is still shut.
+        constexpr float kNear = 20;
+        constexpr float kPatienceSeconds = 20;
+        game.Fetch(thing);
+        if (!game.RunUntil([&] { return DistanceToNearestGrownUp() < kNear; }, kPatienceSeconds)) return;
+        const AiController& member = game.Member(NearestGrownUp());
+        game.ThrowAt(member, height(member));
+    }
+    /// Of those on their feet, by the way there: one just below may be far off by the stairs.
+    std::string NearestGrownUp() {
+        Steering steering = game.SteerCat();
+        std::string nearest = "mommy";
+        float best = kInfinity;
+        for (const char* name : {"mommy", "daddy"}) {
+            const AiController& member = Endurance::Member(name);
+            const float away = steering.GetWalkingDistance(member.GetPosition());
+            if (!member.IsKnockedOut() && away < best) best = away, nearest = name;
+        }
+        return nearest;
+    }
+    float DistanceToNearestGrownUp() {
+        return game.SteerCat().GetWalkingDistance(Endurance::Member(NearestGrownUp()).GetPosition());
+    }
+    /// Scratches the nearest loose thing of this name.
+    void Claw(std::string_view thing) {
+        game.Fetch(thing);
+        game.Press("Throw");
+        game.RunSeconds(1);
+        const Ref<InteractableObject> nearest = Nearest(thing);
+        game.GoTo(nearest->GetPosition(), 1.5f);
+        game.AimAt(nearest->GetPosition());
+        game.player.Tap("Claw");
+        game.RunSeconds(0.8f);
+    }
+    static Ref<InteractableObject> Nearest(std::string_view thing) {
+        Ref<InteractableObject> nearest;
+        for (const auto& candidate : Scenes::FindAll<InteractableObject>()) {
+            if (candidate->Object().name != thing) continue;
+            if (!nearest || distance(candidate->GetPosition(), Endurance::Cat().GetPosition()) <
+                                distance(nearest->GetPosition(), Endurance::Cat().GetPosition()))
+                nearest = candidate;
+        }
+        if (!nearest) throw Error("there is no {}", thing);
+        return nearest;
+    }
+
+    using Step = std::function<void(Journey&)>;
+    /// How each main task is done, by its description.
+    static const std::map<std::string, Step, std::less<>>& Steps();
+
+    Endurance& game;
+    /// Counts the tries of a step that varies what it tries.
+    size_t tries = 0;
+};
+
+const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
+    static const std::map<std::string, Step, std::less<>> steps = {
+        {"Pick up a toy", [](Journey& j) { j.game.Fetch("toy_block"); }},
+        {"Throw things", [](Journey& j) { j.Smash("toy_block", kNurseryRug); }},
+        {"Eat a snack", [](Journey& j) { j.Eat("cookie"); }},
+        {"Smash a vase",
+         [](Journey& j) {
+             j.game.Fetch("vase");
+             j.game.Follow(j.game.Member("mommy"), 6);
+             j.game.ThrowAt(j.game.Member("mommy").GetPosition() + kRight * 2.f);
+         }},
+        {"Toss the baby its bottle",
+         [](Journey& j) {
+             j.game.Fetch("baby_bottle");
+             j.game.ThrowAt(j.game.Member("baby"), 1.2f);
+         }},
+        {"Switch the TV",
+         [](Journey& j) {
+             j.game.Approach("Home/Television", 4);
+             j.game.Press("Use");
+         }},
+        {"Claw things", [](Journey& j) { j.Claw("cushion"); }},
+        {"Hit a grown-up with something", [](Journey& j) { j.ThrowAtSomeone("cushion"); }},
+        {"Bonk a grown-up on the head", [](Journey& j) { j.BonkDaddy("toy_block"); }},
+        {"Steal a fish",
+         [](Journey& j) {
+             j.EnterKitchen();
+             j.Eat("fish");
+         }},
+        {"Smash plates",
+         [](Journey& j) {
+             j.EnterKitchen();
+             j.Smash("plate", kKitchenFloor);
+         }},
+        {"Zap a grown-up",
+         [](Journey& j) {
+             j.EnterKitchen();
+             j.ThrowAtSomeone("zapper");
+         }},
+        {"Eat the cake", [](Journey& j) { j.Eat("cake"); }},
+        {"Smash the teapot", [](Journey& j) { j.Smash("teapot", kDiningFloor); }},
+        {"Give someone a hot seat", [](Journey& j) { j.ThrowAtSomeone("lighter"); }},
+        {"Smash garden gnomes", [](Journey& j) { j.Smash("gnome"); }},
+        {"Throw emoji balls at grown-ups", [](Journey& j) { j.ThrowAtSomeone("emoji_laugh"); }},
+        {"Throw the alarm clock", [](Journey& j) { j.Smash("alarm_clock"); }},
+        {"Take a nap", [](Journey& j) { j.Nap(); }},
+        {"Throw the bath things",
+         [](Journey& j) {
+             // One kind after another, since one of each may lie out of reach.
+             constexpr const char* kBathThings[] = {"toilet_roll", "toothbrush", "rubber_duck", "soap"};
+             j.EnterBy(kLandingByTheBathroom, kBathroomByTheLanding);
+             j.Smash(kBathThings[j.tries++ % std::size(kBathThings)]);
+         }},
+        {"Toss the baby a clean nappy",
+         [](Journey& j) {
+             j.game.Fetch("diaper");
+             j.game.ThrowAt(j.game.Member("baby"), 1.2f);
+         }},
+        {"Crack the piggy bank", [](Journey& j) { j.Smash("piggy_bank"); }},
+        {"Knock out grown-ups",
+         [](Journey& j) {
+             // A thrown thing may come to rest out of reach, and the nearest of a kind is the one fetched.
+             constexpr const char* kMissiles[] = {"toy_block", "book", "shoe"};
+             j.BonkDaddy(kMissiles[j.tries++ % std::size(kMissiles)]);
+         }},
+        {"Throw books", [](Journey& j) { j.Smash("book"); }},
+        {"Smash anything", [](Journey& j) { j.Smash("vase"); }},
+        {"Play the drums", [](Journey& j) { j.Play(kDrums); }},
+        {"Play the piano", [](Journey& j) { j.Play(kPiano); }},
+        {"Ride the rocking horse", [](Journey& j) { j.Play(kHorse); }},
+        {"Run on the treadmill", [](Journey& j) { j.Play(kTreadmill); }},
+        {"Put on a hat", [](Journey& j) { j.BuyAHat(); }},
+        {"Buy a snack at the stall", [](Journey& j) { j.BuyASnack(); }},
+        {"Eat from the fridge", [](Journey& j) { j.EatFromTheFridge(); }},
+    };
+    return steps;
+}
+
+TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
+    Journey journey(*this);
+    const int chaseRounds = std::ssize(Assets::Load<ChaseLevelData>("chase_levels")->levels);
+    // Under the sanitizers the whole way takes too long for every run, so it goes only as far as the kitchen there:
+    // two rooms, two rounds and a restart pass through each kind of step but the pastimes'.
+    const bool isAllTheWay = GetTimeShare() == 1;
+    const int lastLevel = isAllTheWay ? std::numeric_limits<int>::max() : 2;
+    StartAtHome();
+    Screenshot("journey_start");
+    // Each level up brings a chase round, and every other one a restart.
+    while (journey.KnowsTask(Journey::TaskIndex()) && BriselDataManager::GetLevel() < lastLevel) {
+        const int level = BriselDataManager::GetLevel();
+        ASSERT_NO_FATAL_FAILURE(journey.FinishTask());
+        if (BriselDataManager::GetLevel() == level) continue;
+        Screenshot(fmt::format("journey_level_{}", BriselDataManager::GetLevel()));
+        if (FennickGameManager::GetCurrentChaseLevel() < chaseRounds) {
+            ASSERT_NO_FATAL_FAILURE(journey.WinChaseRound());
+        }
+        if (BriselDataManager::GetLevel() % 2 == 0) {
+            ASSERT_NO_FATAL_FAILURE(journey.RestartAndCheck());
+        }
+    }
+    if (!isAllTheWay) return;
+    EXPECT_THAT(journey.ReadProgress().openRooms, testing::ElementsAreArray(kRooms));
+    while (FennickGameManager::GetCurrentChaseLevel() < chaseRounds) {
+        ASSERT_NO_FATAL_FAILURE(journey.WinChaseRound());
+    }
+    ASSERT_NO_FATAL_FAILURE(journey.RestartAndCheck());
+    Screenshot("journey_end");
+}
+
+}  // namespace
+}  // namespace fennick
