@@ -31,6 +31,8 @@ private:
     void OnPointerUp(const Pointer& pointer) override;
     bool TakesDrags() const override { return true; }
     bool IsBareArea() const override { return true; }
+    /// On a desktop the keys walk and the mouse looks, even where it lands on the stick's half.
+    bool TakesFinger(int pointerFinger) const override { return pointerFinger != kMouseFinger; }
     void Affect(Appearance& look) const override;
     void Push(Vec2 newInput);
 

@@ -101,7 +101,10 @@ void PointerRouter::HandOverDrag(Press& press) {
 
 void PointerRouter::BeginTouch(const Touch& touch) {
     const auto [target, answers] = FindTarget(touch.position);
-    if (target) Begin({{touch.finger, touch.position, touch.position}, answers ? target : nullptr});
+    const auto refuses = [&touch](const Ref<PointerListener>& listener) {
+        return listener->IsBareArea() && !listener->TakesFinger(touch.finger);
+    };
+    if (target && std::ranges::none_of(GetListeners(target), refuses)) Begin({{touch.finger, touch.position, touch.position}, answers ? target : nullptr});
 }
 
 void PointerRouter::BeginKey(Key key) {

@@ -68,6 +68,17 @@ TEST_F(SharedControls, AFingerFromTheStickOrAButtonNeverTurnsTheView) {
     EXPECT_EQ(jumps, 1) << "a button that is held goes down only once";
 }
 
+TEST_F(SharedControls, TheMouseLooksFromEitherHalfAndTurnsLessThanAThumb) {
+    Show();
+    for (const Vec2& at : {Vec2(300, 300), Vec2(900, 300)}) {
+        const auto mouse = player.PressMouseAt(at);
+        EXPECT_EQ(InputManager::GetLookInput(), Vec2(0));
+        EXPECT_EQ(Slide(mouse, {128, 0}), Vec2(4, 0)) << "from " << at.x;
+        EXPECT_EQ(InputManager::GetMoveInput(), Vec2(0)) << "the mouse never walks";
+        player.Lift(mouse);
+    }
+}
+
 class PlayerMover : public YardTest {
 public:
     static Vec3 Velocity() { return Me().rBody->GetVelocity(); }
