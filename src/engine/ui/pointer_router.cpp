@@ -104,7 +104,8 @@ void PointerRouter::BeginTouch(const Touch& touch) {
     const auto refuses = [&touch](const Ref<PointerListener>& listener) {
         return listener->IsBareArea() && !listener->TakesFinger(touch.finger);
     };
-    if (target && std::ranges::none_of(GetListeners(target), refuses)) Begin({{touch.finger, touch.position, touch.position}, answers ? target : nullptr});
+    if (target && std::ranges::none_of(GetListeners(target), refuses))
+        Begin({{touch.finger, touch.position, touch.position}, answers ? target : nullptr});
 }
 
 void PointerRouter::BeginKey(Key key) {
