@@ -40,6 +40,11 @@ protected:
         const int before = Game().profile->GetGold();
         const Ref<GameManager> wonIn = GameManager::Instance;
         player.Tap("STOP!");
+        RunSeconds(0.5f);
+        EXPECT_EQ(Game().profile->GetGold(), before) << "the stopped figure is shown a moment before it is paid";
+        WaitFor("the winnings to be paid", [&] { return Game().profile->GetGold() > before; });
+        RunSeconds(0.35f);
+        EXPECT_TRUE(wonIn) << "the counter above has counted them up before the round is left";
         WaitFor("the round to be left", [&] { return !wonIn; });
         EXPECT_THAT(GetReportedEvents(), Contains("level_win_001"));
 

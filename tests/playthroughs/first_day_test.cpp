@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 #include "game/characters/actor/character.h"
-#include "game/house/hints/hint_provider.h"
+#include "game/house/hints/hint_indicator.h"
 #include "game/house/mode/fennick_game_manager.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/house/progress/energy_system.h"
@@ -85,6 +85,9 @@ protected:
         Screenshot("house_task_done");
         EXPECT_EQ(BriselDataManager::GetCookie(), 5);
         EXPECT_EQ(CountHints(), 3u);
+        ASSERT_TRUE(Held());
+        for (const Ref<HintIndicator>& hint : House().levelManager->hintProvider->activeIndicators)
+            EXPECT_NE(hint->targetHintObject.interactObject, Held()) << "a hint points into the paw";
 
         Persist(
             "three throws", [] { return TaskIndex() == 2; },

@@ -128,6 +128,12 @@ TestPlayer::Finger TestPlayer::PressAt(Vec2 pixel) {
     return finger;
 }
 
+TestPlayer::Finger TestPlayer::PressMouseAt(Vec2 pixel) {
+    fingers[kMouseFinger] = pixel;
+    Send(kMouseFinger, TouchPhase::Began);
+    return kMouseFinger;
+}
+
 void TestPlayer::Move(Finger finger, Vec2 by, float seconds) {
     const Vec2 start = fingers.at(finger);
     const int steps = std::max(RoundToInt(seconds / Clock::kFixedFrameSeconds), 1);

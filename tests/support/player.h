@@ -32,6 +32,8 @@ public:
     // A finger that stays down while the player does other things.
     Finger Press(std::string_view control);
     Finger PressAt(Vec2 pixel);
+    /// The mouse's button, which a desktop player holds to drag.
+    Finger PressMouseAt(Vec2 pixel);
     void Move(Finger finger, Vec2 by, float seconds = 0);
     void Lift(Finger finger);
 

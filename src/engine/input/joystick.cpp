@@ -46,6 +46,10 @@ void Joystick::OnFrame() {
     Push(keys != Vec2(0) && Screens::FindTouchPoint(Object()) ? keys : Vec2(0));
 }
 
+bool Joystick::TakesFinger(int pointerFinger, Vec2 position) const {
+    return pointerFinger != kMouseFinger || base->GetScreenRect().Contains(position);
+}
+
 void Joystick::OnPointerDown(const Pointer& pointer) {
     if (finger) return;
     finger = pointer.finger;

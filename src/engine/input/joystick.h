@@ -31,6 +31,8 @@ private:
     void OnPointerUp(const Pointer& pointer) override;
     bool TakesDrags() const override { return true; }
     bool IsBareArea() const override { return true; }
+    /// A desktop mouse walks only from the drawn stick: anywhere else on the stick's half it looks.
+    bool TakesFinger(int pointerFinger, Vec2 position) const override;
     void Affect(Appearance& look) const override;
     void Push(Vec2 newInput);
 

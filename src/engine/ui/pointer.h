@@ -29,6 +29,8 @@ public:
     virtual bool TakesDrags() const { return false; }
     /// True for a bare area, which a finger from elsewhere can cross without being over the interface.
     virtual bool IsBareArea() const { return false; }
+    /// A bare area may leave some fingers alone, by where they land: they come down through it as if it were not there.
+    virtual bool TakesFinger(int /*finger*/, Vec2 /*position*/) const { return true; }
     /// The key that touches this control, while a finger could.
     virtual Key GetKey() const { return Key::None; }
 

@@ -1,6 +1,8 @@
 #include "engine/audio/audio_source.h"
+#include "engine/input/joystick.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/ui/element.h"
 #include "game/characters/camera/camera_config.h"
 #include "game/characters/control/input_manager.h"
 #include "game/characters/control/rotation_joystick.h"
@@ -66,6 +68,22 @@ TEST_F(SharedControls, AFingerFromTheStickOrAButtonNeverTurnsTheView) {
     EXPECT_EQ(InputManager::GetLookInput(), Vec2(0));
     EXPECT_EQ(Slide(onButton, {-300, 300}), Vec2(0));
     EXPECT_EQ(jumps, 1) << "a button that is held goes down only once";
+}
+
+TEST_F(SharedControls, TheMouseLooksFromEitherHalfAndTurnsLessThanAThumb) {
+    Show();
+    for (const Vec2& at : {Vec2(500, 500), Vec2(900, 300)}) {
+        const auto mouse = player.PressMouseAt(at);
+        EXPECT_EQ(InputManager::GetLookInput(), Vec2(0));
+        EXPECT_EQ(Slide(mouse, {128, 0}), Vec2(4, 0)) << "from " << at.x;
+        EXPECT_EQ(InputManager::GetMoveInput(), Vec2(0)) << "off the drawn stick the mouse does not walk";
+        player.Lift(mouse);
+    }
+    const Ref<SceneObject> stick = Joystick::GetInstance()->Object().FindChild("Base");
+    const auto mouse = player.PressMouseAt(stick->Find<Element>()->GetScreenRect().GetCenter());
+    EXPECT_EQ(Slide(mouse, {0, 128}), Vec2(0));
+    EXPECT_GT(InputManager::GetMoveInput().y, 0.9f) << "on the drawn stick it walks, as the hint says";
+    player.Lift(mouse);
 }
 
 class PlayerMover : public YardTest {

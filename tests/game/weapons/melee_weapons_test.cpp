@@ -1,12 +1,17 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/characters/actor/health.h"
 #include "game/characters/actor/ragdoll_controller.h"
+#include "game/characters/appearance/perspective_camera.h"
+#include "game/characters/appearance/skin_changer.h"
 #include "game/characters/armoury_arena.h"
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/records/data_level.h"
 #include "game/weapons/arms/melee_weapon.h"
 #include "game/weapons/arms/zombie_weapon.h"
+#include "game/weapons/models/weapon_user.h"
 #include "platform/device.h"
 
 namespace fennick {
@@ -163,6 +168,24 @@ TEST_F(Armoury, ArmourSoaksUpAHitOnThePlayerButNeverTurnsItIntoHealing) {
     sword.Execute(Me());
     EXPECT_FLOAT_EQ(health.currentHealth, health.maxHealth / 2);
     EXPECT_EQ(*vibrations, std::vector{50});
+}
+
+TEST_F(Armoury, AHeldToolIsDrawnWithTheHandThatHoldsItSoItNeverSinksIntoAWall) {
+    Enter(*this, kFirstSeekerRound);
+    Me().SetRole(Role::Bat);
+    Arm<BatWeapon>(Me(), "weapons/bat");
+    for (const Perspective view : {Perspective::FirstPerson, Perspective::ThirdPerson}) {
+        Me().SetPerspective(view);
+        const int handLayer = Me().GetCharacterAnimator()->Object().GetLayer();
+        const auto meshes = Me().skinChanger->weapon->Object().FindAllInChildren<MeshRenderer>(Search::IncludeHidden);
+        ASSERT_FALSE(meshes.empty());
+        for (const Ref<MeshRenderer>& mesh : meshes)
+            EXPECT_EQ(mesh->Object().GetLayer(), handLayer) << static_cast<int>(view);
+    }
+    EXPECT_EQ(Layers::Named("FPS"), [&] {
+        Me().SetPerspective(Perspective::FirstPerson);
+        return Me().GetCharacterAnimator()->Object().GetLayer();
+    }()) << "the first-person hand is drawn over the world";
 }
 
 TEST_F(Armoury, ThePlayersBatStunsAndShovesTheBotItHitsMissesTheOneBehindAndKillsWithEnoughHits) {

@@ -23,6 +23,7 @@
 #include "game/data/roles/role_data.h"
 #include "game/shell/sound/sound_manager.h"
 #include "game/shell/utilities/character_animator_hashed_key.h"
+#include "game/shell/utilities/helper.h"
 #include "game/shell/utilities/nav_mesh_uti.h"
 #include "game/weapons/models/weapon_user.h"
 #include "game/world/collectibles/collector.h"
@@ -204,8 +205,9 @@ void Character::SetPerspective(Perspective perspective) {
     const Ref<WeaponUser> tool = skinChanger->weapon;
     if (const Ref<SceneObject> hand = tool ? GetCharacterAnimator()->Object().FindChild("**/HoldR") : nullptr) {
         tool->Object().SetParent(hand, Keep::LocalPose);
+        // A part's model hangs its meshes below it, and they must be drawn by the same camera as the hand.
         for (const Ref<SceneObject>& part : tool->renderers)
-            part->SetLayer(GetCharacterAnimator()->Object().GetLayer());
+            Helper::SetLayerRecursively(*part, GetCharacterAnimator()->Object().GetLayer());
     }
 }
 

@@ -5,6 +5,12 @@
 #include "engine/ui/element.h"
 
 namespace fennick {
+namespace {
+
+/// A desktop mouse sweeps many more pixels than a thumb does for the same wish to turn, so its drags count for less.
+constexpr float kMouseLookScale = 0.4f;
+
+}  // namespace
 
 CONTENT_TYPE(RotationJoystick);
 
@@ -28,7 +34,9 @@ void RotationJoystick::UpdateDelta() {
 
     Reset();
     for (const Touch& touch : Input::GetTouches()) {
-        if (touch.phase != TouchPhase::Began || !IsContain(touch.position)) continue;
+        // The mouse looks from anywhere that is not a control: its hand walks with the keys, not with the stick.
+        const bool inPad = touch.finger == kMouseFinger || IsContain(touch.position);
+        if (touch.phase != TouchPhase::Began || !inPad) continue;
         if (Input::IsOverInterface(touch.finger)) continue;
         fingerId = touch.finger;
         lastPosition = touch.position;
@@ -42,6 +50,7 @@ void RotationJoystick::Follow(const Touch& touch) {
     if (touch.phase != TouchPhase::Moved) return;
 
     delta = NormalizeDelta(touch.position - std::exchange(lastPosition, touch.position));
+    if (touch.finger == kMouseFinger) delta *= kMouseLookScale;
     if (delta != Vec2(0)) onLook.Raise();
 }
 

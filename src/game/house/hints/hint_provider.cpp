@@ -8,6 +8,7 @@
 #include "game/house/root/fennick_level_manager.h"
 #include "game/house/tasks/mini_task_trigger.h"
 #include "game/house/tasks/task_system.h"
+#include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/interactable_object.h"
 
 namespace fennick {
@@ -45,10 +46,14 @@ void HintProvider::ShowHint(const InteractionTags& tags, int amount) {
 
 std::vector<HintProvider::HintObject> HintProvider::FindCandidates(const InteractionTags& tags) const {
     std::vector<HintObject> candidates;
+    // What the pet already holds needs no pointing out: a marker on it would sit in the paw.
+    const Ref<InteractableObject> held =
+        InteractManager::Instance ? InteractManager::Instance->rightHand.inHandObject : nullptr;
     for (const Ref<D_TagInteraction>& tag : tags) {
         if (!objectByTag.contains(tag)) continue;
         for (const HintObject& entry : objectByTag.at(tag)) {
-            const bool usable = !entry.interactObject || entry.interactObject->isInteractable;
+            const bool usable =
+                !entry.interactObject || (entry.interactObject->isInteractable && entry.interactObject != held);
             const bool shown = entry.taskTrigger && entry.taskTrigger->Object().IsActive();
             if (usable && shown && std::ranges::count(candidates, entry) == 0) candidates.push_back(entry);
         }

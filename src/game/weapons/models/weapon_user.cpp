@@ -7,6 +7,7 @@
 #include "game/shell/flow/game_manager.h"
 #include "game/shell/level/prefab_storage.h"
 #include "game/shell/pools/simple_pool.h"
+#include "game/shell/utilities/helper.h"
 
 namespace fennick {
 
@@ -34,7 +35,7 @@ void WeaponUser::PlayAttackEffect(Vec3 position, Quat rotation) {
 
 void WeaponUser::SetView(std::string_view layer, float cameraY, bool isPlayer) {
     if (isPlayer) GameManager::Instance->mainCamera->WeaponCamera->Object().SetLocalPosition({0, cameraY, 0});
-    for (const Ref<SceneObject>& renderer : renderers) renderer->SetLayer(Layers::Named(layer));
+    for (const Ref<SceneObject>& renderer : renderers) Helper::SetLayerRecursively(*renderer, Layers::Named(layer));
 }
 
 }  // namespace fennick
