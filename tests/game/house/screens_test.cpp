@@ -69,6 +69,23 @@ TEST_F(HouseScreens, ADoubledRewardPaysOnlyForAWatchedAdAndTheLevelUpWaitsItsTur
     EXPECT_FALSE(IsInterrupted());
 }
 
+TEST_F(HouseScreens, AnOpenChaseInvitationOutlastsALevelUpAndWaitsForItsAnswer) {
+    StartAtHome();
+    player.Tap("Chase!");
+    RunSeconds(0.5f);
+    House().levelSystem->AddExp(static_cast<float>(LevelSystem::GetExpRequiredToLevelUp()));
+    RunSeconds(1.5f);
+    // The level up shows beneath and takes the controls away, but not the question already asked.
+    ASSERT_TRUE(Shows("LevelUp"));
+    EXPECT_FALSE(player.CanTouch("Chase!"));
+    EXPECT_TRUE(player.CanTouch("Invitation/Panel/Content/Go"));
+    player.Tap("Invitation/Panel/Close");
+    player.Tap("Continue");
+    EXPECT_FALSE(player.CanTouch("Invitation/Panel/Content/Go"));
+    EXPECT_TRUE(player.CanTouch("Chase!"));
+    EXPECT_TRUE(Cat().CanMove());
+}
+
 TEST_F(HouseScreens, ALevelBeyondTheTableHasAnEmptyReward) {
     BriselDataManager::SetLevel(40);
     StartAtHome();
