@@ -1,4 +1,6 @@
 #include "engine/ui/image.h"
+#include "engine/ui/screens.h"
+#include "engine/ui/world_canvas.h"
 #include "platform/window.h"
 #include "support/player.h"
 
@@ -79,6 +81,51 @@ TEST_F(Painting, AWorldCanvasReadsTheSameFromBothSides) {
         EXPECT_EQ(RedAt(frame, 600, 360), 255) << yaw;
         EXPECT_EQ(RedAt(frame, 680, 360), 0) << yaw;
     }
+}
+
+TEST_F(Painting, AWorldCanvasCanKeepClearOfTheScreensBarsAndStaySmallUpClose) {
+    LoadYaml(R"(
+- {Camera: {}, at: [0, 0, -3]}
+- {name: Bar, scale: 0.01, WorldCanvas: {faceCamera: true}, Element: {size: [100, 20]}, Image: {color: "#ff0000"}}
+)");
+    const float unit = Screens::GetPixelsPerUnit();
+    const auto& canvas = At<WorldCanvas>("Bar");
+    const auto isRed = [](const FramePixels& frame, int x, int y) {
+        const size_t at = 4 * ((frame.size.y - 1 - y) * frame.size.x + x);
+        return frame.rgba[at] > 200 && frame.rgba[at + 1] < 60;
+    };
+    const auto litRows = [&] {
+        RunFrames();
+        const FramePixels frame = Capture();
+        std::pair<int, int> rows{frame.size.y, -1};
+        for (int y = 0; y < frame.size.y; ++y) {
+            if (isRed(frame, frame.size.x / 2, y)) rows = {std::min(rows.first, y), std::max(rows.second, y)};
+        }
+        return rows;
+    };
+    const auto litColumns = [&] {
+        const FramePixels frame = Capture();
+        int lit = 0;
+        for (int x = 0; x < frame.size.x; ++x) lit += isRed(frame, x, frame.size.y / 2);
+        return lit;
+    };
+
+    // High in the view, where the screens have their bars.
+    ObjectAt("Bar")->SetPosition({0, 1.6f, 0});
+    EXPECT_GT(litRows().second, 720 - 100 * unit);
+    canvas->screenTopClearance = 100;
+    const auto [bottom, top] = litRows();
+    EXPECT_LE(top, 720 - 100 * unit);
+    EXPECT_GT(top, 720 - 110 * unit);
+    EXPECT_NEAR(top - bottom, 0.2f * 720 / (2 * 3 * std::tan(glm::radians(30.f))), 3) << "lowered, not squashed";
+
+    // Half a metre ahead a metre-wide bar would fill the screen.
+    ObjectAt("Bar")->SetPosition({0, 0, -2.5f});
+    RunFrames();
+    EXPECT_GT(litColumns(), 1000);
+    canvas->maxScreenScale = 1.5f;
+    RunFrames();
+    EXPECT_NEAR(litColumns(), 150 * unit, 3);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/spawn.h"
+#include "engine/ui/element.h"
 #include "engine/ui/text.h"
+#include "engine/ui/world_canvas.h"
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/household/creatures/vobbi.h"
 #include "game/household/family/human_ragdoll.h"
@@ -19,6 +21,7 @@
 #include "game/household/reactions/spawning_manager.h"
 #include "game/household/rooms/room.h"
 #include "game/household/rooms/room_activity_spot.h"
+#include "platform/window.h"
 #include "support/family_test.h"
 
 namespace fennick {
@@ -54,6 +57,30 @@ public:
         Send(member, TypeEffectThrow::EMOJI, Assets::Load<D_TypeEmoji>("house/emojis#" + kind));
     }
 };
+
+TEST_F(Members, AnAngryGrownUpsBarKeepsClearOfTheTaskAndTheLevelOnEveryScreen) {
+    AiController& mommy = MeetMommy();
+    mommy.human->ChangeState(State::DoActivity);
+    mommy.humanTolerance->AppearBar();
+    const Ref<WorldCanvas> bar = mommy.Object().FindInChildren<WorldCanvas>();
+    ASSERT_TRUE(bar && bar->Object().GetPath().ends_with("Patience/Canvas"));
+    const Ref<Element> hud[] = {At<Element>("Ui/Hud/Task"), At<Element>("Ui/Hud/Level")};
+    // From her feet to above her head, she and her bar go from high on the screen to low.
+    for (const float height : {0.f, 1.2f, 2.4f}) {
+        AimAt(kWestOfRug + kUp * height);
+        for (const PixelSize& size : {PixelSize(1280, 960), PixelSize(1680, 720), PixelSize(1280, 720)}) {
+            platform->Inject(ResizeEvent{size});
+            RunFrames();
+            const std::optional<Rect> painted = bar->GetScreenRect();
+            ASSERT_TRUE(painted);
+            for (const Ref<Element>& element : hud) {
+                EXPECT_TRUE(painted->Intersection(element->GetScreenRect()).IsEmpty())
+                    << element->Object().GetPath() << " at " << size.x << "x" << size.y << ", aimed " << height;
+            }
+        }
+    }
+    Screenshot("family_bar_clear");
+}
 
 TEST_F(Members, APrankLeadsToAChaseACatchAndTheControlsBack) {
     AiController& mommy = MeetMommy();
