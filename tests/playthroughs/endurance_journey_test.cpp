@@ -1,6 +1,9 @@
 #include <fmt/ranges.h>
 
 #include "game/characters/actor/character.h"
+#include "game/house/minigames/fish_tank.h"
+#include "game/house/minigames/mole_whack_interactable.h"
+#include "game/house/minigames/mouse_chase_interactable.h"
 #include "game/house/mode/chase_level_data.h"
 #include "game/house/mode/fennick_game_manager.h"
 #include "game/house/persistence/brisel_data_manager.h"
@@ -175,6 +178,21 @@ private:
         GetOn(game, machine);
         TapUntilDone(game, machine);
         game.WaitForControls(10);
+    }
+    void WhackMoles() {
+        OpenMinigame(game, kMoleWhack);
+        game.player.Tap("Play!");
+        WhackMolesToTheEnd(game, *game.At<MoleWhackInteractable>(kMoleWhack));
+        game.RunSeconds(3);
+    }
+    void ChaseMice() {
+        OpenMinigame(game, kMouseCrate);
+        game.player.Tap("Play!");
+        game.RunSeconds(1.5f);
+        BringEveryMouseHome(game);
+        // Given up, so that the next try starts with every mouse loose again.
+        if (game.At<MouseChaseInteractable>(kMouseCrate)->activated) game.player.Tap("Stop");
+        game.RunSeconds(1);
     }
     /// The popup of a task done over a screen, which the way clear does not close.
     void TakeTheReward() {
@@ -383,6 +401,24 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
         {"Put on a hat", [](Journey& j) { j.BuyAHat(); }},
         {"Buy a snack at the stall", [](Journey& j) { j.BuyASnack(); }},
         {"Eat from the fridge", [](Journey& j) { j.EatFromTheFridge(); }},
+        {"Shoot a hoop", [](Journey& j) { DunkTheBasketball(j.game); }},
+        {"Send the beach ball down the slide", [](Journey& j) { SendTheBeachBallDownTheSlide(j.game); }},
+        {"Score a goal", [](Journey& j) { ShootAtTheGoal(j.game); }},
+        {"Ride the robot vacuum", [](Journey& j) { HopOnTheVacuum(j.game); }},
+        {"Win at whack-a-mole", [](Journey& j) { j.WhackMoles(); }},
+        {"Win the mouse chase", [](Journey& j) { j.ChaseMice(); }},
+        {"Catch a fish",
+         [](Journey& j) {
+             j.game.Approach(kTankWater, 2);
+             GrabAFish(j.game, *j.game.At<FishTank>(kTankWater));
+         }},
+        {"Land a ball in the bucket",
+         [](Journey& j) {
+             GrabTheBall(j.game);
+             AimAtTheBucket(j.game);
+             j.game.player.Tap("ContextButtons/Throw");
+             j.game.RunSeconds(2);
+         }},
     };
     return steps;
 }
