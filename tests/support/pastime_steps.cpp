@@ -2,10 +2,15 @@
 
 #include "engine/effects/tween_player.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "game/characters/actor/character.h"
+#include "game/house/digging/digger_shovel.h"
+#include "game/house/digging/digging_core.h"
+#include "game/house/digging/ore_object.h"
+#include "game/house/digging/ore_spawner.h"
 #include "game/house/machines/gclicker_controller.h"
 #include "game/house/minigames/curved_throwable_object.h"
 #include "game/house/minigames/fish_interactable.h"
@@ -14,9 +19,13 @@
 #include "game/house/minigames/mole_whack_unit.h"
 #include "game/house/minigames/mouse_chase_interactable.h"
 #include "game/house/minigames/mouse_unit_interactable.h"
+#include "game/household/creatures/vobbi.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/interactable_object.h"
+#include "game/household/objects/shovel_object.h"
+#include "game/household/objects/vobbi_object.h"
 #include "game/household/vacuum/zade_ride_checker.h"
+#include "support/start_up.h"
 
 namespace fennick {
 
@@ -104,6 +113,13 @@ const SceneObject& Toy(std::string_view name) {
     throw Error("there is no {}", name);
 }
 
+/// The paw holds one thing at a time: whatever is in it goes down before another is taken.
+void LetGoOfWhatIsHeld(HouseTest& game) {
+    if (!Held()) return;
+    game.player.Tap("ContextButtons/Throw");
+    game.RunSeconds(0.5f);
+}
+
 bool IsHeld(const SceneObject& thing) {
     const auto& held = InteractManager::Instance->rightHand.inHandObject;
     return held && &held->Object() == &thing;
@@ -114,6 +130,7 @@ bool IsHeld(const SceneObject& thing) {
 void PickUp(HouseTest& game, const SceneObject& thing) {
     constexpr float kReach = 2.2f;
     if (IsHeld(thing)) return;
+    LetGoOfWhatIsHeld(game);
     const auto isNear = [&] {
         return distance(Flat(HouseTest::Cat().GetPosition()), Flat(thing.GetPosition())) <= kReach;
     };
@@ -261,24 +278,159 @@ Ref<FishInteractable> GrabAFish(HouseTest& game, const FishTank& tank) {
 }
 
 void GrabTheBall(HouseTest& game) {
-    const CurvedThrowableObject& ball = *game.At<CurvedThrowableObject>(kBall);
+    // Once thrown it lies wherever it came to rest, outside the game's corner.
+    const auto balls = Scenes::FindAll<CurvedThrowableObject>();
+    if (balls.empty()) throw Error("there is no ball for the bucket");
+    const CurvedThrowableObject& ball = *balls.front();
     if (Held() == &ball) return;
-    game.Approach(kBall, 2.5f);
+    LetGoOfWhatIsHeld(game);
+    try {
+        game.Approach(ball.Object().GetPath(), 2.5f);
+    } catch (const Error&) {
+        // Stuck in a corner of the fence that the walk does not see out of: hop out of it towards the ball.
+        StrideTo(game, ball.GetPosition(), 2.5f);
+    }
     game.AimAt(ball.GetMiddle());
     game.player.Tap("ContextButtons/Grab");
     game.RunSeconds(0.3f);
-    if (Held() != &ball) throw Error("the cat did not get the ball");
+    if (Held() != &ball) {
+        const Vec3 at = ball.GetPosition();
+        throw Error("the cat did not get the ball, at {:.1f}, {:.1f}, {:.1f}", at.x, at.y, at.z);
+    }
 }
 
 void AimAtTheBucket(HouseTest& game) {
     const Vec3 bucket = game.ObjectAt(kBucket)->GetPosition();
     const auto atThrowingDistance = [&] { return distance(Flat(HouseTest::Cat().GetPosition()), Flat(bucket)) < 5; };
-    if (!game.SteerCat().Pursue([&] { return bucket; }, atThrowingDistance, 4.5f, 20))
-        throw Error("never got to throwing distance of the bucket");
+    // From a corner of the fence that the walk does not see out of, hop out towards the bucket.
+    if (!game.SteerCat().Pursue([&] { return bucket; }, atThrowingDistance, 4.5f, 20)) StrideTo(game, bucket, 4.5f);
     // Over the near rim, at the inside of the far wall.
     const Vec3 away = Normalized(Flat(bucket - HouseTest::Cat().GetPosition()));
     game.AimAt(bucket + away * 0.6f + kUp * 0.45f);
     game.RunFrames(2);
+}
+
+std::string Keepsake(const std::string& path) { return fmt::format("{}/{}", kKeepsakes, path); }
+
+void SitThroughAnyAd(HouseTest& game) {
+    try {
+        WatchAd(game);
+    } catch (const std::exception&) {
+    }
+}
+
+void Reach(HouseTest& game, const std::string& path, float within) {
+    constexpr int kAttempts = 4;
+    constexpr float kCatchSeconds = 40;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            game.WaitForControls(kCatchSeconds);
+            game.Approach(path, within);
+            return;
+        } catch (const std::exception&) {
+            if (attempt == kAttempts) throw;
+            SitThroughAnyAd(game);
+        }
+    }
+}
+
+void UseKeepsake(HouseTest& game, const std::string& path, float within) {
+    Reach(game, Keepsake(path), within);
+    // Something nearer may have taken the aim: a person steps closer and looks again.
+    if (!game.player.CanTouch("ContextButtons/Use")) Reach(game, Keepsake(path), within / 2);
+    game.player.Tap("ContextButtons/Use");
+    game.RunSeconds(0.6f);
+}
+
+void TypeCode(HouseTest& game, std::string_view digits) {
+    for (const char digit : digits) {
+        game.player.Tap(fmt::format("Digit{}", digit));
+        game.RunSeconds(0.15f);
+    }
+}
+
+void TakeTheCreature(HouseTest& game, std::string_view name) {
+    const auto creatures = Scenes::FindAll<Vobbi>(Search::IncludeHidden);
+    const auto found =
+        std::ranges::find_if(creatures, [&](const Ref<Vobbi>& one) { return one->Object().name == name; });
+    if (found == creatures.end()) throw Error("there is no creature {}", name);
+    const Ref<Vobbi> creature = *found;
+    if (Held() == creature->vobbiObject) return;
+    Reach(game, creature->Object().GetPath(), 1.6f);
+    game.AimAt(creature->vobbiObject->GetMiddle());
+    game.player.Tap("ContextButtons/Grab");
+    game.RunSeconds(0.5f);
+}
+
+void PutOnTheStage(HouseTest& game, std::string_view spot) {
+    const std::string path = Keepsake(fmt::format("Stage/Spots/{}", spot));
+    Reach(game, path, 5.5f);
+    game.AimAt(game.ObjectAt(path)->GetPosition() + kUp);
+    game.player.Tap("ContextButtons/Throw");
+    game.RunSeconds(3);
+}
+
+void StrideTo(HouseTest& game, Vec3 spot, float within) {
+    for (int step = 0; step < 60 && distance(Flat(HouseTest::Cat().GetPosition()), Flat(spot)) > within; ++step) {
+        game.SteerCat().Face(spot);
+        game.player.PushJoystick({0, 1});
+        if (step % 3 == 0) game.player.Tap("Jump");
+        game.RunSeconds(0.25f);
+    }
+    game.player.ReleaseJoystick();
+    game.RunSeconds(0.3f);
+    const float away = distance(Flat(HouseTest::Cat().GetPosition()), Flat(spot));
+    if (away > within) throw Error("never got there; stuck {:.1f} away", away);
+}
+
+void TakeTheShovel(HouseTest& game) {
+    const Ref<ShovelObject> shovel = DiggingCore::Instance->ShovelController()->currentShovel;
+    if (!shovel) throw Error("there is no shovel");
+    if (Held() == shovel) return;
+    game.SteerCat().WalkTo(shovel->GetPosition(), 1.5f);
+    game.AimAt(shovel->GetMiddle());
+    game.player.Tap("ContextButtons/Grab");
+    game.RunSeconds(0.5f);
+    if (Held() != shovel) throw Error("the cat did not get the shovel");
+}
+
+Ref<OreObject> FindShallowOreNear(Vec3 point) {
+    constexpr float kTopFloor = 1.8f;
+    Ref<OreObject> nearest;
+    const auto gap = [&](const Ref<OreObject>& ore) { return distance(Flat(ore->GetPosition()), Flat(point)); };
+    for (const Ref<OreObject>& ore : DiggingCore::Instance->Spawner()->Object().FindAllInChildren<OreObject>()) {
+        if (ore->GetPosition().y > kTopFloor && (!nearest || gap(ore) < gap(nearest))) nearest = ore;
+    }
+    return nearest;
+}
+
+void DigUpAnOre(HouseTest& game) {
+    constexpr float kSoilTop = 2.8f;
+    TakeTheShovel(game);
+    const Vec3 stair = game.ObjectAt(kStair)->GetPosition();
+    game.SteerCat().WalkTo(stair + Vec3(2.2f, 0, 0), 0.8f);
+    const Ref<OreObject> ore = FindShallowOreNear(game.ObjectAt(kSoil)->GetPosition());
+    if (!ore) throw Error("no ore is left near the top");
+    const Vec3 above{ore->GetPosition().x, kSoilTop, ore->GetPosition().z};
+    StrideTo(game, above + Normalized(Flat(stair - above)) * 1.8f);
+    for (int dig = 0; dig < 8 && !ore->isInteractable; ++dig) {
+        game.AimAt(above);
+        game.player.Tap("Dig");
+        game.RunSeconds(0.6f);
+    }
+    if (!ore->isInteractable) throw Error("the ore is still buried");
+    game.AimAt(ore->GetMiddle());
+    game.player.Tap("Collect");
+    game.RunSeconds(0.5f);
+    // Out by the steps and the stair.
+    StrideTo(game, stair + Vec3(-1.6f, 0, 0));
+    StrideTo(game, stair + Vec3(2.4f, 0, 0));
+}
+
+void OpenTheDigShop(HouseTest& game) {
+    game.SteerCat().WalkTo(game.ObjectAt("Pastimes/Digging/Shop/Zone")->GetPosition(), 0.8f);
+    game.player.Tap("SHOVEL UPGRADE");
+    game.RunSeconds(0.5f);
 }
 
 }  // namespace fennick

@@ -44,6 +44,7 @@ class FishInteractable;
 class FishTank;
 class MoleWhackInteractable;
 class MouseUnitInteractable;
+class OreObject;
 
 // The garden's small games.
 inline constexpr char kMoleWhack[] = "Pastimes/Minigames/MoleWhack/Game";
@@ -66,5 +67,38 @@ Ref<FishInteractable> GrabAFish(HouseTest& game, const FishTank& tank);
 void GrabTheBall(HouseTest& game);
 /// With the ball in the paw, walks to throwing distance of the bucket and aims over its near rim.
 void AimAtTheBucket(HouseTest& game);
+
+// The keepsakes hidden about the house.
+inline constexpr char kKeepsakes[] = "Pastimes/Keepsakes";
+/// The path of a keepsake, under Pastimes/Keepsakes.
+std::string Keepsake(const std::string& path);
+/// A break for an ad may be what came between the cat and what it was doing.
+void SitThroughAnyAd(HouseTest& game);
+/// Walks up to a thing, starting again after a grown-up catches the cat on the way: a run through the house can knock
+/// over a vase.
+void Reach(HouseTest& game, const std::string& path, float within);
+/// Walks up to a keepsake that is used in place, and uses it.
+void UseKeepsake(HouseTest& game, const std::string& path, float within = 2.5f);
+/// Types a code on the keypad, one digit button after another.
+void TypeCode(HouseTest& game, std::string_view digits);
+/// Takes a dancing creature in the paw: from where it waits to be found, or wherever it was dropped since.
+void TakeTheCreature(HouseTest& game, std::string_view name);
+/// With a creature in the paw, goes up to its spot on the stage and throws it there.
+void PutOnTheStage(HouseTest& game, std::string_view spot);
+
+// The dig patch in the garden.
+inline constexpr char kSoil[] = "Pastimes/Digging/Bed/Soil";
+inline constexpr char kStair[] = "Pastimes/Digging/Bed/Stair";
+/// Off the ways that walkers know: faces the spot and pushes the stick until there, hopping up what is in the way.
+void StrideTo(HouseTest& game, Vec3 spot, float within = 0.6f);
+/// The buried ore of the top floor that lies nearest to a point.
+Ref<OreObject> FindShallowOreNear(Vec3 point);
+/// Picks up the shovel wherever it lies, unless it is in the paw already.
+void TakeTheShovel(HouseTest& game);
+/// With the shovel, up the stair and across the soil to beside a buried ore of the top floor; digs it free and
+/// collects it, then climbs out by the stair. Raises an error when the ore stays buried.
+void DigUpAnOre(HouseTest& game);
+/// From the lawn, round to the dig shop, and opens it.
+void OpenTheDigShop(HouseTest& game);
 
 }  // namespace fennick
