@@ -1,6 +1,11 @@
 #include <fmt/ranges.h>
 
 #include "game/characters/actor/character.h"
+#include "game/house/digging/digger_inventory.h"
+#include "game/house/digging/digging_core.h"
+#include "game/house/minigames/fish_tank.h"
+#include "game/house/minigames/mole_whack_interactable.h"
+#include "game/house/minigames/mouse_chase_interactable.h"
 #include "game/house/mode/chase_level_data.h"
 #include "game/house/mode/fennick_game_manager.h"
 #include "game/house/persistence/brisel_data_manager.h"
@@ -57,6 +62,13 @@ public:
     static int TaskIndex() { return BriselDataManager::GetCurrentTaskIndex(); }
     static std::string TaskDescription(int index) {
         return Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks().at(index)->description;
+    }
+
+    /// The main task under way, or once they are all done, the endgame task that the house goes round.
+    static std::string ShownTaskDescription() {
+        const auto& storage = *Assets::Load<D_TasksStorage>("house/tasks");
+        if (TaskIndex() < std::ssize(storage.GetAllTasks())) return TaskDescription(TaskIndex());
+        return storage.GetTaskEndgame(BriselDataManager::GetCurrentTaskEndgameIndex())->description;
     }
 
     Progress ReadProgress() const {
@@ -151,7 +163,7 @@ public:
         game.Restart();
         game.StartAtHome();
         EXPECT_EQ(ReadProgress(), before);
-        EXPECT_TRUE(game.player.Sees(TaskDescription(TaskIndex())));
+        EXPECT_TRUE(game.player.Sees(ShownTaskDescription()));
     }
 
 private:
@@ -175,6 +187,21 @@ private:
         GetOn(game, machine);
         TapUntilDone(game, machine);
         game.WaitForControls(10);
+    }
+    void WhackMoles() {
+        OpenMinigame(game, kMoleWhack);
+        game.player.Tap("Play!");
+        WhackMolesToTheEnd(game, *game.At<MoleWhackInteractable>(kMoleWhack));
+        game.RunSeconds(3);
+    }
+    void ChaseMice() {
+        OpenMinigame(game, kMouseCrate);
+        game.player.Tap("Play!");
+        game.RunSeconds(1.5f);
+        BringEveryMouseHome(game);
+        // Given up, so that the next try starts with every mouse loose again.
+        if (game.At<MouseChaseInteractable>(kMouseCrate)->activated) game.player.Tap("Stop");
+        game.RunSeconds(1);
     }
     /// The popup of a task done over a screen, which the way clear does not close.
     void TakeTheReward() {
@@ -331,7 +358,12 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
              j.game.Press("Use");
          }},
         {"Claw things", [](Journey& j) { j.Claw("cushion"); }},
-        {"Hit a grown-up with something", [](Journey& j) { j.ThrowAtSomeone("cushion"); }},
+        {"Hit a grown-up with something",
+         [](Journey& j) {
+             // The nearest cushion may have come to rest where the paw cannot reach it.
+             constexpr const char* kMissiles[] = {"cushion", "toy_block"};
+             j.ThrowAtSomeone(kMissiles[j.tries++ % std::size(kMissiles)]);
+         }},
         {"Bonk a grown-up on the head", [](Journey& j) { j.BonkDaddy("toy_block"); }},
         {"Steal a fish",
          [](Journey& j) {
@@ -383,6 +415,85 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
         {"Put on a hat", [](Journey& j) { j.BuyAHat(); }},
         {"Buy a snack at the stall", [](Journey& j) { j.BuyASnack(); }},
         {"Eat from the fridge", [](Journey& j) { j.EatFromTheFridge(); }},
+        {"Shoot a hoop", [](Journey& j) { DunkTheBasketball(j.game); }},
+        {"Send the beach ball down the slide", [](Journey& j) { SendTheBeachBallDownTheSlide(j.game); }},
+        {"Score a goal", [](Journey& j) { ShootAtTheGoal(j.game); }},
+        {"Ride the robot vacuum", [](Journey& j) { HopOnTheVacuum(j.game); }},
+        {"Win at whack-a-mole", [](Journey& j) { j.WhackMoles(); }},
+        {"Win the mouse chase", [](Journey& j) { j.ChaseMice(); }},
+        {"Catch a fish",
+         [](Journey& j) {
+             const FishTank& tank = *j.game.At<FishTank>(kTankWater);
+             j.game.Approach(kTankWater, 2);
+             if (!GrabAFish(j.game, tank)) return;
+             // And back into the water with it.
+             j.game.AimAt(tank.GetPosition() + kUp * 0.5f);
+             j.game.player.Tap("ContextButtons/Throw");
+             j.game.RunSeconds(1);
+         }},
+        {"Find a dancing creature",
+         [](Journey& j) {
+             Reach(j.game, Keepsake("Creatures/Zesto"), 1.6f);
+             j.game.player.Tap("ContextButtons/Grab");
+             // Its welcome is closed with the way clear.
+             if (!j.game.player.WaitToSee("CONGRATULATIONS!", 3)) j.game.RunSeconds(1);
+         }},
+        {"Bring a creature to the stage",
+         [](Journey& j) {
+             TakeTheCreature(j.game, "Zesto");
+             PutOnTheStage(j.game, "6");
+         }},
+        {"Read a note",
+         [](Journey& j) {
+             UseKeepsake(j.game, "LivingRoomNote");
+             if (j.game.player.WaitToSee("0 4 7 2", 3)) j.game.player.Tap("Reading/Close");
+         }},
+        {"Open the treasure chest",
+         [](Journey& j) {
+             if (BriselDataManager::GetKey() == 0) UseKeepsake(j.game, "Keys/Living");
+             UseKeepsake(j.game, "Chest");
+             j.game.RunSeconds(1.2f);
+         }},
+        {"Crack a safe",
+         [](Journey& j) {
+             UseKeepsake(j.game, "NurserySafe");
+             if (!j.game.player.WaitToSee("ENTER THE CODE", 3)) return;
+             TypeCode(j.game, "0472");
+             j.game.RunSeconds(1.2f);
+         }},
+        {"Dig in the garden bed",
+         [](Journey& j) {
+             TakeTheShovel(j.game);
+             j.game.SteerCat().WalkTo(j.game.ObjectAt(kStair)->GetPosition() + Vec3(2.2f, 0, 0), 0.8f);
+             StrideTo(j.game, j.game.ObjectAt(kSoil)->GetPosition(), 1.5f);
+             j.game.AimAt(j.game.ObjectAt(kSoil)->GetPosition() + Vec3(1, 0, 1));
+             j.game.player.Tap("Dig");
+             j.game.RunSeconds(0.6f);
+         }},
+        {"Dig up an ore", [](Journey& j) { DigUpAnOre(j.game); }},
+        {"Sell your ores",
+         [](Journey& j) {
+             // The bag empties whenever the house is loaded again, as after a chase round.
+             if (DiggingCore::Instance->Inventory()->IsEmpty()) DigUpAnOre(j.game);
+             OpenTheDigShop(j.game);
+             j.game.player.Tap("Shop/Panel/Ores/Sell");
+             j.TakeTheReward();
+             j.game.player.Tap("Shop/Panel/Close");
+         }},
+        {"Buy a dig upgrade",
+         [](Journey& j) {
+             OpenTheDigShop(j.game);
+             j.game.player.Tap("Upgrades/1/Buy");
+             j.TakeTheReward();
+             j.game.player.Tap("Shop/Panel/Close");
+         }},
+        {"Land a ball in the bucket",
+         [](Journey& j) {
+             GrabTheBall(j.game);
+             AimAtTheBucket(j.game);
+             j.game.player.Tap("ContextButtons/Throw");
+             j.game.RunSeconds(2);
+         }},
     };
     return steps;
 }
@@ -410,6 +521,8 @@ TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
         }
     }
     if (!isAllTheWay) return;
+    EXPECT_EQ(Journey::TaskIndex(), std::ssize(Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks()))
+        << "every main task is done";
     EXPECT_THAT(journey.ReadProgress().openRooms, testing::ElementsAreArray(kRooms));
     while (FennickGameManager::GetCurrentChaseLevel() < chaseRounds) {
         ASSERT_NO_FATAL_FAILURE(journey.WinChaseRound());

@@ -11,43 +11,17 @@
 #include "game/house/persistence/brisel_data_manager.h"
 #include "game/household/interaction/interact_manager.h"
 #include "game/household/objects/shovel_object.h"
+#include "support/pastime_steps.h"
 #include "support/pastimes_test.h"
 #include "support/start_up.h"
 
 namespace fennick {
 namespace {
 
-constexpr char kSoil[] = "Pastimes/Digging/Bed/Soil";
-constexpr char kStair[] = "Pastimes/Digging/Bed/Stair";
-
 /// Where a ray straight down meets the soil, or the lawn under it.
 float GroundHeightAt(Vec3 spot) {
     const auto hit = Physics::CastRay({{spot.x, 10, spot.z}, -kUp}, 20, {LayerMask::Of({"Digable", "Floor"})});
     return hit ? hit->point.y : -kInfinity;
-}
-
-/// The buried ore of the top floor that lies nearest to a point.
-Ref<OreObject> FindShallowOreNear(Vec3 point) {
-    Ref<OreObject> nearest;
-    const auto gap = [&](const Ref<OreObject>& ore) { return distance(Flat(ore->GetPosition()), Flat(point)); };
-    for (const Ref<OreObject>& ore : DiggingCore::Instance->Spawner()->Object().FindAllInChildren<OreObject>()) {
-        if (ore->GetPosition().y > 1.8f && (!nearest || gap(ore) < gap(nearest))) nearest = ore;
-    }
-    return nearest;
-}
-
-/// Off the ways that walkers know: face the spot and push the stick until there, hopping up what is in the way.
-void StrideTo(Pastimes& game, Vec3 spot, float within = 0.6f) {
-    for (int step = 0; step < 60 && distance(Flat(game.Cat().GetPosition()), Flat(spot)) > within; ++step) {
-        game.SteerCat().Face(spot);
-        game.player.PushJoystick({0, 1});
-        if (step % 3 == 0) game.player.Tap("Jump");
-        game.RunSeconds(0.25f);
-    }
-    game.player.ReleaseJoystick();
-    game.RunSeconds(0.3f);
-    if (distance(Flat(game.Cat().GetPosition()), Flat(spot)) > within)
-        throw Error("never got there; stuck {:.1f} away", distance(Flat(game.Cat().GetPosition()), Flat(spot)));
 }
 
 TEST_F(Pastimes, TheCatDigsUpAnOreSellsItAndTheHoleIsThereAfterARestart) {

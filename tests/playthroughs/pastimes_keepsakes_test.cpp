@@ -10,49 +10,12 @@
 #include "game/household/objects/vobbi_object.h"
 #include "game/household/rooms/family_controller.h"
 #include "game/household/rooms/room_manager.h"
+#include "support/pastime_steps.h"
 #include "support/pastimes_test.h"
 #include "support/start_up.h"
 
 namespace fennick {
 namespace {
-
-constexpr const char* kKeepsakes = "Pastimes/Keepsakes";
-
-std::string Keepsake(const std::string& path) { return fmt::format("{}/{}", kKeepsakes, path); }
-
-/// A break for an ad may be what came between the cat and what it was doing.
-void SitThroughAnyAd(Pastimes& game) {
-    try {
-        WatchAd(game);
-    } catch (const std::exception&) {
-    }
-}
-
-/// Walks up to a thing, starting again after a grown-up catches the cat on the way: a run through the house can knock
-/// over a vase.
-void Reach(Pastimes& game, const std::string& path, float within) {
-    constexpr int kAttempts = 4;
-    constexpr float kCatchSeconds = 40;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            game.WaitForControls(kCatchSeconds);
-            game.Approach(path, within);
-            return;
-        } catch (const std::exception&) {
-            if (attempt == kAttempts) throw;
-            SitThroughAnyAd(game);
-        }
-    }
-}
-
-/// Walks up to a thing that is used in place, and uses it.
-void Use(Pastimes& game, const std::string& path, float within = 2.5f) {
-    Reach(game, Keepsake(path), within);
-    // Something nearer may have taken the aim: a person steps closer and looks again.
-    if (!game.player.CanTouch("ContextButtons/Use")) Reach(game, Keepsake(path), within / 2);
-    game.player.Tap("ContextButtons/Use");
-    game.RunSeconds(0.6f);
-}
 
 /// Takes what lies inside, nearest first: from where the cat stands one thing can hide another.
 void TakeLoot(Pastimes& game, const std::string& holder, const std::vector<std::string>& loot) {
@@ -63,17 +26,9 @@ void TakeLoot(Pastimes& game, const std::string& holder, const std::vector<std::
             if (thing->IsActive()) byDistance[distance(thing->GetPosition(), HouseTest::Cat().GetPosition())] = name;
         }
         ASSERT_FALSE(byDistance.empty());
-        Use(game, holder + "/Loot/" + byDistance.begin()->second);
+        UseKeepsake(game, holder + "/Loot/" + byDistance.begin()->second);
     }
     for (const std::string& name : loot) EXPECT_FALSE(game.ObjectAt(Keepsake(holder + "/Loot/" + name))->IsActive());
-}
-
-/// Types a code on the keypad, one digit button after another.
-void TypeCode(Pastimes& game, std::string_view digits) {
-    for (const char digit : digits) {
-        game.player.Tap(fmt::format("Digit{}", digit));
-        game.RunSeconds(0.15f);
-    }
 }
 
 /// Of the family on the cat's floor.
@@ -171,16 +126,16 @@ TEST_F(Pastimes, ACreatureThrownAtAGrownUpComesBackToTheStageAfterACountdown) {
 TEST_F(Pastimes, AKeyFoundInTheHouseOpensTheChest) {
     SaveReturningPlayer(8);
     StartAtHome();
-    Use(*this, "Chest");
+    UseKeepsake(*this, "Chest");
     EXPECT_TRUE(player.WaitToSee("YOU DON'T HAVE ENOUGH KEY!", 2));
     Screenshot("keepsakes_chest_locked");
     WaitForControls();
 
-    Use(*this, "Keys/Living");
+    UseKeepsake(*this, "Keys/Living");
     EXPECT_EQ(BriselDataManager::GetKey(), 1);
     EXPECT_FALSE(ObjectAt(Keepsake("Keys/Living"))->IsActive());
 
-    Use(*this, "Chest");
+    UseKeepsake(*this, "Chest");
     RunSeconds(1.2f);
     EXPECT_EQ(BriselDataManager::GetKey(), 0);
     EXPECT_TRUE(BriselDataManager::GetSafeOpen("hall_chest"));
@@ -198,7 +153,7 @@ TEST_F(Pastimes, AKeyFoundInTheHouseOpensTheChest) {
 TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
     SaveReturningPlayer(8);
     StartAtHome();
-    Use(*this, "NurserySafe");
+    UseKeepsake(*this, "NurserySafe");
     ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
     EXPECT_TRUE(player.Sees("Try the living room!"));
     RunSeconds(0.4f);
@@ -210,13 +165,13 @@ TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
     EXPECT_FALSE(BriselDataManager::GetSafeOpen("nursery_safe"));
     WaitForControls();
 
-    Use(*this, "LivingRoomNote");
+    UseKeepsake(*this, "LivingRoomNote");
     ASSERT_TRUE(player.WaitToSee("0 4 7 2"));
     Screenshot("keepsakes_note");
     player.Tap("Reading/Close");
     WaitForControls();
 
-    Use(*this, "NurserySafe");
+    UseKeepsake(*this, "NurserySafe");
     ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
     TypeCode(*this, "0472");
     WaitForControls();
@@ -237,10 +192,10 @@ TEST_F(Pastimes, TheCodeOnANoteOpensTheSafeAndAWrongOneDoesNot) {
 TEST_F(Pastimes, APostcardInTheKitchenHoldsTheDiningRoomSafesCode) {
     SaveReturningPlayer(8);
     StartAtHome();
-    Use(*this, "KitchenPostcard");
+    UseKeepsake(*this, "KitchenPostcard");
     ASSERT_TRUE(player.WaitToSee("1 9 6 8"));
     player.Tap("Reading/Close");
-    Use(*this, "DiningSafe");
+    UseKeepsake(*this, "DiningSafe");
     ASSERT_TRUE(player.WaitToSee("ENTER THE CODE"));
     EXPECT_TRUE(player.Sees("Try the kitchen!"));
     EXPECT_FALSE(player.Sees("Try the living room!"));
@@ -259,7 +214,7 @@ TEST_F(Pastimes, ANewCatFindsALetterByItsBed) {
     ASSERT_TRUE(ObjectAt(Keepsake("StartLetter/Arrow"))->IsActive());
     Reach(*this, Keepsake("StartLetter"), 4);
     Screenshot("keepsakes_letter_arrow");
-    Use(*this, "StartLetter");
+    UseKeepsake(*this, "StartLetter");
     ASSERT_TRUE(player.WaitToSee("Dear little cat,"));
     Screenshot("keepsakes_letter");
     player.CheckLayout();

@@ -19,16 +19,12 @@
 #include "game/household/interaction/interact_manager.h"
 #include "game/world/water/buoyancy.h"
 #include "platform/preferences.h"
+#include "support/pastime_steps.h"
 #include "support/pastimes_test.h"
 
 namespace fennick {
 namespace {
 
-constexpr char kMoleWhack[] = "Pastimes/Minigames/MoleWhack/Game";
-constexpr char kMouseCrate[] = "Pastimes/Minigames/MouseChase/Crate";
-constexpr char kTankWater[] = "Pastimes/Minigames/FishTank/Water";
-constexpr char kBall[] = "Pastimes/Minigames/BallGame/Ball";
-constexpr char kBucket[] = "Pastimes/Minigames/BallGame/Bucket";
 constexpr char kGoal[] = "Pastimes/Minigames/BallGame/Bucket/Goal";
 
 /// A save with the garden open, where the games are.
@@ -37,89 +33,10 @@ void StartInTheGarden(Pastimes& test) {
     test.StartAtHome();
 }
 
-/// Walks to a game and opens its intro with the use button.
-void OpenGame(Pastimes& test, const std::string& path) {
-    test.Approach(path, 3.5f);
-    test.player.Tap("ContextButtons/Use");
-    if (!test.player.WaitToSee("Play!", 3)) throw Error("the intro of {} did not open", path);
-}
-
-/// Taps each mole that is up, where it shows on the screen, until the clock runs out. Returns the taps.
-int WhackMolesToTheEnd(Pastimes& test, const MoleWhackInteractable& game) {
-    int taps = 0;
-    while (game.remainTime > 0) {
-        for (const Ref<MoleWhackUnit>& mole : game.moles) {
-            // A player waits until the mole is up out of its hole.
-            const bool isUp = mole->retractAnimation->Object().GetLocalPosition().y > -0.3f;
-            if (!mole->isOut || mole->busy || !isUp) continue;
-            const Vec3 onScreen = Camera::GetMain()->WorldToScreen(mole->GetPosition() + kUp * 0.3f);
-            test.player.TapAt({onScreen.x, onScreen.y});
-            ++taps;
-            if (taps == 3) test.Screenshot("minigames_whack_play");
-            break;
-        }
-        test.RunFrames();
-    }
-    return taps;
-}
-
-Ref<InteractableObject> Held() { return Pastimes::House().interactManager->rightHand.inHandObject; }
-
-/// Whether the Grab button is up with this thing outlined, as the player sees it.
-bool IsOffered(Pastimes& test, const InteractableObject& thing) {
-    return Pastimes::House().interactManager->currentFrontObject == &thing &&
-           test.player.CanTouch("ContextButtons/Grab");
-}
-
-/// Runs after the mouse with the view on it, and grabs it once the Grab button has offered it for a moment: a mouse
-/// that darts off the aim is chased on, as a person would. False when it got away this time.
-bool ChaseDown(Pastimes& test, const MouseUnitInteractable& mouse) {
-    constexpr float kReach = 2;
-    constexpr float kChaseSeconds = 12;
-    const float giveUp = Time::GetRealTime() + kChaseSeconds;
-    int offeredSince = -1;
-    const auto isOfferedSteadily = [&] {
-        if (!IsOffered(test, mouse)) {
-            offeredSince = -1;
-            return false;
-        }
-        if (offeredSince < 0) offeredSince = Time::GetFrame();
-        return Time::GetFrame() > offeredSince;
-    };
-    while (mouse.activated && Time::GetRealTime() < giveUp) {
-        const auto isInReach = [&] {
-            return isOfferedSteadily() || distance(Pastimes::Cat().GetPosition(), mouse.GetPosition()) <= kReach;
-        };
-        const float left = giveUp - Time::GetRealTime();
-        if (!test.SteerCat().Pursue([&] { return mouse.GetPosition(); }, isInReach, kReach - 0.5f, left)) return false;
-        // Near it but not offered: it is below the view, so look down at it.
-        if (!isOfferedSteadily()) test.AimAt(mouse.GetMiddle());
-        if (!IsOffered(test, mouse)) continue;
-        test.player.Tap("ContextButtons/Grab");
-        test.RunSeconds(0.3f);
-        if (Held() == &mouse) return true;
-        // Something else lay nearer the aim: put it down and go on.
-        if (Held()) test.player.Tap("ContextButtons/Throw");
-    }
-    return false;
-}
-
-/// Runs the mouse down, picks it up, carries it back and throws it at the crate. False when it got away this time.
-bool CatchAndBringBack(Pastimes& test, const MouseUnitInteractable& mouse, const SceneObject& crate) {
-    if (!ChaseDown(test, mouse)) return false;
-
-    const auto atCrate = [&] { return distance(Pastimes::Cat().GetPosition(), crate.GetPosition()) <= 3.5f; };
-    if (!test.SteerCat().Pursue([&] { return crate.GetPosition(); }, atCrate, 3, 15)) return false;
-    test.AimAt(crate.GetPosition() + kUp * 0.4f);
-    test.player.Tap("ContextButtons/Throw");
-    test.RunSeconds(1.5f);
-    return !mouse.activated;
-}
-
 TEST_F(Pastimes, WhackAMoleIsPlayedByTappingMolesAndPaysItsScoreInCookies) {
     StartInTheGarden(*this);
     const int cookies = BriselDataManager::GetCookie();
-    OpenGame(*this, kMoleWhack);
+    OpenMinigame(*this, kMoleWhack);
     Screenshot("minigames_whack_intro");
     player.CheckLayout();
     EXPECT_FALSE(House().energySystem->isDeaccelerate) << "the intro pauses the drain";
@@ -148,7 +65,7 @@ TEST_F(Pastimes, TheMouseChaseIsWonByThrowingEveryMouseBackIntoItsCrate) {
     const MouseChaseInteractable& game = *At<MouseChaseInteractable>(kMouseCrate);
 
     // Quitting at once is a loss: it pays nothing, keeps the record and gives the drain back.
-    OpenGame(*this, kMouseCrate);
+    OpenMinigame(*this, kMouseCrate);
     player.Tap("Play!");
     ASSERT_TRUE(game.activated);
     RunSeconds(1);
@@ -160,19 +77,12 @@ TEST_F(Pastimes, TheMouseChaseIsWonByThrowingEveryMouseBackIntoItsCrate) {
     EXPECT_TRUE(House().energySystem->isDeaccelerate);
     for (const Ref<MouseUnitInteractable>& mouse : game.mouse) EXPECT_EQ(mouse->Object().GetParent(), mouse->holder);
 
-    OpenGame(*this, kMouseCrate);
+    OpenMinigame(*this, kMouseCrate);
     player.Tap("Play!");
     RunSeconds(1.5f);
     Screenshot("minigames_mice_run");
     player.CheckLayout();
-    const SceneObject& crate = *ObjectAt(kMouseCrate);
-    for (int tries = 0; game.activated && tries < 30; ++tries) {
-        for (const Ref<MouseUnitInteractable>& mouse : game.mouse) {
-            if (!mouse->activated) continue;
-            if (CatchAndBringBack(*this, *mouse, crate) && game.caughtAmount == 1) Screenshot("minigames_mice_caught");
-            break;
-        }
-    }
+    BringEveryMouseHome(*this);
     ASSERT_FALSE(game.activated);
     ASSERT_EQ(game.caughtAmount, 4);
     const float record = MouseChaseInteractable::GetHighscore();
@@ -188,11 +98,11 @@ TEST_F(Pastimes, AnotherGamesIntroEndsTheRunningChaseAsALossAndCancelGivesTheDra
     StartInTheGarden(*this);
     const int cookies = BriselDataManager::GetCookie();
     const MouseChaseInteractable& chase = *At<MouseChaseInteractable>(kMouseCrate);
-    OpenGame(*this, kMouseCrate);
+    OpenMinigame(*this, kMouseCrate);
     player.Tap("Play!");
     ASSERT_TRUE(chase.activated);
 
-    OpenGame(*this, kMoleWhack);
+    OpenMinigame(*this, kMoleWhack);
     EXPECT_FALSE(chase.activated) << "the chase was given up";
     EXPECT_FALSE(player.CanTouch("Stop"));
     EXPECT_FALSE(House().energySystem->isDeaccelerate) << "the new intro holds the drain";
@@ -208,20 +118,11 @@ TEST_F(Pastimes, ACurvedThrowFollowsItsDrawnPathIntoTheBucket) {
     StartInTheGarden(*this);
     const CurvedThrowableObject& ball = *At<CurvedThrowableObject>(kBall);
     EXPECT_FALSE(ball.trajectoryRender->Object().IsActive());
-    Approach(kBall, 2.5f);
-    AimAt(ball.GetMiddle());
-    player.Tap("ContextButtons/Grab");
-    RunSeconds(0.3f);
-    ASSERT_EQ(Held(), &ball);
+    GrabTheBall(*this);
     ASSERT_TRUE(ball.trajectoryRender->Object().IsActive());
 
+    AimAtTheBucket(*this);
     const Vec3 bucket = ObjectAt(kBucket)->GetPosition();
-    const auto atThrowingDistance = [&] { return distance(Flat(Cat().GetPosition()), Flat(bucket)) < 5; };
-    ASSERT_TRUE(SteerCat().Pursue([&] { return bucket; }, atThrowingDistance, 4.5f, 20));
-    // Over the near rim, at the inside of the far wall.
-    const Vec3 away = Normalized(Flat(bucket - Cat().GetPosition()));
-    AimAt(bucket + away * 0.6f + kUp * 0.45f);
-    RunFrames(2);
     Screenshot("minigames_ball_aim");
     const std::vector<Vec3>& path = ball.trajectoryRender->points;
     ASSERT_GT(path.size(), 3u);
@@ -235,18 +136,6 @@ TEST_F(Pastimes, ACurvedThrowFollowsItsDrawnPathIntoTheBucket) {
     ASSERT_TRUE(RunUntil([&] { return score.score == 1; }, 3)) << "the ball did not land in the bucket";
     RunSeconds(0.3f);
     Screenshot("minigames_ball_scored");
-}
-
-/// Picks up whichever fish swims nearest the aim.
-Ref<FishInteractable> GrabAFish(Pastimes& test, const FishTank& tank) {
-    const auto fish = tank.Object().FindAllInChildren<FishInteractable>();
-    const auto nearest = std::ranges::min_element(fish, {}, [](const Ref<FishInteractable>& one) {
-        return distance(one->GetPosition(), Pastimes::Cat().GetPosition());
-    });
-    test.AimAt((*nearest)->GetMiddle());
-    test.player.Tap("ContextButtons/Grab");
-    test.RunSeconds(0.3f);
-    return Held().As<FishInteractable>();
 }
 
 TEST_F(Pastimes, AFishTakenFromItsTankFlopsSwimsAgainInWaterAndComesBackWhenLost) {

@@ -26,8 +26,6 @@ namespace {
 
 // Where things stand in the shipped house.
 constexpr Vec3 kStallSpawn{21.6f, 0, 34.8f};
-constexpr Vec3 kPenaltySpot{-19.7f, 0, 22};
-constexpr Vec3 kGoalNet{-25.7f, 1, 22};
 // The garden is open from this level on.
 constexpr int kGardenLevel = 4;
 
@@ -48,34 +46,6 @@ void CollectTheReward(Pastimes& test, const std::string& screenshot) {
     test.Screenshot(screenshot);
     test.player.Tap("Continue");
     test.RunSeconds(1.5f);
-}
-
-/// Pushes the stick halfway towards the point, as seen from the view, and jumps while going there.
-void RunAtAndJump(Pastimes& test, Vec3 point) {
-    constexpr float kPush = 0.5f;
-    const Vec3 cat = HouseTest::Cat().GetPosition();
-    const float bearing =
-        glm::radians(SignedAngle(Flat(Camera::GetMain()->Object().GetForward()), Flat(point - cat), kUp));
-    test.player.PushJoystick(kPush * Vec2{std::sin(bearing), std::cos(bearing)});
-    test.player.Tap("Jump");
-    test.RunSeconds(0.2f);
-    test.player.ReleaseJoystick();
-    test.RunSeconds(0.5f);
-}
-
-Ref<InteractableObject> Held() { return InteractManager::Instance->rightHand.inHandObject; }
-
-/// Walks up to the thing, looks at it and picks it up by its context button.
-void PickUp(Pastimes& test, const Ref<SceneObject>& thing) {
-    constexpr float kReach = 2.2f;
-    const auto isNear = [&] {
-        return distance(Flat(HouseTest::Cat().GetPosition()), Flat(thing->GetPosition())) <= kReach;
-    };
-    ASSERT_TRUE(test.SteerCat().Pursue([&] { return thing->GetPosition(); }, isNear, kReach, 30)) << thing->name;
-    test.AimAt(thing->Find<Collider>()->GetBounds().GetCenter());
-    test.player.Tap("ContextButtons/Grab");
-    test.RunSeconds(1);
-    ASSERT_TRUE(Held() && &Held()->Object() == thing.Get()) << "the cat did not get " << thing->name;
 }
 
 /// The loose food that lies nearest to the point.
@@ -125,7 +95,7 @@ TEST_F(Pastimes, TheStallSellsASnackForCookiesThatTheCatThenEats) {
     WaitForControls();
     const Ref<EatableObject> bought = FindFoodNear(kStallSpawn, 2);
     ASSERT_TRUE(bought) << "nothing was put out on the grass";
-    ASSERT_NO_FATAL_FAILURE(PickUp(*this, bought->Object()));
+    PickUp(*this, bought->Object());
     const float energy = House().energySystem->currentEnergy;
     player.Tap("ContextButtons/Eat");
     RunSeconds(1.5f);
@@ -159,16 +129,10 @@ TEST_F(Pastimes, AShotIntoTheGoalScores) {
     SteerCat().WalkTo({-15, 0, 21.5f});
     AimAt({-24, 1.2f, 22});
     Screenshot("stall_goal_corner");
-    ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/SoccerBall")));
-    SteerCat().WalkTo(kPenaltySpot, 0.6f);
-    AimAt(kGoalNet);
     int goals = 0;
     ObjectAt("Pastimes/Stall/Goal")->Find<SoccerGoal>()->onGoalScored.Add(House(), [&] { ++goals; });
     const int cookies = BriselDataManager::GetCookie();
-    player.Tap("ContextButtons/Throw");
-    RunSeconds(0.15f);
-    Screenshot("stall_goal");
-    RunSeconds(0.85f);
+    ShootAtTheGoal(*this);
     EXPECT_EQ(goals, 1);
     ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_goal_task"));
     EXPECT_GT(BriselDataManager::GetCookie(), cookies);
@@ -181,26 +145,13 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
     StartAtHome();
     const Ref<SceneObject> vacuum = ObjectAt("Pastimes/Stall/RobotVacuum");
     const ZadeRideChecker& rider = *Cat().Find<ZadeRideChecker>();
-    const auto hopOn = [&] {
-        constexpr float kHopDistance = 1.6f;
-        const auto isNear = [&] {
-            return distance(Flat(Cat().GetPosition()), Flat(vacuum->GetPosition())) < kHopDistance;
-        };
-        const auto isOn = [&] { return rider.currentRidable || player.Sees("TASK DONE!"); };
-        for (int attempt = 0; attempt < 12 && !isOn(); ++attempt) {
-            if (!SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isNear, 1, 20)) continue;
-            // It drives on meanwhile, so the jump goes on the run, at where it is now.
-            RunAtAndJump(*this, vacuum->GetPosition());
-        }
-    };
     const auto isInSight = [&] { return distance(Cat().GetPosition(), vacuum->GetPosition()) < 3.5f; };
     ASSERT_TRUE(SteerCat().Pursue([&] { return vacuum->GetPosition(); }, isInSight, 3, 30));
     AimAt(vacuum->GetPosition());
     Screenshot("stall_vacuum");
-    hopOn();
+    ASSERT_TRUE(HopOnTheVacuum(*this));
     ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_vacuum_task"));
-    hopOn();
-    ASSERT_TRUE(rider.currentRidable) << "the cat never got back on";
+    ASSERT_TRUE(HopOnTheVacuum(*this) && rider.currentRidable) << "the cat never got back on";
     // Watched until it has gone a good way: a toy in its path may knock the cat off later, as it would anyone.
     const Vec3 from = Cat().GetPosition();
     const auto hasCarried = [&] { return distance(Flat(Cat().GetPosition()), Flat(from)) > 1.5f; };
@@ -212,57 +163,23 @@ TEST_F(Pastimes, TheCatHopsOnTheVacuumAndIsCarried) {
 }
 
 TEST_F(Pastimes, ADunkFromAJumpGoesThroughTheHoop) {
-    constexpr Vec3 kRing{20.3f, 2.3f, 39.15f};
-    constexpr float kJumpRise = 2;
-    constexpr float kToTheTop = 0.42f;
     SaveReturningPlayer(kGardenLevel);
     SaveAtTask("Shoot a hoop");
     StartAtHome();
     int points = 0;
     ObjectAt("Pastimes/Stall/Hoop")->Find<BasketHoop>()->onPointScored.Add(House(), [&] { ++points; });
-    const Ref<SceneObject> ball = ObjectAt("Pastimes/Stall/Basketball");
-    for (int attempt = 0; attempt < 4 && points == 0; ++attempt) {
-        ASSERT_NO_FATAL_FAILURE(PickUp(*this, ball));
-        SteerCat().WalkTo(kRing - Vec3{0, kRing.y, 1.6f}, 0.3f);
-        // Aimed from the ground as the eye will see it from the top of the jump.
-        AimAt(kRing - kUp * kJumpRise);
-        player.Tap("Jump");
-        RunSeconds(kToTheTop);
-        player.Tap("ContextButtons/Throw");
-        RunSeconds(0.2f);
-        Screenshot("stall_hoop");
-        RunSeconds(1.5f);
-    }
+    for (int attempt = 0; attempt < 4 && points == 0; ++attempt) DunkTheBasketball(*this);
     EXPECT_EQ(points, 1);
     ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_hoop_task"));
 }
 
 TEST_F(Pastimes, TheCatTakesTheBeachBallUpTheStepsAndDownTheSlide) {
-    constexpr Vec3 kFootOfTheSteps{-23.5f, 0, 29.9f};
-    constexpr float kDeckHeight = 3;
     SaveReturningPlayer(kGardenLevel);
     SaveAtTask("Send the beach ball down the slide");
     StartAtHome();
     int points = 0;
     ObjectAt("Pastimes/Stall/Slide")->Find<PlaygroundSlide>()->onPointScored.Add(House(), [&] { ++points; });
-    ASSERT_NO_FATAL_FAILURE(PickUp(*this, ObjectAt("Pastimes/Stall/BeachBall")));
-    SteerCat().WalkTo(kFootOfTheSteps, 0.4f);
-    AimAt(kFootOfTheSteps + Vec3{0, 1, 6});
-    const auto isOnTheDeck = [] { return Cat().GetPosition().y > kDeckHeight - 0.2f; };
-    for (int hop = 0; hop < 8 && !isOnTheDeck(); ++hop) {
-        player.PushJoystick({0, 0.4f});
-        player.Tap("Jump");
-        RunSeconds(0.6f);
-        player.ReleaseJoystick();
-        RunSeconds(0.4f);
-    }
-    ASSERT_TRUE(isOnTheDeck()) << "the cat did not get up the steps";
-    AimAt({-23.5f, 1.6f, 36.5f});
-    Screenshot("stall_slide_top");
-    player.Tap("ContextButtons/Throw");
-    RunSeconds(0.4f);
-    Screenshot("stall_slide_bottom");
-    RunSeconds(1);
+    SendTheBeachBallDownTheSlide(*this);
     EXPECT_EQ(points, 1);
     ASSERT_NO_FATAL_FAILURE(CollectTheReward(*this, "stall_slide_task"));
 }
@@ -282,7 +199,7 @@ TEST_F(Pastimes, TheFridgeOffersASnackWithACountdownOverIt) {
     EXPECT_EQ(At<Text>("Pastimes/Stall/Fridge/Countdown/Label")->text.substr(0, 15), "Refresh in:\n04:");
 
     const Ref<EatableObject> snack = fridge.arrEatables[1];
-    ASSERT_NO_FATAL_FAILURE(PickUp(*this, snack->Object()));
+    PickUp(*this, snack->Object());
     player.Tap("ContextButtons/Eat");
     RunSeconds(1.5f);
     EXPECT_TRUE(snack->isDigested);
