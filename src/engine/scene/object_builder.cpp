@@ -141,6 +141,9 @@ void ObjectBuilder::ApplyComponents(SceneObject& object, const ContentNode& entr
 
     std::vector<Component*> existing = object.GetComponents();
     std::erase_if(existing, [type](Component* component) { return TypeRegistry::Find(typeid(*component)) != type; });
+    if (existing.empty()) {
+        if (Component* replaced = ReplaceBase(object, *type)) existing.push_back(replaced);
+    }
     const std::span<const ContentNode> maps = entry.IsList() ? std::span(entry.AsList()) : std::span(&entry, 1);
     for (size_t i = 0; i < maps.size(); ++i) {
         if (i == existing.size()) {
@@ -152,6 +155,32 @@ void ObjectBuilder::ApplyComponents(SceneObject& object, const ContentNode& entr
         described[place->second].layers.push_back(&maps[i]);
         if (const ContentNode* enabled = maps[i].Find("enabled")) existing[i]->SetEnabled(enabled->AsBool());
     }
+}
+
+Component* ObjectBuilder::ReplaceBase(SceneObject& object, const TypeInfo& type) {
+    const auto extended = [&type](const std::unique_ptr<Component>& component) {
+        const TypeInfo* own = TypeRegistry::Find(typeid(*component));
+        return own && own != &type && type.IsOrExtends(own->name);
+    };
+    const auto base = std::ranges::find_if(object.components, extended);
+    if (base == object.components.end()) return nullptr;
+    if (std::ranges::count_if(object.components, extended) > 1)
+        throw Error("{} has more than one component that a {} could take the place of", object.GetPath(), type.name);
+
+    // The object is still dormant, so the one it had has not been created and can simply go.
+    const auto index = base - object.components.begin();
+    object.Attach(type.createComponent());
+    const std::unique_ptr<Component> old = std::exchange(object.components[index], std::move(object.components.back()));
+    object.components.pop_back();
+    Component* const made = object.components[index].get();
+    if (const auto found = describedIndex.find(old.get()); found != describedIndex.end()) {
+        const size_t place = found->second;
+        describedIndex.erase(found);
+        described[place].component = made;
+        described[place].type = &type;
+        describedIndex.emplace(made, place);
+    }
+    return made;
 }
 
 void ObjectBuilder::ReadFields() {

@@ -37,6 +37,9 @@ private:
     void ApplyEntry(SceneObject& object, const ContentNode& entry);
     void ApplyOverrides(SceneObject& object, const ContentNode& overrides);
     void ApplyComponents(SceneObject& object, const ContentNode& entry);
+    /// Puts a component of `type` in the place of the one of a type that it extends, which keeps the fields it was
+    /// given; null when there is none.
+    Component* ReplaceBase(SceneObject& object, const TypeInfo& type);
     void ReadFields();
     static void SpreadLayer(SceneObject& object, int layer);
     static void SpreadStatic(SceneObject& object, bool isStatic);

@@ -91,6 +91,16 @@ TEST_F(Content, ACopyPointsInsideItselfAndKeepsWhatLiesOutside) {
     EXPECT_TRUE(Spawn(original->spare)->IsRunning());
 }
 
+TEST_F(Content, AComponentThatExtendsOneOfTheTemplatesTakesItsPlaceAndKeepsItsFields) {
+    LoadYaml("[{name: Loud, template: gong, overrides: {Counter: {Tally: {total: 2}, GrandTally: {}}}}]");
+    const Ref<Gong> loud = At<Gong>("Loud");
+    EXPECT_EQ(ObjectAt("Loud/Counter")->GetComponents().size(), 1U);
+    ASSERT_TRUE(GrandTally::Instance);
+    EXPECT_EQ(loud->tally.Get(), GrandTally::Instance.Get()) << "the template's reference leads to the new one";
+    loud->onStrike.Raise(3);
+    EXPECT_EQ(GrandTally::Instance->total, 5);
+}
+
 TEST_F(Content, EveryMistakeIsReportedWithItsFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"Gnog: {}", "unknown component 'Gnog'"},
