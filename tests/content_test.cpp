@@ -70,8 +70,8 @@ std::set<std::string> ComponentsPlacedIn(const std::filesystem::path& folder, co
 // or else run in a test's fixture; one that none of these does is either missing from the game or dead. A base counts
 // as used when something extending it is.
 TEST_F(AllContent, PlacesEveryComponentType) {
-    // Still waiting for a fixture: a character of a kind that no level makes, which would need a whole body of its own.
-    const std::set<std::string> waiting{"PlayerWithHealth"};
+    // A type that is built before anything places it waits here for its fixture.
+    const std::set<std::string> waiting{};
     const std::filesystem::path content = options.contentFolder;
     const std::set<std::string> shipped = ComponentsPlacedIn(content, {".yaml"}, true);
     const std::set<std::string> made = ComponentsPlacedIn(content.parent_path() / "src", {".cpp", ".h"}, false);
