@@ -114,15 +114,24 @@ def indoor_side(opening):
     wood = [moulding(cornice, -HALF, HALF, WOODWORK)]
     for left, right, *_ in patches(opening, -HALF, HALF, 0, DADO):
         skirting = moulding([(0.1, 0), (0.1, 0.38), (0, 0.48)], left, right, WOODWORK)
-        boards = moulding([(0, 0.46), (0, DADO - 0.15)], left, right, WAINSCOT)
         wood += [
             airbrush(skirting, SAND.darker(0.25), lambda p: 0.5 - p.z * 2),
-            airbrush(boards, SAND, lambda p: 0.75 - p.z * 0.2),
+            airbrush(boarding(left, right), SAND, lambda p: 0.75 - p.z * 0.2),
             moulding([(0, DADO - 0.2), (0.11, DADO - 0.08), (0, DADO + 0.06)], left, right, WOODWORK, 180),
         ]
-        if right - left > HALF:
-            wood += [plaque(rectangle(1.55, 1.05), WAINSCOT, (x, -FACE, 1.24), 0.06, 0.1, crease=20) for x in (-1, 1)]
     return paper, wood
+
+
+def boarding(left, right):
+    """Narrow upright boards between the skirting and the rail: a pet with its nose to the wall still sees their
+    grooves, where a plain panel would fill its view with one colour."""
+    width, groove, bottom, top = 0.25, 0.035, 0.46, DADO - 0.15
+    edges = spread(max(1, round((right - left) / width)) + 1, left, right)
+    strips = []
+    for i, (x0, x1) in enumerate(zip(edges, edges[1:])):
+        strips += flat(None, x0, x1 - groove, bottom, top, WAINSCOT.darker(0.03 * (i % 2)))
+        strips += flat(None, x1 - groove, x1, bottom, top, SAND.darker(0.35))
+    return strips
 
 
 def pane():

@@ -93,6 +93,23 @@ INSTANTIATE_TEST_SUITE_P(, CameraAtTheEnd,
                          testing::Combine(testing::Values(ChaseTest::kFirstHiderRound, ChaseTest::kFirstSeekerRound),
                                           testing::Values(LevelResult::Win, LevelResult::Lose)));
 
+TEST_F(CameraRig, AWinnersPortraitThatAWallBringsInCloseWidensAndTheLobbyNarrowsItAgain) {
+    StartInYard(R"([{at: [0, 4, 2.6], turn: 20, layer: Wall, BoxCollider: {size: [30, 8, 1]}}])");
+    player.Swipe({0.9f, 0.6f}, {0.55f, 0.7f});
+    RunSeconds(0.5f);
+    Level().EndGame(LevelResult::Win);
+    RunSeconds(1.5f);
+    EXPECT_LT(distance(Rig().GetPosition(), Eye()), 3) << "the wall is not in the way";
+    EXPECT_GT(Rig().camera->fieldOfView, CameraController::kNormalView + 10);
+    EXPECT_LE(Rig().camera->fieldOfView, 85);
+    Screenshot("camera_win_near_wall");
+    EXPECT_TRUE(SeesMe());
+    EXPECT_FALSE(IsClipping());
+
+    Rig().SetupCameraInLobby(ObjectAt("Yard"));
+    EXPECT_EQ(Rig().camera->fieldOfView, CameraController::kNormalView);
+}
+
 TEST_F(CameraRig, RecoilNarrowsBothViewsForAnInstant) {
     LoadYaml("[{name: Rig, template: chase/camera_rig}]");
     const Ref<CameraController> rig = At<CameraController>("Rig");

@@ -16,6 +16,8 @@ namespace fennick {
 namespace {
 
 constexpr float kZoomOutPitchDegrees = 6;
+/// How wide the lens may open for a portrait that a wall has brought in close.
+constexpr float kWidestPortraitView = 85;
 
 }  // namespace
 
@@ -86,6 +88,7 @@ void CameraController::SetupCameraInLobby(const Ref<SceneObject>& camTransform, 
     constexpr float kFlightSeconds = 1;
     SetFollow(false);
     Tweens::Kill(Object());
+    ResetView();
     Tweens::Move(Object(), camTransform->GetPosition(), kFlightSeconds).OnComplete(this, done);
     Tweens::Rotate(Object(), camTransform->GetRotation(), kFlightSeconds);
 }
@@ -114,7 +117,10 @@ void CameraController::FollowTarget() {
 void CameraController::FollowAsFirstPerson() {
     const CameraState before = std::exchange(state, CameraState::FirstPerson);
     // A quick revival comes while the zoom-out is still pulling.
-    if (before == CameraState::ThirdPerson_MovingOut) Tweens::Kill(Object());
+    if (before == CameraState::ThirdPerson_MovingOut) {
+        Tweens::Kill(Object());
+        ResetView();
+    }
     Object().SetPosition(GetEyePosition());
     // The way to the eye leads through the character's head, so it is a cut.
     if (before != CameraState::FirstPerson) Object().SkipSmoothing();
@@ -186,7 +192,27 @@ void CameraController::EndgameWinZoomOutPotrait() {
     if (state == CameraState::ThirdPerson_MovingOut) return;
     const Quat rotation = Euler(kZoomOutPitchDegrees, Object().GetEuler().y, 0);
     const Vec3 drop = kDown * (EnumUti::IsPropTeam(target->role) ? kHiderDrop : kSeekerDrop);
-    ZoomOut(rotation, FindZoomOutPoint(GetEyePosition(), rotation * positionOffsetIngame * kCloser + drop));
+    const Vec3 eye = GetEyePosition();
+    const Vec3 offset = rotation * positionOffsetIngame * kCloser + drop;
+    const Vec3 position = FindZoomOutPoint(eye, offset);
+    ZoomOut(rotation, position);
+    WidenForPortrait(length(offset), distance(position, eye));
+}
+
+// A wall behind the winner stops the lens short, where the winner would fill the picture and crowd the panel. The lens
+// opens to take in about what it would have from the full distance.
+void CameraController::WidenForPortrait(float fullDistance, float distanceTaken) {
+    constexpr float kWidenSeconds = 1;
+    constexpr float kLeastDistance = 0.01f;
+    const float halfHeight =
+        std::tan(glm::radians(kNormalView / 2)) * fullDistance / std::max(distanceTaken, kLeastDistance);
+    const float view = std::clamp(glm::degrees(2 * std::atan(halfHeight)), kNormalView, kWidestPortraitView);
+    Tweens::Field(camera, &Camera::fieldOfView, view, kWidenSeconds).SetEase(Ease::OutQuint);
+}
+
+void CameraController::ResetView() {
+    Tweens::Kill(camera);
+    camera->fieldOfView = kNormalView;
 }
 
 void CameraController::ThirdPersonZoomOutLose() {

@@ -73,6 +73,9 @@ private:
     Sequence ZoomIn();
     Vec3 FindZoomOutPoint(Vec3 from, Vec3 offset) const;
     void ZoomOut(Quat rotation, Vec3 position);
+    void WidenForPortrait(float fullDistance, float distanceTaken);
+    /// Back to the normal lens, from a widened portrait.
+    void ResetView();
 
     Ref<AudioListener> audioListener;
     /// From the target's eye to where a zoom-out ends.

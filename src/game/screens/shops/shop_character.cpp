@@ -12,6 +12,7 @@
 #include "game/characters/appearance/skin_changer.h"
 #include "game/characters/camera/camera_controller.h"
 #include "game/data/shop/data_shop_skin.h"
+#include "game/screens/base/tab_face.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/lobby/ui_main_lobby.h"
 #include "game/screens/shops/tab_equipment_character.h"
@@ -132,7 +133,7 @@ void ShopCharacter::ActiveContentTab(int idTab) {
     page->SetActive(true);
     page->Reset();
     for (const Ref<TabTopShopCharacter>& tab : listTabsTop) {
-        tab->imgButton->color = static_cast<int>(tab->type) == idTab ? kWhite : Color{0.7f, 0.7f, 0.75f, 1};
+        tab->imgButton->Find<TabFace>()->SetOpen(static_cast<int>(tab->type) == idTab);
     }
     skinChanger->ChangeSkin(TypeEquipment::SKILL, -1);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "game/data/shop/data_texture.h"
+#include "game/screens/base/tab_face.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/lobby/ui_main_lobby.h"
 #include "game/shell/flow/game_manager.h"
@@ -245,7 +246,7 @@ void UiShopEvent::OnClickBtnTab(int index) {
     tabs.at(index)->Init();
     tabs.at(index)->SetActive(true);
     for (size_t i = 0; i < btnTabs.size(); ++i) {
-        btnTabs[i]->Find<Image>()->color = static_cast<int>(i) == index ? kWhite : Color{0.7f, 0.7f, 0.75f, 1};
+        btnTabs[i]->Find<TabFace>()->SetOpen(static_cast<int>(i) == index);
     }
 }
 
