@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.windowSize = fennick::ParseSize(text); },
-           "The window's size (default: 1280x720)")
+           "The window's size (default: 1280x720; smaller in the same shape on a smaller screen)")
         ->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     CLI11_PARSE(app, argc, argv);

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "platform/window.h"
 
 namespace fennick {
 namespace {
@@ -30,6 +31,17 @@ std::string ChooseVideoDrivers() {
 SDL_Window* MakeHiddenWindow(PixelSize size) {
     return SDL_CreateWindow("Fennick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// A window larger than the screen's free area would open with its edges, and the controls that sit there, out of
+/// sight. It is made smaller in the same shape instead.
+PixelSize FitOnScreen(PixelSize wanted) {
+    // The off-screen driver's display is made up, and nobody looks at it.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || SDL_strcmp(driver, "offscreen") == 0)
+        return wanted;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return wanted;
+    return FitWithin(wanted, {usable.w, usable.h});
 }
 
 bool IsSoftwareRenderer() {
@@ -69,6 +81,7 @@ GlSurface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 GlSurface::GlSurface(PixelSize size, Kind kind)
     : kind(kind), video(kind), window(nullptr, &SDL_DestroyWindow), context(nullptr, &SDL_GL_DeleteContext) {
+    if (kind == Kind::Windowed) size = FitOnScreen(size);
     // Only a context can tell what the renderer is, so hardware opens a second time for its samples.
     bool opened = Open(size, 0);
     software = opened && IsSoftwareRenderer();

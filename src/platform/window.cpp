@@ -27,6 +27,12 @@ bool FramePixels::SavePng(const std::filesystem::path& file) const {
            Files::Write(file, png);
 }
 
+PixelSize FitWithin(PixelSize wanted, PixelSize room) {
+    if (wanted.x <= room.x && wanted.y <= room.y) return wanted;
+    const float scale = std::min(static_cast<float>(room.x) / wanted.x, static_cast<float>(room.y) / wanted.y);
+    return glm::max(PixelSize(Vec2(wanted) * scale), kSmallestSize);
+}
+
 Window::Window(PixelSize wanted, bool fullscreen, bool windowless)
     : size(glm::max(wanted, kSmallestSize)), windowless(windowless) {
     if (windowless) return;

@@ -20,6 +20,9 @@ struct FramePixels {
     bool SavePng(const std::filesystem::path& file) const;
 };
 
+/// The largest size of the same shape as `wanted` that fits inside `room`; `wanted` itself when it fits already.
+PixelSize FitWithin(PixelSize wanted, PixelSize room);
+
 /// The game's window and its OpenGL ES 3.0 context (depth 24, stencil 8; multisampled on hardware only).
 /// A windowless one has a size and no more until `EnsureContext` gives it a surface off screen.
 class Window {

@@ -67,6 +67,19 @@ TEST_F(PlatformWindow, DrawsOffScreenAndKeepsItsContextThroughAResize) {
     }
 }
 
+TEST(FitWithin, ShrinksAWindowToTheScreenInTheSameShape) {
+    const std::tuple<PixelSize, PixelSize, PixelSize> cases[] = {
+        {{1280, 720}, {1920, 1080}, {1280, 720}},  // room to spare
+        {{1280, 720}, {1280, 720}, {1280, 720}},   // a snug fit
+        {{1280, 720}, {1024, 768}, {1024, 576}},   // too wide
+        {{1280, 720}, {1920, 600}, {1066, 600}},   // too tall
+        {{4000, 3000}, {800, 800}, {800, 600}},    // both
+        {{1280, 720}, {1, 1}, {1, 1}},             // never nothing
+    };
+    for (const auto& [wanted, room, fitted] : cases)
+        EXPECT_EQ(FitWithin(wanted, room), fitted) << room.x << "x" << room.y;
+}
+
 TEST_F(PlatformWindow, SaysSoWhenThereIsNoDisplay) {
     SetEnvironment("SDL_VIDEODRIVER", std::nullopt);
     SetEnvironment("WAYLAND_DISPLAY", std::nullopt);

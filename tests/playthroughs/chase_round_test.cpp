@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/element.h"
 #include "game/characters/actor/character.h"
 #include "game/data/roles/enum_uti.h"
 #include "game/data/roles/role.h"
@@ -111,6 +112,19 @@ TEST_F(ChaseRound, AHiderIsCaughtRevivesHidesAndOutlastsTheClock) {
         EXPECT_FALSE(place->containCharacter == Level().player) << "the winner celebrates out of sight";
     }
     CollectWinnings(kFirstHiderRound + 1);
+}
+
+TEST_F(ChaseRound, ADisguisedHiderIsToldWhereItIsSafeInFullSight) {
+    StartPlaying(kFirstHiderRound);
+    player.Tap("Disguise");
+    ASSERT_TRUE(player.WaitToSee("You're only safe in a green ring"));
+    // The role card, over both for its first seconds, has gone by then.
+    RunSeconds(3);
+    Screenshot("chase_disguised");
+    player.CheckLayout();
+    const Rect warning = At<Element>("**/RedZone/Warning")->GetScreenRect();
+    const Rect compass = At<Element>("**/Hud/Compass")->GetScreenRect();
+    EXPECT_TRUE(warning.Intersection(compass).IsEmpty()) << "the compass covers the warning";
 }
 
 TEST_F(ChaseRound, ASeekerCatchesEveryDog) {

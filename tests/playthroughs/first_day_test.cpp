@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "game/characters/actor/character.h"
 #include "game/house/hints/hint_indicator.h"
@@ -70,6 +71,15 @@ protected:
         EXPECT_LT(Angle(eye.GetForward(), ceilingLamp - eye.GetPosition()), 5);
         AimAt({-20, 1.5f, -5});
         Screenshot("house_kid_room");
+
+        // The paws' moves are heard, the jump as much as the claw.
+        const Ref<AudioSource> paws = House().interactManager->Object().Find<AudioSource>();
+        for (const char* move : {"Jump", "Claw"}) {
+            ASSERT_TRUE(RunUntil([&] { return !paws->IsPlaying(); }, 2));
+            player.Tap(move);
+            EXPECT_TRUE(paws->IsPlaying()) << move << " is silent";
+            RunSeconds(1);
+        }
     }
 
     static int TaskIndex() { return BriselDataManager::GetCurrentTaskIndex(); }

@@ -15,6 +15,7 @@ Window& GetWindow() { return Platform::Current().GetWindow(); }
 const std::vector<Touch>& GetTouches() { return GetSnapshot().GetTouches(); }
 const Touch* FindTouch(int finger) { return GetSnapshot().FindTouch(finger); }
 bool IsOverInterface(int finger) { return Screens::IsOverInterface(finger); }
+bool HasLetGo(int finger) { return Screens::HasLetGo(finger); }
 
 bool IsHeld(Key key) { return !GetWindow().IsTextInputOn() && GetSnapshot().IsHeld(key); }
 bool WasPressed(Key key) { return !GetWindow().IsTextInputOn() && GetSnapshot().WasPressed(key); }

@@ -10,6 +10,8 @@ const std::vector<Touch>& GetTouches();
 const Touch* FindTouch(int finger);
 /// Whether the finger came down on a control or a cover, or is over one now. A look pad leaves such a finger alone.
 bool IsOverInterface(int finger);
+/// Whether a control that floats over the view let go of this finger as it began to slide. A look pad takes it then.
+bool HasLetGo(int finger);
 
 // No key counts while the player is typing in a field.
 bool IsHeld(Key key);

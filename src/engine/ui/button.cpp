@@ -23,6 +23,7 @@ void Button::Describe(Schema<Button>& schema) {
     schema.Field("sinks", &Button::sinks);
     schema.Field("greys", &Button::greys);
     schema.Field("key", &Button::key);
+    schema.Field("passesDrags", &Button::passesDrags);
     schema.Field("sound", &Button::sound);
     schema.Operation(
         "SetInteractable", +[](Button& button, bool on) { button.interactable = on; });

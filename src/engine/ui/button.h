@@ -20,6 +20,8 @@ public:
     /// When false it keeps its colours while it does not answer: for the tab that is open.
     bool greys = true;
     Key key = Key::None;
+    /// When true a finger that slides off the spot is let go, without a click, for the view under it to take.
+    bool passesDrags = false;
     /// For a button whose listeners play none of their own.
     Ref<AudioClip> sound;
 
@@ -30,6 +32,7 @@ private:
     void OnPointerUp(const Pointer& pointer) override;
     void OnPointerClick(const Pointer& pointer) override;
     Key GetKey() const override { return key; }
+    bool PassesDrags() const override { return passesDrags; }
     void Animate(float realSeconds) override;
     void Affect(Appearance& look) const override;
 

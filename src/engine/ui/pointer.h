@@ -27,6 +27,9 @@ public:
 
     /// Whether it keeps a finger that starts to slide, and takes such fingers over from the controls inside it.
     virtual bool TakesDrags() const { return false; }
+    /// Whether it lets go of a finger that starts to slide, when nothing round it takes the drag: the finger is then
+    /// the world's, as if it had come down there. For a small control that floats over the view.
+    virtual bool PassesDrags() const { return false; }
     /// True for a bare area, which a finger from elsewhere can cross without being over the interface.
     virtual bool IsBareArea() const { return false; }
     /// A bare area may leave some fingers alone, by where they land: they come down through it as if it were not there.

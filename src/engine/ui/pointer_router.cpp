@@ -27,6 +27,10 @@ bool TakesDrags(const Ref<SceneObject>& control) {
     return std::ranges::any_of(GetListeners(control), &PointerListener::TakesDrags);
 }
 
+bool PassesDrags(const Ref<SceneObject>& control) {
+    return std::ranges::any_of(GetListeners(control), &PointerListener::PassesDrags);
+}
+
 /// What a finger lands on, and whether that answers.
 std::pair<Ref<SceneObject>, bool> FindTarget(Vec2 point) {
     const std::vector<ShownElement> shown = Screens::GetShown();
@@ -38,6 +42,10 @@ std::pair<Ref<SceneObject>, bool> FindTarget(Vec2 point) {
 }  // namespace
 
 void PointerRouter::Route(const InputSnapshot& input) {
+    std::erase_if(letGo, [&input](int finger) {
+        const Touch* touch = input.FindTouch(finger);
+        return !touch || touch->IsOver() || touch->phase == TouchPhase::Began;
+    });
     for (size_t i = 0; i < presses.size();) {
         Press& press = presses[i];
         const bool goesOn = press.key == Key::None ? FollowTouch(press, input.FindTouch(press.pointer.finger))
@@ -69,7 +77,11 @@ bool PointerRouter::FollowTouch(Press& press, const Touch* touch) {
     pointer.delta = lost ? Vec2(0) : touch->position - pointer.position;
     pointer.position += pointer.delta;
     if (pointer.delta != Vec2(0)) {
-        HandOverDrag(press);
+        if (!HandOverDrag(press)) {
+            Send(press.control, &PointerListener::OnPointerUp, pointer);
+            letGo.push_back(pointer.finger);
+            return false;
+        }
         Send(press.control, &PointerListener::OnPointerDrag, pointer);
     }
     if (!lost && !touch->IsOver()) return true;
@@ -89,14 +101,16 @@ bool PointerRouter::FollowKey(const Press& press, const InputSnapshot& input) {
     return false;
 }
 
-void PointerRouter::HandOverDrag(Press& press) {
+bool PointerRouter::HandOverDrag(Press& press) {
     const Pointer& pointer = press.pointer;
-    if (distance(pointer.position, pointer.start) < kDragThresholdUnits * Screens::GetPixelsPerUnit()) return;
+    if (distance(pointer.position, pointer.start) < kDragThresholdUnits * Screens::GetPixelsPerUnit()) return true;
     Ref<SceneObject> taker = press.control;
     while (taker && !TakesDrags(taker)) taker = taker->GetParent();
-    if (!taker || taker == press.control) return;
+    if (!taker) return !PassesDrags(press.control);
+    if (taker == press.control) return true;
     Send(std::exchange(press.control, taker), &PointerListener::OnPointerUp, pointer);
     Send(taker, &PointerListener::OnPointerDown, pointer);
+    return true;
 }
 
 void PointerRouter::BeginTouch(const Touch& touch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -15,6 +16,8 @@ class PointerRouter {
 public:
     void Route(const InputSnapshot& input);
     bool Holds(int finger) const;
+    /// Whether a control that passes drags let go of this finger, which has not been lifted since.
+    bool HasLetGo(int finger) const { return std::ranges::count(letGo, finger) > 0; }
 
 private:
     struct Press {
@@ -25,14 +28,16 @@ private:
     };
 
     /// These two return false once the press is over.
-    static bool FollowTouch(Press& press, const Touch* touch);
+    bool FollowTouch(Press& press, const Touch* touch);
     static bool FollowKey(const Press& press, const InputSnapshot& input);
-    static void HandOverDrag(Press& press);
+    /// Returns false when the control lets go of the finger instead.
+    static bool HandOverDrag(Press& press);
     void BeginTouch(const Touch& touch);
     void BeginKey(Key key);
     void Begin(const Press& press);
 
     std::vector<Press> presses;
+    std::vector<int> letGo;
 };
 
 }  // namespace fennick

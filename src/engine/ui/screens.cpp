@@ -45,8 +45,12 @@ std::optional<Vec2> FindTouchPoint(const SceneObject& control) {
     return std::nullopt;
 }
 
+bool HasLetGo(int finger) { return SystemOf<ScreenSystem>().pointers.HasLetGo(finger); }
+
 bool IsOverInterface(int finger) {
-    if (SystemOf<ScreenSystem>().pointers.Holds(finger)) return true;
+    const PointerRouter& pointers = SystemOf<ScreenSystem>().pointers;
+    if (pointers.Holds(finger)) return true;
+    if (pointers.HasLetGo(finger)) return false;
     const Touch* touch = Platform::Current().GetInput().FindTouch(finger);
     if (!touch) return false;
     const std::vector<ShownElement> shown = GetShown();

@@ -17,7 +17,9 @@ std::vector<ShownElement> GetShown();
 const ShownElement* FindTouched(const std::vector<ShownElement>& shown, Vec2 point);
 /// A point where a finger would reach this control. Nothing while it is hidden, covered or in a group that is off.
 std::optional<Vec2> FindTouchPoint(const SceneObject& control);
-/// Whether this finger came down on a control or a cover, or is over one now.
+/// Whether this finger came down on a control or a cover, or is over one now. A finger that a control let go of is not.
 bool IsOverInterface(int finger);
+/// Whether a control that passes drags let go of this finger, which has not been lifted since.
+bool HasLetGo(int finger);
 
 }  // namespace fennick::Screens

@@ -90,5 +90,26 @@ TEST_F(TouchControls, KeysWorkOnlyWhatAFingerCouldReach) {
     EXPECT_NE(stick->GetInput(), Vec2(0));
 }
 
+TEST_F(TouchControls, AFloatingButtonIsTappedButLetsGoOfAFingerThatSlides) {
+    LoadYaml(
+        "[{name: Over, Canvas: {}, children: [{name: Spot, FingerProbe: {}, Button: {passesDrags: true}, "
+        "Element: {size: 68}}]}]");
+    const Ref<FingerProbe> spot = At<FingerProbe>("Over/Spot");
+    player.Tap("Spot");
+    EXPECT_THAT(std::exchange(spot->events, {}), ElementsAre("down 0", "up 0", "click 0"));
+
+    const TestPlayer::Finger slide = player.Press("Spot");
+    EXPECT_TRUE(Input::IsOverInterface(slide));
+    player.Move(slide, {6, 0});
+    EXPECT_FALSE(Input::HasLetGo(slide)) << "a finger that wobbles still taps";
+    player.Move(slide, {30, 0});
+    EXPECT_TRUE(Input::HasLetGo(slide));
+    EXPECT_FALSE(Input::IsOverInterface(slide)) << "the view under it takes the finger";
+    player.Move(slide, {-36, 0});
+    player.Lift(slide);
+    EXPECT_THAT(spot->events, ElementsAre("down 1", "up 1")) << "what was let go does not click";
+    EXPECT_FALSE(Input::HasLetGo(slide));
+}
+
 }  // namespace
 }  // namespace fennick

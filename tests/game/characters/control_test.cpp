@@ -70,6 +70,22 @@ TEST_F(SharedControls, AFingerFromTheStickOrAButtonNeverTurnsTheView) {
     EXPECT_EQ(jumps, 1) << "a button that is held goes down only once";
 }
 
+TEST_F(SharedControls, ASlideThatStartsOnAFloatingButtonTurnsTheViewAsIfItWereNotThere) {
+    Show();
+    LoadYaml("[{name: Over, Canvas: {}, children: [{name: Floating, template: screens/house/floating_button}]}]");
+    const Ref<SceneObject> floating = ObjectAt("Over/Floating");
+    floating->SetActive(true);
+    floating->SetPosition({900, 300, 0});
+    RunFrames();
+    for (const bool mouse : {false, true}) {
+        const Vec2 on = floating->Find<Element>()->GetScreenRect().GetCenter();
+        const TestPlayer::Finger finger = mouse ? player.PressMouseAt(on) : PressPad(on);
+        EXPECT_EQ(Slide(finger, {32, 0}), Vec2(0)) << "the first push only lets go of the button";
+        EXPECT_GT(Slide(finger, {128, 0}).x, 0) << (mouse ? "the mouse" : "a finger") << " does not turn the view";
+        player.Lift(finger);
+    }
+}
+
 TEST_F(SharedControls, TheMouseLooksFromEitherHalfAndTurnsLessThanAThumb) {
     Show();
     for (const Vec2& at : {Vec2(500, 500), Vec2(900, 300)}) {

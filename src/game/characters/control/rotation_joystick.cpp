@@ -36,7 +36,9 @@ void RotationJoystick::UpdateDelta() {
     for (const Touch& touch : Input::GetTouches()) {
         // The mouse looks from anywhere that is not a control: its hand walks with the keys, not with the stick.
         const bool inPad = touch.finger == kMouseFinger || IsContain(touch.position);
-        if (touch.phase != TouchPhase::Began || !inPad) continue;
+        // A floating button under the view gives up a finger that slides, for the view to turn.
+        const bool fresh = touch.phase == TouchPhase::Began || Input::HasLetGo(touch.finger);
+        if (!fresh || !inPad) continue;
         if (Input::IsOverInterface(touch.finger)) continue;
         fingerId = touch.finger;
         lastPosition = touch.position;
