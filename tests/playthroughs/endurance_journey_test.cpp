@@ -357,7 +357,12 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
              j.game.Approach("Home/Television", 4);
              j.game.Press("Use");
          }},
-        {"Claw things", [](Journey& j) { j.Claw("cushion"); }},
+        {"Claw things",
+         [](Journey& j) {
+             // A cushion may come to rest in a corner behind the cat's bed, where the paw finds the bed first.
+             constexpr const char* kThings[] = {"cushion", "cushion_teal"};
+             j.Claw(kThings[j.tries++ % std::size(kThings)]);
+         }},
         {"Hit a grown-up with something",
          [](Journey& j) {
              // The nearest cushion may have come to rest where the paw cannot reach it.
