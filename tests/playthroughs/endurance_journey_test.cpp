@@ -275,10 +275,19 @@ private:
         constexpr float kToTheCrown = 0.3f;
         constexpr float kPatienceSeconds = 20;
         const AiController& daddy = game.Member("daddy");
+        // One who is down gets up only while nobody looks, so the cat turns its back on him meanwhile.
+        if (daddy.IsKnockedOut()) LookAwayFrom(daddy.GetPosition());
         if (!game.RunUntil([&] { return !daddy.IsKnockedOut(); }, kPatienceSeconds)) return;
         game.Fetch(thing);
         const float head = daddy.Object().FindChild("**/Head")->GetPosition().y - daddy.GetPosition().y;
         game.ThrowAt(daddy, head + kToTheCrown);
+    }
+    void LookAwayFrom(Vec3 point) {
+        constexpr float kAhead = 4;
+        const Character& cat = Endurance::Cat();
+        Vec3 away = Flat(cat.GetPosition() - point);
+        if (length(away) < 0.1f) away = -Flat(cat.Object().GetForward());
+        game.AimAt(cat.GetPosition() + normalize(away) * kAhead);
     }
     void ThrowAtSomeone(std::string_view thing, const std::function<float(const AiController&)>& height) {
         // A walk of a room or two; one who is further off may be behind a door that is still shut.
