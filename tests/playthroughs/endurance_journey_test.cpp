@@ -515,14 +515,10 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
 TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
     Journey journey(*this);
     const int chaseRounds = std::ssize(Assets::Load<ChaseLevelData>("chase_levels")->levels);
-    // Under the sanitizers the whole way takes too long for every run, so it goes only as far as the kitchen there:
-    // two rooms, two rounds and a restart pass through each kind of step but the pastimes'.
-    const bool isAllTheWay = GetTimeShare() == 1;
-    const int lastLevel = isAllTheWay ? std::numeric_limits<int>::max() : 2;
     StartAtHome();
     Screenshot("journey_start");
     // Each level up brings a chase round, and every other one a restart.
-    while (journey.KnowsTask(Journey::TaskIndex()) && BriselDataManager::GetLevel() < lastLevel) {
+    while (journey.KnowsTask(Journey::TaskIndex())) {
         const int level = BriselDataManager::GetLevel();
         ASSERT_NO_FATAL_FAILURE(journey.FinishTask());
         if (BriselDataManager::GetLevel() == level) continue;
@@ -534,7 +530,6 @@ TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
             ASSERT_NO_FATAL_FAILURE(journey.RestartAndCheck());
         }
     }
-    if (!isAllTheWay) return;
     EXPECT_EQ(Journey::TaskIndex(), std::ssize(Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks()))
         << "every main task is done";
     EXPECT_THAT(journey.ReadProgress().openRooms, testing::ElementsAreArray(kRooms));
