@@ -275,10 +275,19 @@ private:
         constexpr float kToTheCrown = 0.3f;
         constexpr float kPatienceSeconds = 20;
         const AiController& daddy = game.Member("daddy");
+        // One who is down gets up only while nobody looks, so the cat turns its back on him meanwhile.
+        if (daddy.IsKnockedOut()) LookAwayFrom(daddy.GetPosition());
         if (!game.RunUntil([&] { return !daddy.IsKnockedOut(); }, kPatienceSeconds)) return;
         game.Fetch(thing);
         const float head = daddy.Object().FindChild("**/Head")->GetPosition().y - daddy.GetPosition().y;
         game.ThrowAt(daddy, head + kToTheCrown);
+    }
+    void LookAwayFrom(Vec3 point) {
+        constexpr float kAhead = 4;
+        const Character& cat = Endurance::Cat();
+        Vec3 away = Flat(cat.GetPosition() - point);
+        if (length(away) < 0.1f) away = -Flat(cat.Object().GetForward());
+        game.AimAt(cat.GetPosition() + normalize(away) * kAhead);
     }
     void ThrowAtSomeone(std::string_view thing, const std::function<float(const AiController&)>& height) {
         // A walk of a room or two; one who is further off may be behind a door that is still shut.
@@ -357,7 +366,12 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
              j.game.Approach("Home/Television", 4);
              j.game.Press("Use");
          }},
-        {"Claw things", [](Journey& j) { j.Claw("cushion"); }},
+        {"Claw things",
+         [](Journey& j) {
+             // A cushion may come to rest in a corner behind the cat's bed, where the paw finds the bed first.
+             constexpr const char* kThings[] = {"cushion", "cushion_teal"};
+             j.Claw(kThings[j.tries++ % std::size(kThings)]);
+         }},
         {"Hit a grown-up with something",
          [](Journey& j) {
              // The nearest cushion may have come to rest where the paw cannot reach it.
@@ -501,14 +515,10 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
 TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
     Journey journey(*this);
     const int chaseRounds = std::ssize(Assets::Load<ChaseLevelData>("chase_levels")->levels);
-    // Under the sanitizers the whole way takes too long for every run, so it goes only as far as the kitchen there:
-    // two rooms, two rounds and a restart pass through each kind of step but the pastimes'.
-    const bool isAllTheWay = GetTimeShare() == 1;
-    const int lastLevel = isAllTheWay ? std::numeric_limits<int>::max() : 2;
     StartAtHome();
     Screenshot("journey_start");
     // Each level up brings a chase round, and every other one a restart.
-    while (journey.KnowsTask(Journey::TaskIndex()) && BriselDataManager::GetLevel() < lastLevel) {
+    while (journey.KnowsTask(Journey::TaskIndex())) {
         const int level = BriselDataManager::GetLevel();
         ASSERT_NO_FATAL_FAILURE(journey.FinishTask());
         if (BriselDataManager::GetLevel() == level) continue;
@@ -520,7 +530,6 @@ TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
             ASSERT_NO_FATAL_FAILURE(journey.RestartAndCheck());
         }
     }
-    if (!isAllTheWay) return;
     EXPECT_EQ(Journey::TaskIndex(), std::ssize(Assets::Load<D_TasksStorage>("house/tasks")->GetAllTasks()))
         << "every main task is done";
     EXPECT_THAT(journey.ReadProgress().openRooms, testing::ElementsAreArray(kRooms));

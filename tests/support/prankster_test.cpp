@@ -10,20 +10,28 @@
 #include "support/start_up.h"
 
 namespace fennick {
+namespace {
+
+std::string ToText(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
+
+}  // namespace
 
 void PranksterTest::Persist(std::string_view what, const std::function<bool()>& done,
                             const std::function<void()>& attempt) {
     constexpr int kMostAttempts = 25;
+    std::string lastFoil = "none";
     for (int attempts = 0; !done(); ++attempts) {
         if (attempts == kMostAttempts) {
             Screenshot("stuck");
             const Vec3 at = Cat().GetPosition();
-            throw Error("never got {}; the cat is at {:.1f}, {:.1f}, {:.1f}", what, at.x, at.y, at.z);
+            throw Error("never got {}; the cat is at {:.1f}, {:.1f}, {:.1f}; the last try was given up as {}", what,
+                        at.x, at.y, at.z, lastFoil);
         }
         ClearTheWay();
         try {
             attempt();
-        } catch (const Foiled&) {
+        } catch (const Foiled& foiled) {
+            lastFoil = foiled.reason;
             RunSeconds(0.5f);
         }
     }
@@ -68,7 +76,8 @@ void PranksterTest::Pursue(const std::function<Vec3()>& goal, const std::functio
     constexpr float kPatienceSeconds = 20;
     const bool ended = SteerCat().Pursue(
         goal, [&] { return IsInterrupted() || arrived(); }, within, kPatienceSeconds);
-    if (!ended || IsInterrupted()) throw Foiled();
+    if (IsInterrupted()) throw Foiled{"interrupted on the way"};
+    if (!ended) throw Foiled{fmt::format("never came from {} to {}", ToText(Cat().GetPosition()), ToText(goal()))};
 }
 
 void PranksterTest::GoTo(Vec3 place, float within) {
@@ -82,25 +91,48 @@ void PranksterTest::Follow(const AiController& member, float within) {
 
 void PranksterTest::Fetch(std::string_view thing) {
     constexpr float kReach = 3;
+    constexpr float kCloseReach = 1.2f;
     if (Held() && Held()->Object().name == thing) return;
     if (Held()) Press("Throw");
 
     std::map<float, Ref<SceneObject>> byDistance;
+    std::map<float, Ref<SceneObject>> passedOverByDistance;
     for (const auto& candidate : Scenes::FindAll<InteractableObject>()) {
         if (candidate->Object().name != thing || !candidate->isInteractable) continue;
-        byDistance[distance(candidate->GetPosition(), Cat().GetPosition())] = candidate->Object();
+        const float away = distance(candidate->GetPosition(), Cat().GetPosition());
+        (passedOver.contains(candidate->Object()) ? passedOverByDistance : byDistance)[away] = candidate->Object();
     }
+    // Once every one of them has been passed over, each gets another chance.
+    if (byDistance.empty()) byDistance = std::move(passedOverByDistance);
     if (byDistance.empty()) {
         // It is broken or eaten, and will come back.
         RunSeconds(5);
-        throw Foiled();
+        throw Foiled{fmt::format("no {} to take", thing)};
     }
     const Ref<SceneObject> nearest = byDistance.begin()->second;
-    const auto isNear = [&] { return distance(Cat().GetPosition(), nearest->GetPosition()) <= kReach; };
-    Pursue([&] { return nearest->GetPosition(); }, isNear, kReach);
-    AimAt(nearest->GetPosition());
-    Press("Grab");
-    if (!Held() || Held()->Object().name != thing || IsInterrupted()) throw Foiled();
+    passedOver.erase(nearest);
+    // One that lies out of reach, up on a shelf or behind another thing, is passed over next time.
+    const auto passOver = [&] {
+        if (!IsInterrupted()) passedOver.insert(nearest);
+    };
+    const auto reach = [&](float within) {
+        Pursue([&] { return nearest->GetPosition(); },
+               [&] { return distance(Cat().GetPosition(), nearest->GetPosition()) <= within; }, within);
+        AimAt(nearest->GetPosition());
+    };
+    try {
+        reach(kReach);
+        // Something else may stand in the paw's way from here, as a bed before a cushion in a corner.
+        if (!player.CanTouch("ContextButtons/Grab") && !IsInterrupted()) reach(kCloseReach);
+        Press("Grab");
+    } catch (const Foiled&) {
+        passOver();
+        throw;
+    }
+    if (!Held() || Held()->Object().name != thing || IsInterrupted()) {
+        passOver();
+        throw Foiled{fmt::format("the {} at {} was not taken", thing, ToText(nearest->GetPosition()))};
+    }
 }
 
 void PranksterTest::ThrowAt(Vec3 point) {
@@ -121,7 +153,7 @@ void PranksterTest::ThrowAt(const AiController& member, float height) {
 
 void PranksterTest::Press(std::string_view button) {
     const std::string path = fmt::format("ContextButtons/{}", button);
-    if (!player.CanTouch(path)) throw Foiled();
+    if (!player.CanTouch(path)) throw Foiled{fmt::format("no {} to press", button)};
     player.Tap(path);
     RunSeconds(1.2f);
 }

@@ -26,7 +26,8 @@ public:
     // Each of these gives up the attempt when something comes between.
     void GoTo(Vec3 place, float within);
     void Follow(const AiController& member, float within);
-    /// Picks up the nearest such thing, after throwing away whatever else is held.
+    /// Picks up the nearest such thing, after throwing away whatever else is held. One that a try could not reach or
+    /// take is passed over while there are others.
     void Fetch(std::string_view thing);
     void ThrowAt(Vec3 point);
     /// Waits for the member to stand still nearby, and throws at this height of it.
@@ -35,11 +36,16 @@ public:
     void Press(std::string_view button);
 
 private:
-    struct Foiled {};
+    /// An attempt given up, and why.
+    struct Foiled {
+        std::string reason;
+    };
 
     void Pursue(const std::function<Vec3()>& goal, const std::function<bool()>& arrived, float within);
 
     std::set<std::string> titlesMet;
+    /// Things that the last try to fetch them could not reach or take.
+    std::set<Ref<SceneObject>> passedOver;
 };
 
 }  // namespace fennick

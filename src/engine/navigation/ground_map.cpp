@@ -6,6 +6,9 @@ namespace fennick {
 namespace {
 
 constexpr int kMostTiles = 1024;
+/// The squares along each side of a tile that its floors are sorted into.
+constexpr int kFloorSquares = 8;
+constexpr float kFloorSquareSize = kNavTileSize / kFloorSquares;
 /// Set in a cell's area while the islands are counted.
 constexpr std::uint8_t kCounted = 0x80;
 
@@ -76,6 +79,7 @@ GroundMap::GroundMap(const GroundSource& source, WalkerShape walker) : shape(std
             for (auto first = triangles.begin(); first != triangles.end(); first += 3) {
                 if (IsGentle(&*first, shape)) tile.floors.insert(tile.floors.end(), first, first + 3);
             }
+            SortFloors(tile);
             tiles.push_back(std::move(tile));
         }
     }
@@ -97,6 +101,38 @@ std::vector<std::vector<Vec3>> GroundMap::SortIntoTiles(std::span<const Vec3> tr
         }
     }
     return sorted;
+}
+
+void GroundMap::SortFloors(GroundTile& tile) const {
+    // Enough that a point on a floor's very edge still finds it.
+    constexpr float kMargin = 0.01f;
+    const Vec3 corner = GetCorner(tile.place);
+    const auto squaresUnder = [&](size_t first) {
+        const Vec3* triangle = &tile.floors[first];
+        const Vec3 min = glm::min(triangle[0], glm::min(triangle[1], triangle[2])) - kMargin;
+        const Vec3 max = glm::max(triangle[0], glm::max(triangle[1], triangle[2])) + kMargin;
+        return std::pair(glm::clamp(SquareAt(min - corner, kFloorSquareSize), 0, kFloorSquares - 1),
+                         glm::clamp(SquareAt(max - corner, kFloorSquareSize), 0, kFloorSquares - 1));
+    };
+    // Counted first, then laid out in one array.
+    tile.floorsFrom.assign(kFloorSquares * kFloorSquares + 1, 0);
+    for (size_t first = 0; first < tile.floors.size(); first += 3) {
+        const auto [from, to] = squaresUnder(first);
+        for (int z = from.y; z <= to.y; ++z) {
+            for (int x = from.x; x <= to.x; ++x) ++tile.floorsFrom[x + z * kFloorSquares + 1];
+        }
+    }
+    for (size_t square = 1; square < tile.floorsFrom.size(); ++square)
+        tile.floorsFrom[square] += tile.floorsFrom[square - 1];
+    tile.floorsOver.resize(tile.floorsFrom.back());
+    std::vector<std::uint32_t> filled(tile.floorsFrom.begin(), tile.floorsFrom.end() - 1);
+    for (size_t first = 0; first < tile.floors.size(); first += 3) {
+        const auto [from, to] = squaresUnder(first);
+        for (int z = from.y; z <= to.y; ++z) {
+            for (int x = from.x; x <= to.x; ++x)
+                tile.floorsOver[filled[x + z * kFloorSquares]++] = static_cast<std::uint32_t>(first);
+        }
+    }
 }
 
 void GroundMap::RemoveIslands(float smallestArea) {
@@ -152,9 +188,12 @@ float GroundMap::GetFloorHeight(glm::ivec2 place, int layer, Vec3 point) const {
     const GroundTile& tile = tiles[IndexOf(place)];
     const float rough = FindCellHeight(tile.layers[layer], point).value_or(point.y);
     const float tolerance = shape.step + kNavCellHeight;
+    // The floors that reach past the tile's edge are in its outermost squares, as is a point out there.
+    const glm::ivec2 square = glm::clamp(SquareAt(point - GetCorner(place), kFloorSquareSize), 0, kFloorSquares - 1);
     std::optional<float> highest;
-    for (size_t i = 0; i < tile.floors.size(); i += 3) {
-        const std::optional<float> height = FindHeightOn(&tile.floors[i], point);
+    const int index = square.x + square.y * kFloorSquares;
+    for (std::uint32_t i = tile.floorsFrom[index]; i < tile.floorsFrom[index + 1]; ++i) {
+        const std::optional<float> height = FindHeightOn(&tile.floors[tile.floorsOver[i]], point);
         if (height > highest && std::abs(*height - rough) <= tolerance) highest = height;
     }
     return highest.value_or(rough);

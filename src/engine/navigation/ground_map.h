@@ -18,6 +18,10 @@ struct GroundTile {
     std::vector<GroundLayer> layers;
     /// The triangles that are gentle enough to stand on.
     std::vector<Vec3> floors;
+    /// The floors over each square of a grid laid on the tile, as indices of their first corners: those of square i
+    /// run from floorsFrom[i] to floorsFrom[i + 1] in floorsOver. A query looks at a few of them, not at all.
+    std::vector<std::uint32_t> floorsFrom;
+    std::vector<std::uint32_t> floorsOver;
 };
 
 /// The cells of a scene where a walker fits, and the true height of the floor under them.
@@ -46,6 +50,8 @@ private:
 
     int IndexOf(glm::ivec2 tile) const { return tile.x + tile.y * tileCount.x; }
     std::vector<std::vector<Vec3>> SortIntoTiles(std::span<const Vec3> triangles) const;
+    void SortFloors(GroundTile& tile) const;
+    Vec3 GetCorner(glm::ivec2 tile) const { return bounds.min + Vec3(tile.x, 0, tile.y) * kNavTileSize; }
     void CollectPatch(Cell seed, std::vector<Cell>& patch);
 
     WalkerShape shape;

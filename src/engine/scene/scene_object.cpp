@@ -148,6 +148,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
 
 std::vector<Component*> SceneObject::GetComponents() const {
     std::vector<Component*> found;
+    found.reserve(components.size());
     for (const auto& component : components) found.push_back(component.get());
     return found;
 }

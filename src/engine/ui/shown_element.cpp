@@ -39,8 +39,10 @@ void ShownElement::Paint(FlatMesh& mesh, std::optional<float> pixelsPerUnit) con
 
 void ListShown(const SceneObject& root, Appearance look, std::vector<ShownElement>& shown) {
     if (const Ref<Element> element = root.Find<Element>()) {
-        for (const Ref<Widget>& widget : root.FindAll<Widget>()) {
-            if (widget->IsEnabled()) widget->Affect(look);
+        // Walked in place, since this runs for every element a few times a frame.
+        for (Component* component : root.GetComponents()) {
+            const auto* widget = dynamic_cast<Widget*>(component);
+            if (widget && widget->IsEnabled()) widget->Affect(look);
         }
         if (look.tint.a <= 0) return;
         shown.push_back({element, look});
