@@ -44,11 +44,6 @@ void EventBase::RemoveWhere(const std::function<bool(const Listener&)>& matches)
     std::erase_if(listeners, [&](const auto& listener) { return listener->removed = matches(*listener); });
 }
 
-bool EventBase::HasListeners() const {
-    return !bindings.empty() ||
-           std::ranges::any_of(listeners, [](const auto& listener) { return listener->owner.IsAlive(); });
-}
-
 void EventBase::RaiseCalls(const void* arguments, const void* firstArgument) const {
     // Copies, because a call may change the lists or free the event itself.
     const auto boundNow = bindings;

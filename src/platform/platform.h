@@ -53,7 +53,6 @@ public:
     bool IsMinimised() const { return minimised; }
     /// The game's frames do not run: it is minimised, or under a full-screen ad.
     bool IsSuspended() const;
-    void RequestQuit() { Inject(QuitEvent{}); }
     bool IsQuitRequested() const { return quitRequested; }
 
     const std::filesystem::path& GetDataFolder() const { return options.dataFolder; }

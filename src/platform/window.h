@@ -30,7 +30,6 @@ public:
 
     /// In pixels; never zero.
     PixelSize GetSize() const { return size; }
-    bool IsWindowless() const { return windowless; }
 
     /// Call before drawing. The context then lasts as long as the window.
     void EnsureContext();
@@ -43,10 +42,8 @@ public:
 
     /// A hidden pointer still shows while it is moved with no button down, so that it can always find a button.
     void SetPointerVisible(bool visible) { pointerVisible = visible; }
-    bool IsPointerVisible() const { return pointerVisible; }
     /// A confined pointer moves freely inside the window, and stays there while the window has the focus.
     void SetPointerConfined(bool confined);
-    bool IsPointerConfined() const { return pointerConfined; }
 
     /// While it is on, typing reaches the input snapshot and a phone shows its keyboard.
     void SetTextInput(bool on);
@@ -64,7 +61,6 @@ private:
     std::unique_ptr<GlSurface> surface;
     std::unique_ptr<EventTranslator> translator;
     bool pointerVisible = true;
-    bool pointerConfined = false;
     float pointerRevealSeconds = 0;
     bool textInput = false;
 };

@@ -90,7 +90,6 @@ public:
 private:
     bool IsWaitOver(Moment moment) const {
         if (wait.kind == Wait::Kind::EndOfFrame) return moment == Moment::EndOfFrame;
-        if (wait.kind == Wait::Kind::PhysicsStep) return moment == Moment::PhysicsStep;
         return moment == Moment::Frame && deadline.HasPassed() && (!wait.condition || wait.condition());
     }
 

@@ -271,10 +271,4 @@ std::optional<std::string> TerrainSave::WriteSnapshot(const SoilSnapshot& soil) 
     return std::nullopt;
 }
 
-void TerrainSave::Erase() const {
-    std::error_code ignored;
-    fs::remove(journal, ignored);
-    fs::remove(snapshot, ignored);
-}
-
 }  // namespace fennick

@@ -123,7 +123,6 @@ Tween Move(Target object, Vec3 position, float seconds, Space space) {
 
 Tween MoveX(Target object, float x, float seconds, Space space) { return MoveAlong(0, object, x, seconds, space); }
 Tween MoveY(Target object, float y, float seconds, Space space) { return MoveAlong(1, object, y, seconds, space); }
-Tween MoveZ(Target object, float z, float seconds, Space space) { return MoveAlong(2, object, z, seconds, space); }
 
 Tween Rotate(Target object, Quat rotation, float seconds, Space space) {
     return Start(*object, seconds, [=] { return Turning(object, rotation, space); });
@@ -174,15 +173,6 @@ Tween FollowPath(Target object, std::vector<Vec3> points, float seconds, PathSha
 
 Tween PunchScale(Target object, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return Punch(object, &Transform::GetLocalScale, &Transform::SetLocalScale, punch, seconds, vibrato, elasticity);
-}
-
-Tween PunchPosition(Target object, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(object, &Transform::GetLocalPosition, &Transform::SetLocalPosition, punch, seconds, vibrato,
-                 elasticity);
-}
-
-Tween PunchRotation(Target object, Vec3 degrees, float seconds, int vibrato, float elasticity) {
-    return Punch(object, &Transform::GetLocalEuler, &Transform::SetLocalEuler, degrees, seconds, vibrato, elasticity);
 }
 
 }  // namespace fennick::Tweens
