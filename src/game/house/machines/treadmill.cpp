@@ -45,7 +45,6 @@ Sequence Treadmill::EnterSequence() {
 
 // Only a finished play keeps the pet on the belt for a moment; the exit button lets it off at once.
 Sequence Treadmill::ExitSequence(bool isWaitForWellDone) {
-    constexpr float kStayAfterPlaySeconds = 1.5f;
     co_await WalkOff(isWaitForWellDone ? kStayAfterPlaySeconds : 0, {});
 }
 
