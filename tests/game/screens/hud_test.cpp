@@ -47,9 +47,7 @@ protected:
     void PlayLevel(int number) {
         SaveLevelRecord({.level = number, .displayLevel = number});
         StartPlaying();
-        player.Tap("Hud/Pause");
-        player.Tap("Panel/Home");
-        WaitForLobby();
+        QuitToLobby();
         Play();
         RunSeconds(1.5f);
     }
