@@ -14,7 +14,6 @@ bool IsOverInterface(int finger);
 // No key counts while the player is typing in a field.
 bool IsHeld(Key key);
 bool WasPressed(Key key);
-bool WasReleased(Key key);
 /// Whether any finger or key went down in this frame.
 bool WasAnythingPressed();
 

@@ -27,7 +27,6 @@ concept Record = requires {
 void ReadPlain(const ContentNode& node, bool& value);
 void ReadPlain(const ContentNode& node, int& value);
 void ReadPlain(const ContentNode& node, float& value);
-void ReadPlain(const ContentNode& node, double& value);
 void ReadPlain(const ContentNode& node, std::string& value);
 /// Vectors are lists; one number stands for all components.
 void ReadPlain(const ContentNode& node, Vec2& value);
