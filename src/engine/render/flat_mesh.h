@@ -28,8 +28,8 @@ class FlatMesh {
 public:
     /// Consecutive triangles that are drawn together.
     struct Run {
-        const Texture* texture;
-        FlatBlend blend;
+        const Texture* texture = nullptr;
+        FlatBlend blend = FlatBlend::Alpha;
         std::optional<Rect> clip;
         int firstIndex;
         int indexCount;
