@@ -25,7 +25,7 @@ inline bool IsBlended(const tinygltf::Material& material) { return material.alph
 /// How many numbers each element of the accessor has.
 int GetWidth(const File& file, int accessor);
 /// All of an accessor's numbers, with strides, sparse entries and normalisation resolved.
-std::vector<float> ReadNumbers(const File& file, int accessor, int width);
+std::vector<float> ReadNumbers(const File& file, int index, int width);
 
 /// For float and the glm types that are made of floats.
 template <class T>

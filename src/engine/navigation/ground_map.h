@@ -23,7 +23,7 @@ struct GroundTile {
 /// The cells of a scene where a walker fits, and the true height of the floor under them.
 class GroundMap {
 public:
-    GroundMap(const GroundSource& source, WalkerShape shape);
+    GroundMap(const GroundSource& source, WalkerShape walker);
 
     /// Removes each patch of connected ground that is smaller than this, in square units.
     void RemoveIslands(float smallestArea);
@@ -34,7 +34,7 @@ public:
     std::span<const GroundTile> GetTiles() const { return tiles; }
 
     /// The height of the floor at a point of one layer. The point's own height is a last resort.
-    float GetFloorHeight(glm::ivec2 tile, int layer, Vec3 point) const;
+    float GetFloorHeight(glm::ivec2 place, int layer, Vec3 point) const;
 
 private:
     /// A cell of the map, with its place among all the cells of a storey.
