@@ -31,8 +31,8 @@ public:
         const Texture* texture = nullptr;
         FlatBlend blend = FlatBlend::Alpha;
         std::optional<Rect> clip;
-        int firstIndex;
-        int indexCount;
+        int firstIndex = 0;
+        int indexCount = 0;
     };
 
     void AddTriangle(const Texture* texture, const std::array<FlatVertex, 3>& corners);
