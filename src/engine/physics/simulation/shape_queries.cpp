@@ -154,8 +154,9 @@ std::vector<btVector3> OutlineOf(const btConvexShape& shape) {
         return points;
     }
     for (const float pitch : {-90.f, -45.f, -1.f, 1.f, 45.f, 90.f}) {
-        for (float yaw = 0; yaw < 360; yaw += 45) {
-            points.push_back(shape.localGetSupportingVertex(ToBullet(Euler(pitch, yaw, 0) * kForward)));
+        for (int yaw = 0; yaw < 360; yaw += 45) {
+            points.push_back(
+                shape.localGetSupportingVertex(ToBullet(Euler(pitch, static_cast<float>(yaw), 0) * kForward)));
         }
     }
     return points;
