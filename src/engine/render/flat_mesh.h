@@ -41,7 +41,7 @@ public:
 
     /// These hold for what is added from here on. The clip is in screen pixels.
     void SetBlend(FlatBlend newBlend) { blend = newBlend; }
-    void SetClip(std::optional<Rect> newClip) { clip = newClip; }
+    void SetClip(const std::optional<Rect>& newClip) { clip = newClip; }
 
     /// Empties the mesh, and goes back to alpha blending with no clip.
     void Clear();

@@ -218,6 +218,7 @@ void Texture::DecodeTogether(std::span<const Texture* const> textures) {
     }
     std::vector<std::future<void>> jobs;
     for (const Texture* texture : large) {
+    jobs.reserve(large.size());
         jobs.push_back(
             std::async(jobs.empty() ? std::launch::deferred : std::launch::async, &Texture::Decode, texture));
     }

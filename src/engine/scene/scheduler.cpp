@@ -129,7 +129,7 @@ JobHandle Scheduler::Add(std::shared_ptr<Job> job) { return JobHandle(jobs.empla
 
 JobHandle Scheduler::Start(Component& owner, Sequence sequence) {
     const auto job = std::make_shared<SequenceJob>(owner, std::move(sequence));
-    const JobHandle handle = Add(job);
+    JobHandle handle = Add(job);
     job->Step([] { return true; });
     return handle;
 }

@@ -162,7 +162,7 @@ Tween Jump(Target object, Vec3 position, float height, int jumps, float seconds,
 }
 
 Tween FollowPath(Target object, std::vector<Vec3> points, float seconds, PathShape shape, Space space) {
-    return Start(*object, seconds, [=]() -> Motion {
+    return Start(*object, seconds, [=, points = std::move(points)]() -> Motion {
         std::vector<Vec3> route = points;
         route.insert(route.begin(), PositionIn(space, *object));
         if (shape == PathShape::Smooth) route = Smoothed(route);
