@@ -46,7 +46,8 @@ private:
 
     int IndexOf(glm::ivec2 tile) const { return tile.x + tile.y * tileCount.x; }
     std::vector<std::vector<Vec3>> SortIntoTiles(std::span<const Vec3> triangles) const;
-    void CollectPatch(Cell seed, std::vector<Cell>& patch);
+    /// Takes the seed by value: it refills the patch, which the seed may have come from.
+    void CollectPatch(Cell seed, std::vector<Cell>& patch);  // NOLINT(performance-unnecessary-value-param)
 
     WalkerShape shape;
     Bounds bounds;

@@ -141,7 +141,8 @@ void Scheduler::StopSequencesOf(const Component& owner) {
 }
 
 void Scheduler::Run(Moment moment) {
-    for (size_t i = 0, count = jobs.size(); i < count; ++i) {
+    // By index, up to the jobs there were: a job may add others, which wait for the next moment.
+    for (size_t i = 0, count = jobs.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (Job& job = *jobs[i]; job.IsRunning()) job.Poll(moment);
     }
     std::erase_if(jobs, [](const auto& job) { return !job->IsRunning(); });

@@ -99,7 +99,8 @@ Tween DelayedCall(const Owner& owner, float realSeconds, Tween::Call call) {
 
 void Kill(const Owner& target, bool complete) {
     const auto& tweens = SystemOf<TweenSystem>().tweens;
-    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+    // By index: killing a tween with completion may start others.
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (tweens[i]->target.Get() == target.lifeline.Get() && !tweens[i]->inChain) Tween(tweens[i]).Kill(complete);
     }
 }
