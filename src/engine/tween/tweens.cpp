@@ -39,7 +39,7 @@ Motion Turning(Target object, Quat end, Space space) {
 /// A Catmull-Rom curve through the points, as short straight pieces.
 std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
     constexpr int kPiecesPerSpan = 12;
-    const auto at = [&](int i) { return points[std::clamp<int>(i, 0, std::ssize(points) - 1)]; };
+    const auto at = [&](std::ptrdiff_t i) { return points[std::clamp<std::ptrdiff_t>(i, 0, std::ssize(points) - 1)]; };
     std::vector<Vec3> curve;
     for (int span = 0; span + 1 < std::ssize(points); ++span) {
         const Vec3 a = at(span - 1), b = at(span), c = at(span + 1), d = at(span + 2);

@@ -201,7 +201,7 @@ void AppendSurface(const btCollisionObject& target, std::vector<Vec3>& corners) 
     for (int face = 0; face < hull.faces.size(); ++face) {
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
         const int apex = first->getSourceVertex();
-        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+        for (const auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
              edge = edge->getNextEdgeOfFace()) {
             for (const int vertex : {apex, edge->getSourceVertex(), edge->getTargetVertex()}) {
                 append(points[hull.original_vertex_index[vertex]]);
