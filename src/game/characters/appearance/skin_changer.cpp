@@ -50,11 +50,7 @@ Tween FlashTo(const Ref<MeshRenderer>& renderer, float strength) {
 
 Sequence WaitOutChange(float duration, float delay) {
     co_await Seconds(delay);
-    float elapsed = 0;
-    while (elapsed < duration) {
-        co_await NextFrame();
-        elapsed += Time::GetDelta();
-    }
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::GetDelta()) co_await NextFrame();
 }
 
 }  // namespace
