@@ -38,7 +38,7 @@ struct PlatformOptions {
 class Platform : public Tracked {
 public:
     /// Raises an `Error` of one plain sentence when the window cannot open.
-    explicit Platform(PlatformOptions options);
+    explicit Platform(PlatformOptions given);
     ~Platform() override;
 
     /// Raises an `Error` between runs.

@@ -23,7 +23,7 @@ struct GroundTile {
 /// The cells of a scene where a walker fits, and the true height of the floor under them.
 class GroundMap {
 public:
-    GroundMap(const GroundSource& source, WalkerShape shape);
+    GroundMap(const GroundSource& source, WalkerShape walker);
 
     /// Removes each patch of connected ground that is smaller than this, in square units.
     void RemoveIslands(float smallestArea);
@@ -34,7 +34,7 @@ public:
     std::span<const GroundTile> GetTiles() const { return tiles; }
 
     /// The height of the floor at a point of one layer. The point's own height is a last resort.
-    float GetFloorHeight(glm::ivec2 tile, int layer, Vec3 point) const;
+    float GetFloorHeight(glm::ivec2 place, int layer, Vec3 point) const;
 
 private:
     /// A cell of the map, with its place among all the cells of a storey.
@@ -46,7 +46,8 @@ private:
 
     int IndexOf(glm::ivec2 tile) const { return tile.x + tile.y * tileCount.x; }
     std::vector<std::vector<Vec3>> SortIntoTiles(std::span<const Vec3> triangles) const;
-    void CollectPatch(Cell seed, std::vector<Cell>& patch);
+    /// Takes the seed by value: it refills the patch, which the seed may have come from.
+    void CollectPatch(Cell seed, std::vector<Cell>& patch);  // NOLINT(performance-unnecessary-value-param)
 
     WalkerShape shape;
     Bounds bounds;

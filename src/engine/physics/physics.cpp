@@ -77,6 +77,7 @@ std::vector<Ref<Collider>> Physics::GetColliders() {
     world.tree.ForEachIn({Vec3(-kInfinity), Vec3(kInfinity)}, [&](ColliderState& state) { states.push_back(&state); });
     std::ranges::sort(states, {}, &ColliderState::id);
     std::vector<Ref<Collider>> colliders;
+    colliders.reserve(states.size());
     for (const ColliderState* state : states) colliders.emplace_back(state->collider);
     return colliders;
 }

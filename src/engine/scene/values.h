@@ -66,6 +66,7 @@ struct Value {
 template <class T>
 struct Value<Ref<T>> {
     static void Read(const ContentNode& node, Ref<T>& value, const ReadContext& context) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof of an incomplete type fails, which is the point.
         static_assert(sizeof(T) > 0, "include the header of every type that a described field refers to");
         if (node.IsNull()) {
             value = nullptr;

@@ -143,7 +143,7 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
         for (int y = 0; y < vertices.size.y; ++y) {
             for (int x = 0; x < vertices.size.x; ++x) {
                 const glm::ivec3 cell = vertices.first + glm::ivec3(x, y, z);
-                std::array<float, 8> density;
+                std::array<float, 8> density{};
                 int solid = 0;
                 for (int i = 0; i < 8; ++i) {
                     density[i] = soil.GetDensity(cell + kCorners[i]);
@@ -185,7 +185,7 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
                     v[(axis + 2) % 3] = 1;
                     const std::array cells{base - u - v, base - v, base, base - u};
                     if (!std::ranges::all_of(cells, inGrid)) continue;
-                    std::array<std::uint32_t, 4> corner;
+                    std::array<std::uint32_t, 4> corner{};
                     bool complete = true;
                     for (int i = 0; i < 4; ++i) {
                         const int index = vertices.At(cells[i]);

@@ -86,7 +86,7 @@ void CameraController::SetupCameraInLobby(const Ref<SceneObject>& camTransform, 
     constexpr float kFlightSeconds = 1;
     SetFollow(false);
     Tweens::Kill(Object());
-    Tweens::Move(Object(), camTransform->GetPosition(), kFlightSeconds).OnComplete(this, done);
+    Tweens::Move(Object(), camTransform->GetPosition(), kFlightSeconds).OnComplete(this, std::move(done));
     Tweens::Rotate(Object(), camTransform->GetRotation(), kFlightSeconds);
 }
 

@@ -9,7 +9,7 @@ CONTENT_TYPE(Drumset);
 void Drumset::Describe(Schema<Drumset>& schema) { schema.Extends<GclickerObject>(); }
 
 // The drums wait for the next stay before they offer themselves.
-void Drumset::EnterTrigger(Ref<Collider>) {}
+void Drumset::EnterTrigger(const Ref<Collider>&) {}
 
 Sequence Drumset::EnterSequence() {
     co_await SitDown(TypeClickerAnim::Drum, Tabvale_TypeCamera::DRUM,

@@ -53,9 +53,9 @@ protected:
     bool IsPet(const Collider& other);
     void OfferToPlay();
 
-    virtual void StayTrigger(Ref<Collider> other);
-    virtual void EnterTrigger(Ref<Collider> other) = 0;
-    virtual void ExitTrigger(Ref<Collider> other);
+    virtual void StayTrigger(const Ref<Collider>& other);
+    virtual void EnterTrigger(const Ref<Collider>& other) = 0;
+    virtual void ExitTrigger(const Ref<Collider>& other);
 
     virtual Sequence EnterSequence() = 0;
     virtual Sequence ExitSequence(bool isWaitForWellDone) = 0;

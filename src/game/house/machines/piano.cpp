@@ -8,7 +8,7 @@ CONTENT_TYPE(Piano);
 
 void Piano::Describe(Schema<Piano>& schema) { schema.Extends<GclickerObject>(); }
 
-void Piano::EnterTrigger(Ref<Collider> other) {
+void Piano::EnterTrigger(const Ref<Collider>& other) {
     if (IsPet(*other)) OfferToPlay();
 }
 

@@ -11,7 +11,7 @@ void RockingHorse::Describe(Schema<RockingHorse>& schema) {
     schema.Required("staticHorse", &RockingHorse::staticHorse);
 }
 
-void RockingHorse::EnterTrigger(Ref<Collider> other) {
+void RockingHorse::EnterTrigger(const Ref<Collider>& other) {
     if (IsPet(*other)) OfferToPlay();
 }
 

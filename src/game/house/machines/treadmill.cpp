@@ -12,7 +12,7 @@ CONTENT_TYPE(Treadmill);
 
 void Treadmill::Describe(Schema<Treadmill>& schema) { schema.Extends<GclickerObject>(); }
 
-void Treadmill::EnterTrigger(Ref<Collider> other) {
+void Treadmill::EnterTrigger(const Ref<Collider>& other) {
     if (IsPet(*other)) OfferToPlay();
 }
 

@@ -72,6 +72,8 @@ void UiFoodShop::Restock() {
 }
 
 void UiFoodShop::Refresh() {
+    // The analyser cannot see that a Ref that is alive never holds null.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     for (const Ref<ItemFoodShop>& item : arrItems) item->Display(item == currentItem.Get());
     RefreshPurchaseButton();
 }
