@@ -19,7 +19,6 @@ void Component::StopSequences() { World::Current().scheduler.StopSequencesOf(*th
 
 void Component::Remove() { World::Current().lifecycle.RemoveLater(*this); }
 
-
 std::string Component::GetDebugName() const {
     return fmt::format("{} ({})", object ? object->GetPath() : "", Tracked::GetDebugName());
 }
