@@ -25,7 +25,7 @@ struct FramePixels {
 class Window {
 public:
     /// Raises an `Error` of one plain sentence when there is no display or no ES 3.
-    Window(PixelSize size, bool fullscreen, bool windowless);
+    Window(PixelSize wanted, bool fullscreen, bool windowless);
     ~Window();
 
     /// In pixels; never zero.

@@ -63,7 +63,7 @@ int Overlap(const btConvexShape& shape, Vec3 center, Quat rotation, std::span<Re
 
 btBoxShape MakeProbe(Vec3 halfExtents) {
     constexpr float kThinnest = 0.001f;
-    return btBoxShape(ToBullet(glm::max(glm::abs(halfExtents), kThinnest)));
+    return {ToBullet(glm::max(glm::abs(halfExtents), kThinnest))};
 }
 
 }  // namespace

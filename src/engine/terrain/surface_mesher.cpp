@@ -47,7 +47,9 @@ bool IsSolid(std::uint8_t density) { return density > SoilGrid::kSurface; }
 class CellVertices {
 public:
     explicit CellVertices(const ChunkSoil& soil)
-        : first(soil.firstCell - 1), size(soil.lastCell - first + 1), indices(size.x * size.y * size.z, -1) {}
+        : first(soil.firstCell - 1),
+          size(soil.lastCell - first + 1),
+          indices(static_cast<size_t>(size.x) * size.y * size.z, -1) {}
 
     int& At(glm::ivec3 cell) {
         const glm::ivec3 at = cell - first;
@@ -239,7 +241,7 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
             (1 - kOcclusionStrength * OcclusionAt(soil, at, normal)) * (1 - kDepthShade * deep) * (1 + Wander(cell));
         const Vec4 color = palette.GetColor(layer);
         compact.normals.push_back(normal);
-        compact.colors.push_back({Vec3(color) * light, color.a});
+        compact.colors.emplace_back(Vec3(color) * light, color.a);
     }
     return compact;
 }

@@ -31,7 +31,7 @@ Ref<Collectible> CollectibleContainer::SpawnCollectible(const Ref<CollectiblePar
 
 void CollectibleContainer::ReturnCollectible(const Ref<Collectible>& collectible) {
     // The caller's handle may be in a list that the disable hook changes.
-    const Ref<Collectible> returned = collectible;  // NOLINT(performance-unnecessary-copy-initialization)
+    const Ref<Collectible> returned = collectible;
     if (!returned) return;
     returned->SetActive(false);
     Stack& stack = GetStack(returned->parameter);
