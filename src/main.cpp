@@ -35,18 +35,18 @@ void Play(const PlatformOptions& options) {
 }  // namespace fennick
 
 int main(int argc, char** argv) {
-    fennick::PlatformOptions options;
-    CLI::App app("Fennick: a cat, a house and a family to prank.", "./play");
-    app.add_option("--data-dir", options.dataFolder, "Where the save goes (default: your data folder)")
-        ->type_name("DIR");
-    app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { options.windowSize = fennick::ParseSize(text); },
-           "The window's size (default: 1280x720; smaller in the same shape on a smaller screen)")
-        ->type_name("WxH");
-    app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    CLI11_PARSE(app, argc, argv);
-
+    // An error ends the run with its sentence, not with an abort, wherever it comes from.
     try {
+        fennick::PlatformOptions options;
+        CLI::App app("Fennick: a cat, a house and a family to prank.", "./play");
+        app.add_option("--data-dir", options.dataFolder, "Where the save goes (default: your data folder)")
+            ->type_name("DIR");
+        app.add_option_function<std::string>(
+               "--size", [&](const std::string& text) { options.windowSize = fennick::ParseSize(text); },
+               "The window's size (default: 1280x720; smaller in the same shape on a smaller screen)")
+            ->type_name("WxH");
+        app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+        CLI11_PARSE(app, argc, argv);
         fennick::Play(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -178,9 +178,3 @@ def play_tent():
     prism([(0, 0), (0.8, 0.2), (0, 0.45)], 0.04, YELLOW, rot=FACING, at=(0, 0, 4.72))
     rings_mat(circle(2.25, sides), [(BLUE, 0.3), (SKY, 0)])
     decal(star(1.1), YELLOW, at=(0, 0, 0.07))
-
-
-@model("decor/safe_mat", occlusion=0, fixed=True)
-def safe_mat():
-    rings_mat(circle(3, 28), [(GREEN, 0.3), (WHITE, 0.2), (LIME, 0)])
-    paw_print(3, WHITE, at=(0, 0, 0.07))

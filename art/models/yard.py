@@ -48,15 +48,6 @@ def padlock_sign():
     mirror(sticker([(-0.1, -0.3), (0.1, -0.3), *arc(0.14, -60, 240, 9)], COCOA, 0, -0.195, -0.2), "y")
 
 
-@model("home/baby_gate", fixed=True)
-def baby_gate():
-    for z in (0.3, 3):
-        box((2.7, 0.2, 0.26), PINE, at=(0, 0, z))
-    for x, colour in zip(spread(5, -0.86, 0.86), BRIGHTS):
-        tube([(x, 0, 0.3), (x, 0, 3)], 0.09, colour.lighter(), 6, "open")
-    mirror([box((0.24, 0.3, 3.3), WHITE, on=(1.28, 0, 0)), blob(0.34, PINK, 8, at=(1.28, 0, 3.42))])
-
-
 @yard("path", occlusion=0.3)
 def path():
     for x, y in ((-0.65, -1.35), (0.7, -1.15), (-0.6, 0), (0.72, 0.2), (-0.7, 1.33), (0.62, 1.48)):

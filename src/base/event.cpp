@@ -17,7 +17,8 @@ EventBase::~EventBase() { RemoveAllListeners(); }
 ListenerId EventBase::AddCall(const Owner& owner, Call call, MethodKey method) {
     static std::uint64_t lastId = 0;
     RemoveWhere([](const Listener& listener) { return !listener.owner.IsAlive(); });
-    listeners.push_back(std::make_shared<Listener>(ListenerId{++lastId}, owner.lifeline, std::move(call), method));
+    listeners.push_back(
+        std::make_shared<Listener>(Listener{ListenerId{++lastId}, owner.lifeline, std::move(call), method}));
     return listeners.back()->id;
 }
 
@@ -42,11 +43,6 @@ void EventBase::RemoveAllListeners() {
 
 void EventBase::RemoveWhere(const std::function<bool(const Listener&)>& matches) {
     std::erase_if(listeners, [&](const auto& listener) { return listener->removed = matches(*listener); });
-}
-
-bool EventBase::HasListeners() const {
-    return !bindings.empty() ||
-           std::ranges::any_of(listeners, [](const auto& listener) { return listener->owner.IsAlive(); });
 }
 
 void EventBase::RaiseCalls(const void* arguments, const void* firstArgument) const {

@@ -40,7 +40,6 @@ public:
     void RemoveOwnedBy(const Owner& owner);
     /// Removes what code has added. Bindings from content stay.
     void RemoveAllListeners();
-    bool HasListeners() const;
 
     void Bind(std::shared_ptr<const Binding> binding) { bindings.push_back(std::move(binding)); }
     const std::vector<std::shared_ptr<const Binding>>& GetBindings() const { return bindings; }

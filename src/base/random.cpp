@@ -40,9 +40,4 @@ Vec2 InsideUnitCircle() { return InsideUnitBall<Vec2>(); }
 
 Vec3 InsideUnitSphere() { return InsideUnitBall<Vec3>(); }
 
-Vec3 OnUnitSphere() {
-    const Vec3 direction = Normalized(InsideUnitSphere());
-    return direction == kZero ? kUp : direction;
-}
-
 }  // namespace fennick::Random

@@ -21,6 +21,5 @@ int Index(size_t count);
 
 Vec2 InsideUnitCircle();
 Vec3 InsideUnitSphere();
-Vec3 OnUnitSphere();
 
 }  // namespace fennick::Random

@@ -73,8 +73,9 @@ std::string TypeName(const std::type_info& type);
 void ReportFault(const Lifeline& owner, const std::exception& error);
 
 /// Runs one callback. An error ends only that callback, and is logged under its owner's name.
+/// The owner is a copy: the callback may drop the listener or object that holds the caller's lifeline.
 template <class Callback>
-void Guarded(Lifeline owner, Callback&& callback) {
+void Guarded(Lifeline owner, Callback&& callback) {  // NOLINT(performance-unnecessary-value-param)
     try {
         callback();
     } catch (const std::exception& error) {

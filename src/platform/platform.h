@@ -38,7 +38,7 @@ struct PlatformOptions {
 class Platform : public Tracked {
 public:
     /// Raises an `Error` of one plain sentence when the window cannot open.
-    explicit Platform(PlatformOptions options);
+    explicit Platform(PlatformOptions given);
     ~Platform() override;
 
     /// Raises an `Error` between runs.
@@ -53,7 +53,6 @@ public:
     bool IsMinimised() const { return minimised; }
     /// The game's frames do not run: it is minimised, or under a full-screen ad.
     bool IsSuspended() const;
-    void RequestQuit() { Inject(QuitEvent{}); }
     bool IsQuitRequested() const { return quitRequested; }
 
     const std::filesystem::path& GetDataFolder() const { return options.dataFolder; }

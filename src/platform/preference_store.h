@@ -23,7 +23,7 @@ public:
     /// Its name in the data folder. A damaged one is renamed to this with ".damaged-1", ".damaged-2" and so on.
     static constexpr const char* kFileName = "preferences.db";
 
-    explicit PreferenceStore(std::filesystem::path file);
+    explicit PreferenceStore(std::filesystem::path path);
     ~PreferenceStore();
 
     const Value* Find(std::string_view key) const;

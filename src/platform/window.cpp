@@ -68,7 +68,6 @@ FramePixels Window::ReadFrame() {
 }
 
 void Window::SetPointerConfined(bool confined) {
-    pointerConfined = confined;
     if (!windowless) SDL_SetWindowMouseGrab(surface->GetHandle(), confined ? SDL_TRUE : SDL_FALSE);
 }
 

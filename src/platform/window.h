@@ -28,12 +28,11 @@ PixelSize FitWithin(PixelSize wanted, PixelSize room);
 class Window {
 public:
     /// Raises an `Error` of one plain sentence when there is no display or no ES 3.
-    Window(PixelSize size, bool fullscreen, bool windowless);
+    Window(PixelSize wanted, bool fullscreen, bool windowless);
     ~Window();
 
     /// In pixels; never zero.
     PixelSize GetSize() const { return size; }
-    bool IsWindowless() const { return windowless; }
 
     /// Call before drawing. The context then lasts as long as the window.
     void EnsureContext();
@@ -46,10 +45,8 @@ public:
 
     /// A hidden pointer still shows while it is moved with no button down, so that it can always find a button.
     void SetPointerVisible(bool visible) { pointerVisible = visible; }
-    bool IsPointerVisible() const { return pointerVisible; }
     /// A confined pointer moves freely inside the window, and stays there while the window has the focus.
     void SetPointerConfined(bool confined);
-    bool IsPointerConfined() const { return pointerConfined; }
 
     /// While it is on, typing reaches the input snapshot and a phone shows its keyboard.
     void SetTextInput(bool on);
@@ -67,7 +64,6 @@ private:
     std::unique_ptr<GlSurface> surface;
     std::unique_ptr<EventTranslator> translator;
     bool pointerVisible = true;
-    bool pointerConfined = false;
     float pointerRevealSeconds = 0;
     bool textInput = false;
 };

@@ -22,8 +22,11 @@ protected:
         std::filesystem::create_directories(folder / "bin");
         setenv("PATH", (folder / "bin").c_str(), 1);
     }
+
+public:
     ~PicturePicking() override { setenv("PATH", oldPath.c_str(), 1); }
 
+protected:
     void InstallDialog(const std::string& name, const std::string& script) {
         const std::filesystem::path file = folder / "bin" / name;
         ASSERT_TRUE(Files::Write(file, "#!/bin/sh\n" + script + "\n"));

@@ -22,6 +22,7 @@ protected:
         });
     }
 
+public:
     ~PlatformFixture() override {
         platform.reset();
         EXPECT_EQ(faults, 0) << log;
@@ -29,6 +30,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
+protected:
     void Start() {
         platform.reset();
         platform = std::make_unique<Platform>(

@@ -32,9 +32,9 @@ TEST_F(PlatformRun, StartsAgainWithTheSameDraws) {
 
 TEST_F(PlatformRun, PausesAndResumesOnlyWithMinimising) {
     std::vector<std::string> heard;
-    platform->onPause.Add(this, [&] { heard.push_back("pause"); });
-    platform->onResume.Add(this, [&] { heard.push_back("resume"); });
-    platform->onQuitRequested.Add(this, [&] { heard.push_back("quit"); });
+    platform->onPause.Add(this, [&] { heard.emplace_back("pause"); });
+    platform->onResume.Add(this, [&] { heard.emplace_back("resume"); });
+    platform->onQuitRequested.Add(this, [&] { heard.emplace_back("quit"); });
 
     Frame({RestoreEvent{}, FocusLostEvent{}});
     EXPECT_FALSE(platform->IsSuspended());
@@ -68,7 +68,7 @@ TEST_F(PlatformRun, CompletionsRunInOrderOnALaterFrameWhileTheirOwnerLives) {
 
 TEST_F(PlatformRun, AWorkerThreadsResultArrivesOnTheMainThread) {
     std::vector<std::string> results;
-    const auto receive = [&, main = std::this_thread::get_id()](std::string result) {
+    const auto receive = [&, main = std::this_thread::get_id()](const std::string& result) {
         EXPECT_EQ(std::this_thread::get_id(), main);
         results.push_back(result);
     };

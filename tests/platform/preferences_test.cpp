@@ -32,7 +32,7 @@ public:
 
 private:
     void (*outerHandler)(int);
-    rlimit outerLimit;
+    rlimit outerLimit{};
 };
 
 /// While it lives, the folder and its files cannot be written. Root, who could, becomes nobody meanwhile.

@@ -15,11 +15,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 class PlatformWindow : public PlatformFixture {
-protected:
+public:
     ~PlatformWindow() override {
         for (const auto& [name, value] : outerEnvironment) Put(name, value);
     }
 
+protected:
     void SetEnvironment(const std::string& name, const std::optional<std::string>& value) {
         const char* outer = getenv(name.c_str());
         outerEnvironment.try_emplace(name, outer ? std::optional<std::string>(outer) : std::nullopt);

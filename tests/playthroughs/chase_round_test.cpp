@@ -68,12 +68,6 @@ protected:
         const auto hasLeft = [&] { return distance(Me().GetPosition(), start) > 4; };
         EXPECT_TRUE(Steer().Pursue([&] { return goal; }, hasLeft, 1, 3)) << "the player cannot walk";
     }
-
-    void QuitToLobby() {
-        player.Tap("Hud/Pause");
-        player.Tap("Panel/Home");
-        WaitForLobby();
-    }
 };
 
 TEST_F(ChaseRound, AHiderIsCaughtRevivesHidesAndOutlastsTheClock) {

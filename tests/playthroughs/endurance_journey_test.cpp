@@ -274,7 +274,7 @@ private:
     void BonkDaddy(std::string_view thing) {
         constexpr float kToTheCrown = 0.3f;
         constexpr float kPatienceSeconds = 20;
-        const AiController& daddy = game.Member("daddy");
+        const AiController& daddy = PranksterTest::Member("daddy");
         // One who is down gets up only while nobody looks, so the cat turns its back on him meanwhile.
         if (daddy.IsKnockedOut()) LookAwayFrom(daddy.GetPosition());
         if (!game.RunUntil([&] { return !daddy.IsKnockedOut(); }, kPatienceSeconds)) return;
@@ -295,7 +295,7 @@ private:
         constexpr float kPatienceSeconds = 20;
         game.Fetch(thing);
         if (!game.RunUntil([&] { return DistanceToNearestGrownUp() < kNear; }, kPatienceSeconds)) return;
-        const AiController& member = game.Member(NearestGrownUp());
+        const AiController& member = PranksterTest::Member(NearestGrownUp());
         game.ThrowAt(member, height(member));
     }
     /// Of those on their feet, by the way there: one just below may be far off by the stairs.
@@ -353,13 +353,13 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
         {"Smash a vase",
          [](Journey& j) {
              j.game.Fetch("vase");
-             j.game.Follow(j.game.Member("mommy"), 6);
-             j.game.ThrowAt(j.game.Member("mommy").GetPosition() + kRight * 2.f);
+             j.game.Follow(PranksterTest::Member("mommy"), 6);
+             j.game.ThrowAt(PranksterTest::Member("mommy").GetPosition() + kRight * 2.f);
          }},
         {"Toss the baby its bottle",
          [](Journey& j) {
              j.game.Fetch("baby_bottle");
-             j.game.ThrowAt(j.game.Member("baby"), 1.2f);
+             j.game.ThrowAt(PranksterTest::Member("baby"), 1.2f);
          }},
         {"Switch the TV",
          [](Journey& j) {
@@ -411,7 +411,7 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
         {"Toss the baby a clean nappy",
          [](Journey& j) {
              j.game.Fetch("diaper");
-             j.game.ThrowAt(j.game.Member("baby"), 1.2f);
+             j.game.ThrowAt(PranksterTest::Member("baby"), 1.2f);
          }},
         {"Crack the piggy bank", [](Journey& j) { j.Smash("piggy_bank"); }},
         {"Knock out grown-ups",
@@ -518,7 +518,7 @@ TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
     StartAtHome();
     Screenshot("journey_start");
     // Each level up brings a chase round, and every other one a restart.
-    while (journey.KnowsTask(Journey::TaskIndex())) {
+    while (Journey::KnowsTask(Journey::TaskIndex())) {
         const int level = BriselDataManager::GetLevel();
         ASSERT_NO_FATAL_FAILURE(journey.FinishTask());
         if (BriselDataManager::GetLevel() == level) continue;

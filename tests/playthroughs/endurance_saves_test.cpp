@@ -67,7 +67,7 @@ public:
 
 private:
     void (*outerHandler)(int);
-    rlimit outerLimit;
+    rlimit outerLimit{};
 };
 
 std::string Describe(const Value* value) {
@@ -194,7 +194,7 @@ void SpoilEachKey(Endurance& game, const std::function<Value(const Value*)>& spo
 }
 
 TEST_F(Endurance, EachKeyHoldingUnreadableTextStillLetsTheGameReachPlay) {
-    SpoilEachKey(*this, [](const Value*) { return std::string("\x01{\"[unreadable\xff\xfe", 17); });
+    SpoilEachKey(*this, [](const Value*) { return std::string("\x01{\"[unreadable\xff\xfe\0", 17); });
 }
 
 TEST_F(Endurance, EachKeyHoldingTheWrongTypeStillLetsTheGameReachPlay) {

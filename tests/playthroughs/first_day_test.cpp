@@ -249,9 +249,11 @@ TEST_F(FirstDay, EveryRoomCanBeWalkedIntoOnceItIsOpen) {
         {"study", {10, 7.5f, -11}, {22, 9, -5}},
         {"bathroom", {12, 7.5f, 5}, {21, 9, 13}},
     };
+    // The lambdas take the place by a name of their own: clang's parser cannot capture a structured binding yet.
     for (const auto& [room, place, sight] : views) {
         Persist(
-            room, [&] { return distance(Cat().GetPosition(), place) < 1.5f; }, [&] { GoTo(place, 1); });
+            room, [&, &to = place] { return distance(Cat().GetPosition(), to) < 1.5f; },
+            [&, &to = place] { GoTo(to, 1); });
         ClearTheWay();
         AimAt(sight);
         Screenshot(std::string("house_room_") + room);

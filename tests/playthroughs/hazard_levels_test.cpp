@@ -34,9 +34,7 @@ public:
     void StartInLevel(int level) {
         SaveLevelRecord({.level = level});
         StartPlaying(kFirstHiderRound);
-        player.Tap("Hud/Pause");
-        player.Tap("Panel/Home");
-        WaitForLobby();
+        QuitToLobby();
     }
 
     Vec3 PlaceOf(const std::string& path) { return ObjectAt(path)->GetPosition(); }

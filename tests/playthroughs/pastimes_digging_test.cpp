@@ -136,7 +136,7 @@ void ClimbIntoTheBedWithTheShovel(Pastimes& game) {
 
 bool IsOnTheLanding(Pastimes& game) {
     const Vec3 landing = game.ObjectAt("Pastimes/Digging/Jetpack/Landing")->GetPosition();
-    return distance(Flat(game.Cat().GetPosition()), Flat(landing)) < 0.5f;
+    return distance(Flat(HouseTest::Cat().GetPosition()), Flat(landing)) < 0.5f;
 }
 
 TEST_F(Pastimes, TheJetpackFliesTheCatOutOfThePitForAnAd) {

@@ -19,16 +19,17 @@ namespace {
 
 /// Takes what lies inside, nearest first: from where the cat stands one thing can hide another.
 void TakeLoot(Pastimes& game, const std::string& holder, const std::vector<std::string>& loot) {
+    const auto inside = [&](const std::string& name) { return fmt::format("{}/Loot/{}", holder, name); };
     for (size_t taken = 0; taken < loot.size(); ++taken) {
         std::map<float, std::string> byDistance;
         for (const std::string& name : loot) {
-            const Ref<SceneObject> thing = game.ObjectAt(Keepsake(holder + "/Loot/" + name));
+            const Ref<SceneObject> thing = game.ObjectAt(Keepsake(inside(name)));
             if (thing->IsActive()) byDistance[distance(thing->GetPosition(), HouseTest::Cat().GetPosition())] = name;
         }
         ASSERT_FALSE(byDistance.empty());
-        UseKeepsake(game, holder + "/Loot/" + byDistance.begin()->second);
+        UseKeepsake(game, inside(byDistance.begin()->second));
     }
-    for (const std::string& name : loot) EXPECT_FALSE(game.ObjectAt(Keepsake(holder + "/Loot/" + name))->IsActive());
+    for (const std::string& name : loot) EXPECT_FALSE(game.ObjectAt(Keepsake(inside(name)))->IsActive());
 }
 
 /// Of the family on the cat's floor.

@@ -39,9 +39,7 @@ public:
         Preferences::SetInt("DestroyPC", quest.computerWins);
         StartPlaying(quest.round);
         // The first level of a run is always the same; the way home from the pause screen goes by the save.
-        player.Tap("Hud/Pause");
-        player.Tap("Panel/Home");
-        WaitForLobby();
+        QuitToLobby();
         Play();
         if (quest.holdBack) Me().SetCanKill(false);
         WaitFor("the mission", [] { return SideQuestManager::Instance->quests.at(0)->Object().IsActive(); });

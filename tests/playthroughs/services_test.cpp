@@ -329,7 +329,7 @@ TEST_F(Services, EventsAreLostUntilAnalyticsIsReadyAndSomeAreSentOnlyOnce) {
     StartGame();
     EXPECT_THAT(play(), IsEmpty());
     RunFrames(5);
-    EXPECT_EQ(ParametersOf("last_login").at(0).value, EventParameter("", "366").value);
+    EXPECT_EQ(ParametersOf("last_login").at(0).value, (EventParameter{"", "366"}.value));
     EXPECT_THAT(play(), ElementsAre("first_use_joystik", "collect_rain_bow_first_lvl_2",
                                     "collect_rain_bow_second_lvl_2", "level_win_005"));
     EXPECT_THAT(play(), ElementsAre("level_win_005"));

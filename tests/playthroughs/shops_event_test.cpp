@@ -23,9 +23,10 @@ constexpr const char* kOwn = "Monster/Own/";
 
 /// A striped picture of this size, as a PNG file in the test's own folder.
 std::filesystem::path MakePicture(const std::filesystem::path& folder, glm::ivec2 size) {
-    FramePixels pixels{size, std::vector<std::uint8_t>(4 * size.x * size.y, 255)};
-    for (int i = 0; i < size.x * size.y; ++i) pixels.rgba[4 * i] = (i % size.x) < size.x / 2 ? 40 : 220;
-    const std::filesystem::path file = folder / fmt::format("picture_{}x{}.png", size.x, size.y);
+    FramePixels pixels{size, std::vector<std::uint8_t>(4 * static_cast<size_t>(size.x) * size.y, 255)};
+    for (int i = 0; i < size.x * size.y; ++i)
+        pixels.rgba[4 * static_cast<size_t>(i)] = (i % size.x) < size.x / 2 ? 40 : 220;
+    std::filesystem::path file = folder / fmt::format("picture_{}x{}.png", size.x, size.y);
     EXPECT_TRUE(pixels.SavePng(file));
     return file;
 }

@@ -41,6 +41,12 @@ void ChaseTest::WaitForLobby() {
     WaitFor("the lobby", [&] { return player.CanTouch("PLAY"); });
 }
 
+void ChaseTest::QuitToLobby() {
+    player.Tap("Hud/Pause");
+    player.Tap("Panel/Home");
+    WaitForLobby();
+}
+
 void ChaseTest::Play() {
     player.Tap("PLAY");
     WaitForState(GameState::IN_GAME);

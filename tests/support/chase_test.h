@@ -28,6 +28,9 @@ public:
     /// Into the lobby state, from the save as it is, with whatever the lobby opens over itself.
     void StartTowardsLobby(int round = kFirstHiderRound);
     void WaitForLobby();
+    /// Home from the pause screen, to the lobby. A run starts in the first level, so this is the way to the level
+    /// that the save names.
+    void QuitToLobby();
     /// From the lobby, through the countdown, to the first frame of play.
     void Play();
     void StartPlaying(int round = kFirstHiderRound);

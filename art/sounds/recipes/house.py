@@ -10,7 +10,7 @@ from soundkit.synth import (BELL, BRIGHT, CHINA, HOLLOW, METAL, ROUND, chain, de
                             room, samples, scatter, shape, strike, tone, wander, wobble, wrap)
 from soundkit.voice import Voice
 
-from .voices import BABY, CAT, HOUSEHOLD
+from .voices import CAT, HOUSEHOLD
 
 PLUMBO = Voice(620, tract=1.9, rasp=0.02, breath=0.03, quaver=0.02)
 LOOP_OVERLAP = 0.3
@@ -188,12 +188,6 @@ def pour_loop():
     return wrap(mix(0.4 * steady(noise(3800, 2.3, 1.2)), 0.4 * drops), 2)
 
 
-@sound("house/phone_ring", level=-6)
-def phone_ring():
-    trill = every(0.055, [fade(tone((1320, 1660)[i % 2], 0.055, HOLLOW)) for i in range(8)])
-    return chain(trill, trill, gap=0.16)
-
-
 @sound("house/page", level=-9)
 def page():
     return mix(swish([2500, 5000], 0.22), (0.17, 0.5 * scatter(5, 0.06, crackle)))
@@ -261,6 +255,11 @@ def chatter(voice, count, lift=0):
     return chain(*(syllable() for _ in range(count)), gap=0.035)
 
 
+# The family at home also laughs and wonders, and has a mood for every prank.
+REMARKS = {
+    "laugh": lambda voice: voice.laugh("ha", 5, 0.13, [7, 6, 0]),
+    "huh": lambda voice: voice.say("hUUm", 0.34, [-1, -1, 2, 8]),
+}
 OUTBURSTS = {
     "ouch": lambda voice: voice.say("Aaou", 0.36, [7, 12, 8, 2]),
     "scream": lambda voice: chain(voice.laugh("hA", 3, 0.13, [8, 12]), voice.say("uAAaaa", 0.8, [9, 15, 14, 15, 7])),
@@ -270,19 +269,21 @@ OUTBURSTS = {
     "love": lambda voice: voice.say("uaaooo", 0.9, [3, 10, 8, 4, 2]),
     "hum": lambda voice: chain(*(voice.say("mu", seconds, [note, note]) for note, seconds in
                                  ((0, 0.3), (4, 0.3), (7, 0.45), (5, 0.15), (4, 0.3), (2, 0.3), (4, 0.6))), gap=0.03),
-    "chat": lambda voice: chain(chatter(voice, 6), voice.say("hUm", 0.25, [0, 4]), chatter(voice, 5), gap=0.3),
     "yawn": lambda voice: voice.say("haaaoum", 1.3, [3, 8, 5, -1, -5], [0.3, 1, 0.8, 0.3]),
 }
-QUIET = ("hum", "chat", "yawn")
-for name in ("daddy", "mommy", "grandpa", "grandma", "sister"):
+QUIET = ("hum", "yawn")
+for name in ("daddy", "mommy", "grandma"):
+    for remark, recipe in REMARKS.items():
+        add(f"voices/{name}_{remark}", partial(recipe, HOUSEHOLD[name]), level=-1)
     for outburst, recipe in OUTBURSTS.items():
         add(f"voices/{name}_{outburst}", partial(recipe, HOUSEHOLD[name]), level=-7 if outburst in QUIET else -1)
 
 
-@sound("voices/baby_burp", level=-3)
-def baby_burp():
-    burp = Voice(130, tract=1.5, rasp=0.8).say("Uar", 0.25, [0, 2, -3])
-    return chain(burp, BABY.laugh("he", 2, 0.1, [4, 6]), gap=0.2)
+@sound("voices/mommy_chat", level=-7)
+def mommy_chat():
+    """On the phone."""
+    voice = HOUSEHOLD["mommy"]
+    return chain(chatter(voice, 6), voice.say("hUm", 0.25, [0, 4]), chatter(voice, 5), gap=0.3)
 
 
 @sound("voices/plumbo", level=-3)

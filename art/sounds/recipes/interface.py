@@ -2,7 +2,7 @@
 from soundkit.catalog import sound
 from soundkit.foley import knock, pop, swish, twinkle
 from soundkit.score import hertz_of
-from soundkit.synth import BELL, HOLLOW, ROUND, chain, decay, every, fade, mix, room, strike, tone
+from soundkit.synth import BELL, HOLLOW, ROUND, decay, every, mix, room, strike, tone
 
 
 def bells(notes, interval, seconds=0.4):
@@ -22,11 +22,6 @@ def open_panel():
 @sound("ui/close", level=-4)
 def close_panel():
     return mix(0.4 * swish([2400, 600], 0.16), pop(700), (0.08, pop(440, 0.13)))
-
-
-@sound("ui/denied", level=-3)
-def denied():
-    return chain(fade(tone([262, 247], 0.09, HOLLOW)), fade(tone([208, 185], 0.2, HOLLOW), release=0.1), gap=0.035)
 
 
 @sound("ui/tick", level=-9)

@@ -1,6 +1,6 @@
 """Feet, jumps, throws and tumbles."""
 from soundkit.catalog import add, sound
-from soundkit.foley import knock, pop, swish, thump, twinkle
+from soundkit.foley import knock, pop, swish, thump
 from soundkit.synth import ROUND, WOOD, decay, every, mix, noise, random, shape, strike, tone, wobble, wrap
 
 
@@ -36,11 +36,6 @@ def jump():
 @sound("moves/land", level=-6)
 def land():
     return mix(thump(150, 0.16), (0.05, 0.6 * paw()))
-
-
-@sound("moves/whoosh", level=-4)
-def whoosh():
-    return swish([350, 1500, 500], 0.38)
 
 
 @sound("moves/swing", level=-4)
@@ -93,9 +88,3 @@ def slip():
 @sound("moves/fall", level=-4)
 def fall():
     return shape(tone(wobble([1700, 1000, 420], 0.8, 7, 0.015), 0.8) + 0.1 * noise([1700, 420], 0.8), [0.7, 1, 0.8, 0])
-
-
-@sound("moves/dizzy", level=-5)
-def dizzy():
-    chirps = [shape(tone([2300, 3100, 2500], 0.09), [0, gain, 0]) for gain in (1, 0.7, 0.9, 0.6, 0.5, 0.3)]
-    return mix(every(0.15, chirps), 0.6 * twinkle(6, 0.8))

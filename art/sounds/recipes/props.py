@@ -1,7 +1,7 @@
 """Doors, closets and things that break."""
 from soundkit.catalog import sound
 from soundkit.foley import creak, knock, latch, pop, puff, swish, thump
-from soundkit.synth import (CHINA, METAL, decay, every, fade, mix, noise, random, room, scatter, strike, tone, wobble)
+from soundkit.synth import CHINA, METAL, decay, every, fade, mix, noise, random, room, scatter, strike, tone
 
 
 @sound("props/door_open", level=-4)
@@ -43,12 +43,6 @@ def closet_leave():
 def shatter():
     shards = scatter(40, 0.6, lambda: strike(random.uniform(1500, 4800), random.uniform(0.05, 0.2), CHINA))
     return room(mix(0.7 * thump(220, 0.1), decay(noise(3200, 0.25, 1.5), 0.001), strike(1150, 0.2, CHINA), shards))
-
-
-@sound("props/wood_break", level=-1)
-def wood_break():
-    splinters = scatter(16, 0.4, lambda: knock(random.uniform(300, 1100), 0.08))
-    return room(mix(thump(140), decay(noise(1700, 0.14, 1.5), 0.001), splinters))
 
 
 @sound("props/knock", level=-4)
@@ -93,9 +87,3 @@ def reload_toy():
 @sound("props/poof", level=-2)
 def poof():
     return mix(puff(), 0.6 * pop(300, 0.12))
-
-
-@sound("props/whistle", level=-3)
-def whistle():
-    return every(0.2, [fade(tone(wobble(2500, seconds, 34, 0.04), seconds) + 0.3 * noise(2500, seconds, 0.4), 0.02)
-                       for seconds in (0.13, 0.42)])

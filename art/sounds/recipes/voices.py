@@ -26,16 +26,15 @@ HOUSEHOLD = {
     "sister": Voice(340, tract=1.35),
 }
 
-REMARKS = {
+# What every grown-up of the chase says: a call, a hit and a jump.
+CALLS = {
     "hey": lambda voice: voice.say("heeei", 0.42, [3, 8, 7, 1]),
     "oof": lambda voice: mix(voice.say("Uou", 0.2, [6, 1, -4]), (0.17, 0.12 * decay(noise(3000, 0.2, 1.5), 0.03))),
-    "laugh": lambda voice: voice.laugh("ha", 5, 0.13, [7, 6, 0]),
-    "huh": lambda voice: voice.say("hUUm", 0.34, [-1, -1, 2, 8]),
     "hup": lambda voice: voice.say("hUu", 0.16, [2, 5, 7]),
 }
 for name, speaker in HOUSEHOLD.items():
-    for remark, recipe in REMARKS.items():
-        add(f"voices/{name}_{remark}", partial(recipe, speaker), level=-4 if remark == "hup" else -1)
+    for call, recipe in CALLS.items():
+        add(f"voices/{name}_{call}", partial(recipe, speaker), level=-4 if call == "hup" else -1)
 
 
 @sound("voices/meow", level=-1)
@@ -53,11 +52,6 @@ def yowl():
     return CROSS_CAT.say("rAAaaou", 0.75, [0, 9, 10, 7, 2, -4])
 
 
-@sound("voices/hiss", level=-5)
-def hiss():
-    return shape(noise([3000, 4500, 3800], 0.6, 0.8), [0.6, 1, 0.7, 0.5, 0])
-
-
 @sound("voices/purr", level=-9, loop=True)
 def purr():
     def breath(seconds, flutter, pitch):
@@ -69,11 +63,6 @@ def purr():
 @sound("voices/woof", level=-2)
 def woof():
     return DOG.say("uaaou", 0.17, [-3, 5, 2, -6], [1, 1, 0.5, 0.1])
-
-
-@sound("voices/bark")
-def bark():
-    return chain(woof(), woof(), gap=0.09)
 
 
 @sound("voices/whimper", level=-3)

@@ -9,7 +9,7 @@ namespace fennick {
 class AnimatorKey {
 public:
     AnimatorKey() : AnimatorKey("") {}
-    AnimatorKey(std::string_view name);
+    AnimatorKey(std::string_view text);
     AnimatorKey(const char* name) : AnimatorKey(std::string_view(name)) {}
     AnimatorKey(const std::string& name) : AnimatorKey(std::string_view(name)) {}
 

@@ -14,8 +14,8 @@ class ContentNode;
 /// One property over time. Unless a key says otherwise, it flows smoothly through the keys without overshooting them.
 class Curve {
 public:
-    /// Takes `property` from those of `keys` that give it. With `loops`, ends that meet join without slowing down.
-    static Curve Read(const ContentNode& keys, std::string_view property, bool loops);
+    /// Takes `property` from those keys of `list` that give it. With `loops`, ends that meet join without slowing down.
+    static Curve Read(const ContentNode& list, std::string_view property, bool loops);
 
     bool IsEmpty() const { return keys.empty(); }
     /// Holds the first value before the first key, and the last after the last.

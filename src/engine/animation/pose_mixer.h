@@ -31,7 +31,7 @@ private:
     struct Slot {
         Ref<SceneObject> object;
         Ref<MeshRenderer> renderer;
-        Property property;
+        Property property{};
         int offset = 0;
         int width = 0;
         bool mixed = false;

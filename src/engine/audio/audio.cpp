@@ -12,8 +12,6 @@ void PlayAt(const Ref<AudioClip>& clip, Vec3 point, float volume) {
 
 void SetMuted(AudioBus bus, bool muted) { SystemOf<AudioSystem>().mutedBuses[bus] = muted; }
 
-bool IsMuted(AudioBus bus) { return SystemOf<AudioSystem>().mutedBuses[bus]; }
-
 void SetMusicPitchShift(float ratio) { SystemOf<AudioSystem>().musicPitchShift = std::clamp(ratio, 0.5f, 2.f); }
 
 float GetMusicPitchShift() { return SystemOf<AudioSystem>().musicPitchShift; }

@@ -19,7 +19,6 @@ void PlayAt(const Ref<AudioClip>& clip, Vec3 point, float volume = 1);
 
 /// A muted bus plays on unheard.
 void SetMuted(AudioBus bus, bool muted);
-bool IsMuted(AudioBus bus);
 
 /// Multiplies the pitch of the music bus by 0.5 to 2, and leaves its tempo alone.
 void SetMusicPitchShift(float ratio);

@@ -12,8 +12,6 @@ class CameraBrain : public Component {
 public:
     static void Describe(Schema<CameraBrain>& schema);
 
-    /// In a blend, the one that is being blended to.
-    Ref<VirtualCamera> GetLiveCamera() const { return live; }
     bool IsBlending() const { return blendElapsed < blendLength; }
 
     /// For timelines: shows that camera, whatever its priority and even if it is hidden, until the director lets go.

@@ -19,7 +19,6 @@ bool HasLetGo(int finger) { return Screens::HasLetGo(finger); }
 
 bool IsHeld(Key key) { return !GetWindow().IsTextInputOn() && GetSnapshot().IsHeld(key); }
 bool WasPressed(Key key) { return !GetWindow().IsTextInputOn() && GetSnapshot().WasPressed(key); }
-bool WasReleased(Key key) { return !GetWindow().IsTextInputOn() && GetSnapshot().WasReleased(key); }
 
 bool WasAnythingPressed() {
     return std::ranges::count(GetTouches(), TouchPhase::Began, &Touch::phase) > 0 ||

@@ -16,7 +16,6 @@ bool HasLetGo(int finger);
 // No key counts while the player is typing in a field.
 bool IsHeld(Key key);
 bool WasPressed(Key key);
-bool WasReleased(Key key);
 /// Whether any finger or key went down in this frame.
 bool WasAnythingPressed();
 

@@ -25,12 +25,12 @@ inline bool IsBlended(const tinygltf::Material& material) { return material.alph
 /// How many numbers each element of the accessor has.
 int GetWidth(const File& file, int accessor);
 /// All of an accessor's numbers, with strides, sparse entries and normalisation resolved.
-std::vector<float> ReadNumbers(const File& file, int accessor, int width);
+std::vector<float> ReadNumbers(const File& file, int index, int width);
 
 /// For float and the glm types that are made of floats.
 template <class T>
 std::vector<T> Read(const File& file, int accessor) {
-    constexpr int kWidth = sizeof(T) / sizeof(float);
+    constexpr int kWidth = sizeof(T) / sizeof(float);  // NOLINT(bugprone-sizeof-expression): also right for float
     const std::vector<float> numbers = ReadNumbers(file, accessor, kWidth);
     std::vector<T> elements(numbers.size() / kWidth);
     std::ranges::copy(std::as_bytes(std::span(numbers)), std::as_writable_bytes(std::span(elements)).begin());

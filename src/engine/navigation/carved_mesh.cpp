@@ -139,8 +139,8 @@ CarvedMesh::Hole CarvedMesh::Cut(const UprightBox& box) {
     const Vec3 pieceHalf = half / counts;
 
     Hole hole{.box = box};
-    for (float z = 0; z < counts.z; ++z) {
-        for (float x = 0; x < counts.x; ++x) {
+    for (int z = 0; z < static_cast<int>(counts.z); ++z) {
+        for (int x = 0; x < static_cast<int>(counts.x); ++x) {
             const Vec3 offset = Flat(pieceHalf * (2.f * Vec3(x, 0, z) + 1.f) - half);
             const Vec3 center = box.PointToWorld(offset + kDown * (shape.height / 2));
             Require(cache.addBoxObstacle(&center.x, &pieceHalf.x, glm::radians(box.yaw), &hole.pieces.emplace_back()),

@@ -32,7 +32,7 @@ void Mark(rcContext& context, const AreaVolume& volume, rcCompactHeightfield& fi
 
 GroundLayer CopyOf(const rcHeightfieldLayer& layer) {
     const auto cellsOf = [](const std::uint8_t* cells) {
-        return std::vector(cells, cells + kNavTileCells * kNavTileCells);
+        return std::vector(cells, cells + std::ptrdiff_t{kNavTileCells} * kNavTileCells);
     };
     return {.bounds = {{layer.bmin[0], layer.bmin[1], layer.bmin[2]}, {layer.bmax[0], layer.bmax[1], layer.bmax[2]}},
             .usedMin = {layer.minx, layer.hmin, layer.miny},

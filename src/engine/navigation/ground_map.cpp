@@ -157,7 +157,7 @@ void GroundMap::RemoveIslands(float smallestArea) {
     }
 }
 
-void GroundMap::CollectPatch(Cell seed, std::vector<Cell>& patch) {
+void GroundMap::CollectPatch(Cell seed, std::vector<Cell>& patch) {  // NOLINT(performance-unnecessary-value-param)
     constexpr glm::ivec2 kSides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     const float highestStep = shape.step + kNavCellHeight / 2;
     const glm::ivec2 cellCount = tileCount * kNavTileCells;

@@ -27,7 +27,7 @@ struct GroundTile {
 /// The cells of a scene where a walker fits, and the true height of the floor under them.
 class GroundMap {
 public:
-    GroundMap(const GroundSource& source, WalkerShape shape);
+    GroundMap(const GroundSource& source, WalkerShape walker);
 
     /// Removes each patch of connected ground that is smaller than this, in square units.
     void RemoveIslands(float smallestArea);
@@ -38,7 +38,7 @@ public:
     std::span<const GroundTile> GetTiles() const { return tiles; }
 
     /// The height of the floor at a point of one layer. The point's own height is a last resort.
-    float GetFloorHeight(glm::ivec2 tile, int layer, Vec3 point) const;
+    float GetFloorHeight(glm::ivec2 place, int layer, Vec3 point) const;
 
 private:
     /// A cell of the map, with its place among all the cells of a storey.
@@ -52,7 +52,8 @@ private:
     std::vector<std::vector<Vec3>> SortIntoTiles(std::span<const Vec3> triangles) const;
     void SortFloors(GroundTile& tile) const;
     Vec3 GetCorner(glm::ivec2 tile) const { return bounds.min + Vec3(tile.x, 0, tile.y) * kNavTileSize; }
-    void CollectPatch(Cell seed, std::vector<Cell>& patch);
+    /// Takes the seed by value: it refills the patch, which the seed may have come from.
+    void CollectPatch(Cell seed, std::vector<Cell>& patch);  // NOLINT(performance-unnecessary-value-param)
 
     WalkerShape shape;
     Bounds bounds;

@@ -74,7 +74,7 @@ std::optional<NavPlace> NavGraph::FindNearest(Vec3 point, float maxDistance, Nav
     // Most points are on the mesh or beside it, so the search starts small.
     const float limit = std::min(maxDistance, farthest);
     for (float radius = kFirstRadius;; radius *= kGrowth) {
-        const std::optional<NavPlace> found = FindNearestWithin(point, std::min(radius, limit), areas);
+        std::optional<NavPlace> found = FindNearestWithin(point, std::min(radius, limit), areas);
         if (found || radius >= limit) return found;
     }
 }

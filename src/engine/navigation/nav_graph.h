@@ -21,7 +21,7 @@ class NavGraph : public Tracked {
 public:
     static constexpr int kLongestPath = 512;
 
-    explicit NavGraph(GroundMap ground);
+    explicit NavGraph(GroundMap map);
 
     void Carve(std::span<const UprightBox> boxes) { revision += mesh.Carve(boxes); }
     /// Changes with the carving, after which earlier polygons may be gone.

@@ -14,7 +14,6 @@ public:
 
     /// Takes the present pose of the two bodies as the rest pose.
     void Connect(RigidBody& other);
-    Ref<RigidBody> GetConnected() const { return connected; }
     /// Puts the object back on its pin, if it is still a child of the connected body.
     void CloseGap();
 

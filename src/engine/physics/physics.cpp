@@ -63,7 +63,7 @@ int Overlap(const btConvexShape& shape, Vec3 center, Quat rotation, std::span<Re
 
 btBoxShape MakeProbe(Vec3 halfExtents) {
     constexpr float kThinnest = 0.001f;
-    return btBoxShape(ToBullet(glm::max(glm::abs(halfExtents), kThinnest)));
+    return {ToBullet(glm::max(glm::abs(halfExtents), kThinnest))};
 }
 
 }  // namespace
@@ -77,6 +77,7 @@ std::vector<Ref<Collider>> Physics::GetColliders() {
     world.tree.ForEachIn({Vec3(-kInfinity), Vec3(kInfinity)}, [&](ColliderState& state) { states.push_back(&state); });
     std::ranges::sort(states, {}, &ColliderState::id);
     std::vector<Ref<Collider>> colliders;
+    colliders.reserve(states.size());
     for (const ColliderState* state : states) colliders.emplace_back(state->collider);
     return colliders;
 }

@@ -28,11 +28,11 @@ class FlatMesh {
 public:
     /// Consecutive triangles that are drawn together.
     struct Run {
-        const Texture* texture;
-        FlatBlend blend;
+        const Texture* texture = nullptr;
+        FlatBlend blend = FlatBlend::Alpha;
         std::optional<Rect> clip;
-        int firstIndex;
-        int indexCount;
+        int firstIndex = 0;
+        int indexCount = 0;
     };
 
     void AddTriangle(const Texture* texture, const std::array<FlatVertex, 3>& corners);
@@ -41,7 +41,7 @@ public:
 
     /// These hold for what is added from here on. The clip is in screen pixels.
     void SetBlend(FlatBlend newBlend) { blend = newBlend; }
-    void SetClip(std::optional<Rect> newClip) { clip = newClip; }
+    void SetClip(const std::optional<Rect>& newClip) { clip = newClip; }
 
     /// Empties the mesh, and goes back to alpha blending with no clip.
     void Clear();

@@ -11,9 +11,10 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& worldToClip) {
         const Mat4 rows = glm::transpose(worldToClip);
-        for (int axis = 0; axis < 3; ++axis) {
-            planes[2 * axis] = rows[3] + rows[axis];
-            planes[2 * axis + 1] = rows[3] - rows[axis];
+        for (size_t axis = 0; axis < 3; ++axis) {
+            const Vec4 row = rows[static_cast<glm::length_t>(axis)];
+            planes[2 * axis] = rows[3] + row;
+            planes[2 * axis + 1] = rows[3] - row;
         }
     }
 

@@ -71,7 +71,7 @@ void MeshRenderer::SetFloat(SurfaceFloat which, float value, int slot) {
 Surface MeshRenderer::GetSurface(int index) const {
     const Slot& slot = GetSlot(index);
     Surface surface;
-    if (slot.material) surface = *slot.material;
+    if (slot.material) surface = static_cast<const Surface&>(*slot.material);
     if (slot.color) surface.color = slot.color->WithAlpha(slot.color->a * surface.color.a);
     if (slot.texture) surface.texture = slot.texture;
     surface.uvOffset = slot.uvOffset.value_or(surface.uvOffset);

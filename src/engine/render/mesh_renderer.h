@@ -38,8 +38,8 @@ public:
     Ref<Material> GetMaterial(int slot = 0) const { return GetSlot(slot).material; }
     void SetMaterial(const Ref<Material>& material, int slot = kAllSlots);
 
-    /// The slot's material with this renderer's overrides.
-    Surface GetSurface(int slot = 0) const;
+    /// The material of slot `index` with this renderer's overrides.
+    Surface GetSurface(int index = 0) const;
     /// Replaces the material's colour. The alphas multiply, so tinted glass is still glass.
     void SetColor(Color color, int slot = kAllSlots);
     /// An empty one goes back to the material's.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <future>
 
 #include "base/text.h"
@@ -25,11 +26,11 @@ glm::ivec2 FindStatedSize(std::string_view file) {
         return size;
 
     const size_t start = file.substr(0, 512).find("<svg");
-    if (start == file.npos) return {0, 0};
+    if (start == std::string_view::npos) return {0, 0};
     const std::string_view tag = file.substr(start, file.find('>', start) - start);
     const auto read = [tag](std::string_view lead) {
         const size_t found = tag.find(lead);
-        if (found == tag.npos) return 0;
+        if (found == std::string_view::npos) return 0;
         const std::string_view value = tag.substr(found + lead.size());
         return ParseInt(value.substr(0, value.find('"'))).value_or(0);
     };
@@ -141,8 +142,8 @@ Pixels Texture::DecodePicture(std::string_view bytes, std::string_view name, int
             std::uint8_t* target = &result.rgba[kChannels * (y * shrunk.x + x)];
             const double count = static_cast<double>((bottom - top) * (right - left));
             for (size_t c = 0; c < 3; ++c)
-                target[c] = sum[3] > 0 ? static_cast<std::uint8_t>(sum[c] / sum[3] + 0.5) : 0;
-            target[3] = static_cast<std::uint8_t>(sum[3] / count + 0.5);
+                target[c] = sum[3] > 0 ? static_cast<std::uint8_t>(std::lround(sum[c] / sum[3])) : 0;
+            target[3] = static_cast<std::uint8_t>(std::lround(sum[3] / count));
         }
     }
     return result;
@@ -217,6 +218,7 @@ void Texture::DecodeTogether(std::span<const Texture* const> textures) {
         if (static_cast<double>(texture->size.x) * texture->size.y >= kPixelsWorthAThread) large.push_back(texture);
     }
     std::vector<std::future<void>> jobs;
+    jobs.reserve(large.size());
     for (const Texture* texture : large) {
         jobs.push_back(
             std::async(jobs.empty() ? std::launch::deferred : std::launch::async, &Texture::Decode, texture));

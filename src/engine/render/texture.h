@@ -35,7 +35,7 @@ public:
 
     glm::ivec2 GetSize() const;
     /// Replaces a rectangle with sRGB pixels of straight alpha, four bytes each, top row first.
-    void SetPixels(glm::ivec2 corner, glm::ivec2 size, std::span<const std::uint8_t> rgba);
+    void SetPixels(glm::ivec2 corner, glm::ivec2 extent, std::span<const std::uint8_t> rgba);
 
     /// For the renderer: decodes, side by side, the large drawings among these that are about to be shown.
     static void DecodeTogether(std::span<const Texture* const> textures);

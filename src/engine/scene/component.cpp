@@ -19,8 +19,6 @@ void Component::StopSequences() { World::Current().scheduler.StopSequencesOf(*th
 
 void Component::Remove() { World::Current().lifecycle.RemoveLater(*this); }
 
-void Component::RemoveNow() { World::Current().lifecycle.RemoveNow(*this); }
-
 std::string Component::GetDebugName() const {
     return fmt::format("{} ({})", object ? object->GetPath() : "", Tracked::GetDebugName());
 }

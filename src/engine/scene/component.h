@@ -39,7 +39,6 @@ public:
 
     /// Removes this component at the end of the frame. The object stays.
     void Remove();
-    void RemoveNow();
 
     // Shorthands for the commonest uses of the object.
     Vec3 GetPosition() const { return object->GetPosition(); }

@@ -41,7 +41,6 @@ void Engine::Simulate() {
     for (FrameClock& clock = FrameClock::Current(); clock.BeginPhysicsStep(); clock.EndPhysicsStep()) {
         hooks.RunPhysicsSteps();
         world->RunPhase(Phase::PhysicsStep);
-        world->scheduler.Run(Moment::PhysicsStep);
     }
 
     hooks.RunFrames();

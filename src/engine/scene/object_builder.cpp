@@ -84,8 +84,11 @@ void ObjectBuilder::AddObjects(Scene& scene, SceneObject* parent, const ContentN
 void ObjectBuilder::Apply(SceneObject& object, const ContentNode& description) {
     // Whatever the written order, what brings objects in comes before what changes them.
     if (const ContentNode* address = description.Find("template")) ApplyTemplate(object, *address);
+    // The lambda takes the handler by a reference of its own: clang's parser cannot capture a structured binding yet.
     for (const auto& [key, handler] : GetKeyHandlers()) {
-        if (const ContentNode* value = description.Find(key)) value->Blame([&] { handler(object, *value); });
+        if (const ContentNode* value = description.Find(key)) {
+            value->Blame([&, &apply = handler] { apply(object, *value); });
+        }
     }
     for (const ContentNode& entry : description.AsMap()) ApplyEntry(object, entry);
     if (const ContentNode* children = description.Find("children")) AddObjects(*object.scene, &object, *children);

@@ -90,7 +90,6 @@ public:
 private:
     bool IsWaitOver(Moment moment) const {
         if (wait.kind == Wait::Kind::EndOfFrame) return moment == Moment::EndOfFrame;
-        if (wait.kind == Wait::Kind::PhysicsStep) return moment == Moment::PhysicsStep;
         return moment == Moment::Frame && deadline.HasPassed() && (!wait.condition || wait.condition());
     }
 
@@ -129,7 +128,7 @@ JobHandle Scheduler::Add(std::shared_ptr<Job> job) { return JobHandle(jobs.empla
 
 JobHandle Scheduler::Start(Component& owner, Sequence sequence) {
     const auto job = std::make_shared<SequenceJob>(owner, std::move(sequence));
-    const JobHandle handle = Add(job);
+    JobHandle handle = Add(job);
     job->Step([] { return true; });
     return handle;
 }
@@ -141,7 +140,8 @@ void Scheduler::StopSequencesOf(const Component& owner) {
 }
 
 void Scheduler::Run(Moment moment) {
-    for (size_t i = 0, count = jobs.size(); i < count; ++i) {
+    // By index, up to the jobs there were: a job may add others, which wait for the next moment.
+    for (size_t i = 0, count = jobs.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (Job& job = *jobs[i]; job.IsRunning()) job.Poll(moment);
     }
     std::erase_if(jobs, [](const auto& job) { return !job->IsRunning(); });

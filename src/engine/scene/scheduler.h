@@ -11,7 +11,7 @@ namespace fennick {
 class Component;
 
 /// The points in a frame at which waiting work goes on.
-enum class Moment { PhysicsStep, Frame, EndOfFrame };
+enum class Moment { Frame, EndOfFrame };
 
 /// Work that waits: a sequence or a delayed call.
 class Job {

@@ -28,7 +28,7 @@ private:
 
 /// What a sequence waits for. The functions below make one.
 struct Wait {
-    enum class Kind { Duration, EndOfFrame, PhysicsStep, Condition };
+    enum class Kind { Duration, EndOfFrame, Condition };
 
     Kind kind = Kind::Duration;
     float seconds = 0;
@@ -95,7 +95,6 @@ inline Wait Seconds(float seconds) { return {.seconds = seconds}; }
 inline Wait RealSeconds(float seconds) { return {.seconds = seconds, .base = TimeBase::Real}; }
 inline Wait NextFrame() { return {}; }
 inline Wait EndOfFrame() { return {.kind = Wait::Kind::EndOfFrame}; }
-inline Wait NextPhysicsStep() { return {.kind = Wait::Kind::PhysicsStep}; }
 
 /// Tests the condition at once, and then once a frame.
 template <class Condition>

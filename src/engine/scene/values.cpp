@@ -34,7 +34,6 @@ Ref<SceneObject> SearchOutwards(SceneObject& holder, std::string_view path) {
 void ReadPlain(const ContentNode& node, bool& value) { value = node.AsBool(); }
 void ReadPlain(const ContentNode& node, int& value) { value = node.AsInt(); }
 void ReadPlain(const ContentNode& node, float& value) { value = node.AsFloat(); }
-void ReadPlain(const ContentNode& node, double& value) { value = node.AsNumber(); }
 void ReadPlain(const ContentNode& node, std::string& value) { value = node.AsText(); }
 void ReadPlain(const ContentNode& node, Vec2& value) { value = ReadVector<Vec2>(node); }
 void ReadPlain(const ContentNode& node, Vec3& value) { value = ReadVector<Vec3>(node); }

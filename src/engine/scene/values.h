@@ -27,7 +27,6 @@ concept Record = requires {
 void ReadPlain(const ContentNode& node, bool& value);
 void ReadPlain(const ContentNode& node, int& value);
 void ReadPlain(const ContentNode& node, float& value);
-void ReadPlain(const ContentNode& node, double& value);
 void ReadPlain(const ContentNode& node, std::string& value);
 /// Vectors are lists; one number stands for all components.
 void ReadPlain(const ContentNode& node, Vec2& value);
@@ -67,6 +66,7 @@ struct Value {
 template <class T>
 struct Value<Ref<T>> {
     static void Read(const ContentNode& node, Ref<T>& value, const ReadContext& context) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): sizeof of an incomplete type fails, which is the point.
         static_assert(sizeof(T) > 0, "include the header of every type that a described field refers to");
         if (node.IsNull()) {
             value = nullptr;

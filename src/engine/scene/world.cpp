@@ -43,7 +43,7 @@ const ContentNode& World::GetSettings() {
 
 void World::RunPhase(Phase phase) {
     // By index, because one system may bring in another.
-    for (size_t i = 0; i < systems.size(); ++i) {
+    for (size_t i = 0; i < systems.size(); ++i) {  // NOLINT(modernize-loop-convert)
         System& system = *systems[i];
         Guarded(system.GetLifeline(), [&] { system.OnPhase(phase); });
     }

@@ -20,7 +20,9 @@ void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), k
 }  // namespace
 
 MeshWorker::MeshWorker(GridShape shape, SoilPalette palette)
-    : shape(shape), palette(std::move(palette)), thread([this](const std::stop_token& stop) { Run(stop); }) {}
+    : shape(std::move(shape)),
+      palette(std::move(palette)),
+      thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 MeshWorker::~MeshWorker() {
     thread.request_stop();

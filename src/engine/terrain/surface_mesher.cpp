@@ -47,7 +47,9 @@ bool IsSolid(std::uint8_t density) { return density > SoilGrid::kSurface; }
 class CellVertices {
 public:
     explicit CellVertices(const ChunkSoil& soil)
-        : first(soil.firstCell - 1), size(soil.lastCell - first + 1), indices(size.x * size.y * size.z, -1) {}
+        : first(soil.firstCell - 1),
+          size(soil.lastCell - first + 1),
+          indices(static_cast<size_t>(size.x) * size.y * size.z, -1) {}
 
     int& At(glm::ivec3 cell) {
         const glm::ivec3 at = cell - first;
@@ -143,7 +145,7 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
         for (int y = 0; y < vertices.size.y; ++y) {
             for (int x = 0; x < vertices.size.x; ++x) {
                 const glm::ivec3 cell = vertices.first + glm::ivec3(x, y, z);
-                std::array<float, 8> density;
+                std::array<float, 8> density{};
                 int solid = 0;
                 for (int i = 0; i < 8; ++i) {
                     density[i] = soil.GetDensity(cell + kCorners[i]);
@@ -185,7 +187,7 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
                     v[(axis + 2) % 3] = 1;
                     const std::array cells{base - u - v, base - v, base, base - u};
                     if (!std::ranges::all_of(cells, inGrid)) continue;
-                    std::array<std::uint32_t, 4> corner;
+                    std::array<std::uint32_t, 4> corner{};
                     bool complete = true;
                     for (int i = 0; i < 4; ++i) {
                         const int index = vertices.At(cells[i]);
@@ -239,7 +241,7 @@ MeshPart BuildChunkSurface(const ChunkSoil& soil, const GridShape& shape, const 
             (1 - kOcclusionStrength * OcclusionAt(soil, at, normal)) * (1 - kDepthShade * deep) * (1 + Wander(cell));
         const Vec4 color = palette.GetColor(layer);
         compact.normals.push_back(normal);
-        compact.colors.push_back({Vec3(color) * light, color.a});
+        compact.colors.emplace_back(Vec3(color) * light, color.a);
     }
     return compact;
 }

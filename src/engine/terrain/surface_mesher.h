@@ -35,7 +35,7 @@ struct ChunkSoil {
     /// Clamped to the box.
     std::uint8_t GetDensity(glm::ivec3 sample) const;
     std::uint8_t GetLayer(glm::ivec3 sample) const;
-    float SampleDensity(Vec3 sample) const;
+    float SampleDensity(Vec3 at) const;
 };
 
 /// Builds a chunk's smooth surface: one vertex in each cell that the surface crosses, joined across every edge where

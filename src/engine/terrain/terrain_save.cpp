@@ -167,7 +167,7 @@ std::optional<SoilSnapshot> ReadSnapshot(const fs::path& file, const GridShape& 
     const glm::ivec3 samples = shape.GetSamples();
     if (snapshot.cells != shape.cells || snapshot.voxelSize != shape.voxelSize ||
         count != static_cast<std::uint64_t>(samples.x) * samples.y * samples.z) {
-        problems.push_back("the terrain has changed shape since its snapshot; the journal is replayed whole");
+        problems.emplace_back("the terrain has changed shape since its snapshot; the journal is replayed whole");
         return std::nullopt;
     }
     if (!GetRuns(reader, count, snapshot.densities) || !GetRuns(reader, count, snapshot.layers)) return std::nullopt;
@@ -269,12 +269,6 @@ std::optional<std::string> TerrainSave::WriteSnapshot(const SoilSnapshot& soil) 
         return problem;
     }
     return std::nullopt;
-}
-
-void TerrainSave::Erase() const {
-    std::error_code ignored;
-    fs::remove(journal, ignored);
-    fs::remove(snapshot, ignored);
 }
 
 }  // namespace fennick

@@ -54,12 +54,9 @@ public:
     /// False when the journal could not be written.
     bool Append(std::span<const SavedStroke> strokes) const;
     /// Any thread. Returns what went wrong, or nothing.
-    std::optional<std::string> WriteSnapshot(const SoilSnapshot& snapshot) const;
-    /// Removes both files.
-    void Erase() const;
+    std::optional<std::string> WriteSnapshot(const SoilSnapshot& soil) const;
 
     const std::filesystem::path& GetJournalPath() const { return journal; }
-    const std::filesystem::path& GetSnapshotPath() const { return snapshot; }
 
 private:
     std::filesystem::path journal;

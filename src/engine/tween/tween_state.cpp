@@ -100,7 +100,8 @@ void TweenState::ShowSteps(float seconds) {
 
 void TweenSystem::OnPhase(Phase phase) {
     if (phase != Phase::Tweens && phase != Phase::LateTweens) return;
-    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+    // By index, up to the tweens there were: one may start others, which begin in the next frame.
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         TweenState& tween = *tweens[i];
         if (tween.paused || tween.inChain || tween.late != (phase == Phase::LateTweens)) continue;
         const float seconds = tween.timeBase == TimeBase::Game ? Time::GetDelta() : Time::GetRealDelta();

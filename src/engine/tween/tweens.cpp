@@ -39,7 +39,7 @@ Motion Turning(Target object, Quat end, Space space) {
 /// A Catmull-Rom curve through the points, as short straight pieces.
 std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
     constexpr int kPiecesPerSpan = 12;
-    const auto at = [&](int i) { return points[std::clamp<int>(i, 0, std::ssize(points) - 1)]; };
+    const auto at = [&](std::ptrdiff_t i) { return points[std::clamp<std::ptrdiff_t>(i, 0, std::ssize(points) - 1)]; };
     std::vector<Vec3> curve;
     for (int span = 0; span + 1 < std::ssize(points); ++span) {
         const Vec3 a = at(span - 1), b = at(span), c = at(span + 1), d = at(span + 2);
@@ -99,7 +99,8 @@ Tween DelayedCall(const Owner& owner, float realSeconds, Tween::Call call) {
 
 void Kill(const Owner& target, bool complete) {
     const auto& tweens = SystemOf<TweenSystem>().tweens;
-    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+    // By index: killing a tween with completion may start others.
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (tweens[i]->target.Get() == target.lifeline.Get() && !tweens[i]->inChain) Tween(tweens[i]).Kill(complete);
     }
 }
@@ -123,7 +124,6 @@ Tween Move(Target object, Vec3 position, float seconds, Space space) {
 
 Tween MoveX(Target object, float x, float seconds, Space space) { return MoveAlong(0, object, x, seconds, space); }
 Tween MoveY(Target object, float y, float seconds, Space space) { return MoveAlong(1, object, y, seconds, space); }
-Tween MoveZ(Target object, float z, float seconds, Space space) { return MoveAlong(2, object, z, seconds, space); }
 
 Tween Rotate(Target object, Quat rotation, float seconds, Space space) {
     return Start(*object, seconds, [=] { return Turning(object, rotation, space); });
@@ -162,7 +162,7 @@ Tween Jump(Target object, Vec3 position, float height, int jumps, float seconds,
 }
 
 Tween FollowPath(Target object, std::vector<Vec3> points, float seconds, PathShape shape, Space space) {
-    return Start(*object, seconds, [=]() -> Motion {
+    return Start(*object, seconds, [=, points = std::move(points)]() -> Motion {
         std::vector<Vec3> route = points;
         route.insert(route.begin(), PositionIn(space, *object));
         if (shape == PathShape::Smooth) route = Smoothed(route);
@@ -174,15 +174,6 @@ Tween FollowPath(Target object, std::vector<Vec3> points, float seconds, PathSha
 
 Tween PunchScale(Target object, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return Punch(object, &Transform::GetLocalScale, &Transform::SetLocalScale, punch, seconds, vibrato, elasticity);
-}
-
-Tween PunchPosition(Target object, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(object, &Transform::GetLocalPosition, &Transform::SetLocalPosition, punch, seconds, vibrato,
-                 elasticity);
-}
-
-Tween PunchRotation(Target object, Vec3 degrees, float seconds, int vibrato, float elasticity) {
-    return Punch(object, &Transform::GetLocalEuler, &Transform::SetLocalEuler, degrees, seconds, vibrato, elasticity);
 }
 
 }  // namespace fennick::Tweens

@@ -84,7 +84,6 @@ Tween Move(Target object, Vec3 position, float seconds, Space space = Space::Wor
 /// Leaves the other two coordinates to others.
 Tween MoveX(Target object, float x, float seconds, Space space = Space::World);
 Tween MoveY(Target object, float y, float seconds, Space space = Space::World);
-Tween MoveZ(Target object, float z, float seconds, Space space = Space::World);
 Tween Rotate(Target object, Quat rotation, float seconds, Space space = Space::World);
 Tween Rotate(Target object, Vec3 degrees, float seconds, Space space = Space::World,
              TurnMode mode = TurnMode::Shortest);
@@ -100,8 +99,6 @@ Tween FollowPath(Target object, std::vector<Vec3> points, float seconds, PathSha
 // A punch swings out by `punch` and dies away to where it began, `vibrato` swings a second. With `elasticity` 1 it
 // swings as far the other way, with 0 only back to the start.
 Tween PunchScale(Target object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Target object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Target object, Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1);
 
 }  // namespace Tweens
 }  // namespace fennick

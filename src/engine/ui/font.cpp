@@ -90,7 +90,7 @@ Glyph Font::Draw(char32_t code, int pixelSize, int outline) {
 Glyph Font::Store(const FT_Bitmap& bitmap, Vec2 topLeft) {
     const glm::ivec2 size = glm::ivec2(bitmap.width, bitmap.rows) + 2 * kGlyphBorderPixels;
     if (size.x > kPagePixels || size.y > kPagePixels) return {};
-    std::vector<std::uint8_t> rgba(size.x * size.y * 4, 255);
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(size.x) * size.y * 4, 255);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const unsigned column = x - kGlyphBorderPixels, row = y - kGlyphBorderPixels;

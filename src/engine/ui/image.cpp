@@ -91,7 +91,8 @@ void Image::PaintTurn(const Painter& painter, const Rect& area, const Rect& uv) 
     const auto corner = [&](Vec2 point) { return painter.Vertex(PointIn(area, point), PointIn(uv, point), color); };
     const float way = fill == ImageFill::Clockwise ? 1 : -1;
     constexpr float kEighth = 1.f / 8;
-    for (float from = 0; from < fillAmount; from += kEighth) {
+    for (int piece = 0; static_cast<float>(piece) * kEighth < fillAmount; ++piece) {
+        const float from = static_cast<float>(piece) * kEighth;
         const float to = std::min(from + kEighth, fillAmount);
         painter.mesh.AddTriangle(
             texture.Get(), {corner(Vec2(0.5f)), corner(GetEdgePoint(way * from)), corner(GetEdgePoint(way * to))});

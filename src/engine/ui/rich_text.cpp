@@ -59,7 +59,7 @@ public:
             return true;
         }
         const size_t equals = tag.find('=');
-        if (equals == tag.npos) return false;
+        if (equals == std::string_view::npos) return false;
         const std::string_view name = tag.substr(0, equals);
         std::string_view value = tag.substr(equals + 1);
         if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"'))
@@ -99,8 +99,9 @@ RichText RichText::Parse(std::string_view source, float fontSize, bool readTags)
     RichText result;
     OpenTags tags(fontSize);
     while (!source.empty()) {
-        const size_t end = readTags && source[0] == '<' ? source.find_first_of("<>", 1) : source.npos;
-        if (end != source.npos && source[end] == '>' && tags.Apply(source.substr(1, end - 1), result.links)) {
+        const size_t end = readTags && source[0] == '<' ? source.find_first_of("<>", 1) : std::string_view::npos;
+        if (end != std::string_view::npos && source[end] == '>' &&
+            tags.Apply(source.substr(1, end - 1), result.links)) {
             source.remove_prefix(end + 1);
             continue;
         }

@@ -123,6 +123,7 @@ Rect Text::SetIn(const Rect& rect) {
         const float smallest = std::max(minFontSize, kSmallestFontSize) / fontSize;
         float scale = 1;
         for (;; scale = std::max(scale * kShrinkStep, smallest)) {
+            // NOLINTNEXTLINE(bugprone-narrowing-conversions): infinity is a float already
             block = TextBlock::Set(parsed.letters, scale, wrap ? room.x : kInfinity, align.pivot.x);
             if ((block.FitsIn(room) && !block.splitsWord) || scale <= smallest || fontSize <= 0) break;
         }
@@ -140,6 +141,7 @@ void Text::Cut(Vec2 room, float scale) {
         Letter dot{.code = U'.', .size = parsed.letters[count > 0 ? count - 1 : 0].size};
         dot.color = parsed.letters[count > 0 ? count - 1 : 0].color;
         start.insert(start.end(), 3, dot);
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions): infinity is a float already
         return TextBlock::Set(start, scale, wrap ? room.x : kInfinity, align.pivot.x);
     };
     // A text from elsewhere may be very long, so the place to cut is halved in on.

@@ -17,7 +17,6 @@ public:
     /// Cuts it to the longest length. No event is raised.
     void SetText(std::string_view text);
 
-    bool IsEditing() const { return editing; }
     void BeginEditing();
     void EndEditing();
 

@@ -25,7 +25,6 @@ public:
     void Play();
     /// Stops and lets the clip go.
     void Stop();
-    bool IsPrepared() const { return clip != nullptr; }
     bool IsPlaying() const { return playing; }
     /// Empty until a clip is prepared.
     Ref<Texture> GetTexture() const;

@@ -221,7 +221,8 @@ TEST_F(ForeignModel, IsDrawnWithItsOwnPictureAndPlaysItsOwnClip) {
     const auto colorAt = [this](float x, float y) {
         const FramePixels frame = Capture();
         const glm::ivec2 pixel = Camera::GetMain()->WorldToScreen({x, y, 6});
-        const auto* bytes = &frame.rgba.at(4 * ((frame.size.y - 1 - pixel.y) * frame.size.x + pixel.x));
+        const auto* bytes =
+            &frame.rgba.at(4 * static_cast<size_t>((frame.size.y - 1 - pixel.y) * frame.size.x + pixel.x));
         return Vec3(bytes[0], bytes[1], bytes[2]) / 255.f;
     };
     const Vec3 red(1, 0, 0), green(0, 1, 0), backdrop(0, 0, 1);

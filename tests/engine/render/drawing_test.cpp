@@ -73,7 +73,8 @@ public:
     }
 
     static Color PixelOf(const FramePixels& frame, glm::ivec2 pixel) {
-        const auto* bytes = &frame.rgba.at(4 * ((frame.size.y - 1 - pixel.y) * frame.size.x + pixel.x));
+        const auto* bytes =
+            &frame.rgba.at(4 * static_cast<size_t>((frame.size.y - 1 - pixel.y) * frame.size.x + pixel.x));
         return Color::From(Vec4(bytes[0], bytes[1], bytes[2], 255) / 255.f);
     }
     Color Pixel(Vec2 pixel = kMiddle) { return PixelOf(Capture(), pixel); }

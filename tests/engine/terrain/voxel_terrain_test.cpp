@@ -289,6 +289,7 @@ TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
     const std::vector<Vec3> places = {{-2, 0, -2}, {2, 0, -2}, {-2, 0, 2}, {2, 0, 2}};
     const auto dugAt = [&] {
         std::vector<bool> dug;
+        dug.reserve(places.size());
         for (const Vec3& place : places) dug.push_back(!At<VoxelTerrain>("Patch")->IsSolidAt(place + kDown * 0.5f));
         return dug;
     };
@@ -369,7 +370,7 @@ TEST_F(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
     // Each stroke takes out one sample of the top row, so that each can be told apart.
     constexpr int kStrokes = 140;
     const auto place = [](int i) {
-        return Vec3(-3.5f + 0.5f * static_cast<float>(i % 15), -0.25f, -3.5f + 0.5f * (i / 15));
+        return Vec3(-3.5f + 0.5f * static_cast<float>(i % 15), -0.25f, -3.5f + 0.5f * static_cast<float>(i / 15));
     };
     const auto countDug = [&] {
         int dug = 0;

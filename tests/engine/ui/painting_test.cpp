@@ -11,7 +11,7 @@ class Painting : public PlayTest {
 public:
     /// The red of a pixel, counted from the bottom left.
     static int RedAt(const FramePixels& frame, int x, int y) {
-        return frame.rgba[4 * ((frame.size.y - 1 - y) * frame.size.x + x)];
+        return frame.rgba[4 * static_cast<size_t>((frame.size.y - 1 - y) * frame.size.x + x)];
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(Painting, AWorldCanvasCanKeepClearOfTheScreensBarsAndStaySmallUpClose) {
     const float unit = Screens::GetPixelsPerUnit();
     const auto& canvas = At<WorldCanvas>("Bar");
     const auto isRed = [](const FramePixels& frame, int x, int y) {
-        const size_t at = 4 * ((frame.size.y - 1 - y) * frame.size.x + x);
+        const size_t at = 4 * static_cast<size_t>((frame.size.y - 1 - y) * frame.size.x + x);
         return frame.rgba[at] > 200 && frame.rgba[at + 1] < 60;
     };
     const auto litRows = [&] {

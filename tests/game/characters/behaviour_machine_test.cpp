@@ -52,7 +52,7 @@ TEST_F(BehaviourMachine, TakesOnlyTheFirstTransitionThatHoldsAndOnlyOneInATick) 
     CharacterFSM machine(std::move(graph));
 
     EXPECT_THAT(Tick(machine), ElementsAre("tick a"));
-    go = true;
+    go = true;  // NOLINT(clang-analyzer-deadcode.DeadStores): the transitions read it
     EXPECT_THAT(Tick(machine), ElementsAre("exit a", "start b", "tick b"));
     EXPECT_EQ(timesAsked, 1);
     EXPECT_THAT(Tick(machine), ElementsAre("exit b", "start a", "tick a"));
@@ -73,8 +73,10 @@ TEST_F(BehaviourMachine, ANestedMachineGoesOnWhereItWasLeft) {
     CharacterFSM machine(std::move(outer));
 
     Tick(machine);
+    // NOLINTBEGIN(clang-analyzer-deadcode.DeadStores): the transitions read them
     moveOn = false;
     interrupt = true;
+    // NOLINTEND(clang-analyzer-deadcode.DeadStores)
     EXPECT_THAT(Tick(machine), ElementsAre("exit second", "start away", "tick away"));
     EXPECT_THAT(Tick(machine), ElementsAre("exit away", "start second", "tick second"));
 }
@@ -90,7 +92,7 @@ TEST_F(BehaviourMachine, ATimerCountsEveryTickAndKeepsItsCountWhileAway) {
     CharacterFSM machine(std::move(graph));
 
     for (const bool interrupted : {false, false, true, true, false}) {
-        interrupt = interrupted;
+        interrupt = interrupted;  // NOLINT(clang-analyzer-deadcode.DeadStores): the transitions read it
         Tick(machine);
     }
     EXPECT_EQ(machine.activeBehaviour.Get(), &waiting);

@@ -228,8 +228,10 @@ TEST_F(Cast, ContentWithWhichACaptureWouldFailIsRefused) {
         {"{template: characters/daddy, Character: {thirdPersonAnimatorController: animators/figure}}",
          "no third-person clip"},
     };
+    // The lambda takes the text by a reference of its own: clang's parser cannot capture a structured binding yet.
     for (const auto& [object, message] : cases) {
-        EXPECT_THAT([&] { LoadYaml("- " + object); }, ThrowsMessage<std::exception>(HasSubstr(message))) << object;
+        EXPECT_THAT(([&, &yaml = object] { LoadYaml("- " + yaml); }), ThrowsMessage<std::exception>(HasSubstr(message)))
+            << object;
     }
 }
 

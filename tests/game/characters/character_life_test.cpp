@@ -43,10 +43,10 @@ public:
 TEST_F(CharacterLife, ALethalHitKillsOnceAndOnlyTheMortal) {
     std::vector<std::string> events;
     Character::OnKill.Add(adult, [&](const Ref<Character>& killer, const Ref<Character>& victim) {
-        events.push_back(killer == adult && victim->isAlive ? "kill" : "wrong kill");
+        events.emplace_back(killer == adult && victim->isAlive ? "kill" : "wrong kill");
     });
     Character::OnDie.Add(adult, [&](const Ref<Character>& victim, const Ref<Character>& killer) {
-        events.push_back(killer == adult && !victim->isAlive ? "die" : "wrong death");
+        events.emplace_back(killer == adult && !victim->isAlive ? "die" : "wrong death");
     });
 
     EXPECT_FALSE(adult->Kill(adult));

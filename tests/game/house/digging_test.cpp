@@ -160,7 +160,7 @@ TEST_F(Digging, AFloorBuriesFromItsLeastUpToButNotItsMostAndPicksKindsByWeight) 
         rares += floor.GetRandomOre() == rare;
     }
     EXPECT_EQ(counts, (std::set<int>{2, 3, 4}));
-    EXPECT_NEAR(rares, kDraws / 4, kDraws / 10);
+    EXPECT_NEAR(rares, kDraws / 4.0, kDraws / 10.0);
 }
 
 TEST_F(Digging, ANewShovelTakesTheOldOnesPlaceInTheHintsAndAtItsSpot) {

@@ -70,10 +70,11 @@ TEST_F(KeypadTest, TheLastDigitReportsWhetherTheEntryMatchesWithLeadingZerosDrop
 TEST_F(KeypadTest, AResultGoesOnlyToWhoeverOpenedThePadThisTime) {
     std::vector<std::string> heard;
     keypad->Toggle(true, 1968);
-    keypad->SetDoneAction({*keypad, [&](bool right) { heard.push_back(right ? "dining opens" : "dining stays"); }});
+    keypad->SetDoneAction({*keypad, [&](bool right) { heard.emplace_back(right ? "dining opens" : "dining stays"); }});
     Type("1111");
     keypad->Toggle(true, 472);
-    keypad->SetDoneAction({*keypad, [&](bool right) { heard.push_back(right ? "nursery opens" : "nursery stays"); }});
+    keypad->SetDoneAction(
+        {*keypad, [&](bool right) { heard.emplace_back(right ? "nursery opens" : "nursery stays"); }});
     Type("0472");
     EXPECT_EQ(heard, (std::vector<std::string>{"dining stays", "nursery opens"}));
 

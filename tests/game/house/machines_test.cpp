@@ -105,9 +105,8 @@ TEST_F(HouseMachines, AHatThatTheWardrobeDoesNotHaveLeavesTheHeadBare) {
     BriselDataManager::SetEquipCosmetic(TypeCosmetic::Hat, 42);
     StartAtHome();
     const auto bare = [this] {
-        for (const Ref<SceneObject>& hat : ClickerCat()->FindChild("**/Hats")->GetChildren())
-            if (hat->IsActiveSelf()) return false;
-        return true;
+        return std::ranges::none_of(ClickerCat()->FindChild("**/Hats")->GetChildren(),
+                                    [](const Ref<SceneObject>& hat) { return hat->IsActiveSelf(); });
     };
     EXPECT_TRUE(bare());
     ZadeSkinChanger& skins = *Switcher().SkinChanger();

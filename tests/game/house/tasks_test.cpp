@@ -26,12 +26,12 @@ protected:
         for (Component* component : Scenes::GetComponents(Search::IncludeHidden)) {
             for (const Ref<Tracked>& target : GetBindingTargets(*component)) bound.insert(target.Get());
         }
-        return std::ranges::count_if(
+        return static_cast<int>(std::ranges::count_if(
             Scenes::FindAll<MiniTaskTrigger>(Search::IncludeHidden), [&](const Ref<MiniTaskTrigger>& trigger) {
                 const Ref<InteractableObject> thing = trigger->Object().FindInParents<InteractableObject>();
                 return task.IsAcceptTask(trigger->arrTagInteraction) && bound.contains(trigger.Get()) &&
                        (!thing || thing->isInteractable);
-            });
+            }));
     }
 };
 

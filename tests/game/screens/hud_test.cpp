@@ -47,9 +47,7 @@ protected:
     void PlayLevel(int number) {
         SaveLevelRecord({.level = number, .displayLevel = number});
         StartPlaying();
-        player.Tap("Hud/Pause");
-        player.Tap("Panel/Home");
-        WaitForLobby();
+        QuitToLobby();
         Play();
         RunSeconds(1.5f);
     }
@@ -81,8 +79,9 @@ TEST_F(ChaseHud, PraisesThePlayersOwnCatchesOnceAFrame) {
     EXPECT_FLOAT_EQ(BannerScale(), 0);
 
     // The banner waits for the frame's end, so two catches are one streak and never a single praise first.
+    // The lambda copies the count by a name of its own: clang's parser cannot capture a structured binding yet.
     for (const auto& [count, words] : {std::pair{2, "DOUBLE CATCH!"}, {3, "MULTI CATCH!"}, {5, "ULTRA CATCH!"}}) {
-        InNextFrame([&, count] {
+        InNextFrame([&, count = count] {
             for (int i = 0; i < count; ++i) Character::OnKill.Raise(me, pets[i % pets.size()]);
         });
         EXPECT_EQ(Praise().GetAction()->GetCurrentFrameKill(), count);

@@ -314,7 +314,7 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
     }
 
     // Nor does a document that is not one, or one that is too large.
-    for (const std::string& bad : {std::string("{\"App\": [1, \"two\", {\"Name\": 3}]"), std::string("[]"),
+    for (const std::string& bad : {std::string(R"({"App": [1, "two", {"Name": 3}])"), std::string("[]"),
                                    "{\"App\": [" + std::string(300 << 10, ' ') + "]}"}) {
         document = bad;
         Preferences::DeleteAll();

@@ -19,8 +19,8 @@ namespace {
 class LevelFlow : public ChaseTest {
 protected:
     static int CountCast(bool (*isInGroup)(Role)) {
-        return std::ranges::count_if(Level().characters,
-                                     [&](const Ref<Character>& one) { return isInGroup(one->role); });
+        return static_cast<int>(
+            std::ranges::count_if(Level().characters, [&](const Ref<Character>& one) { return isInGroup(one->role); }));
     }
     static bool IsLoaded(std::string_view address) {
         return std::ranges::any_of(Scenes::GetLoaded(),

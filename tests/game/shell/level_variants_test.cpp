@@ -23,9 +23,7 @@ public:
     void PlayLevel(int level) {
         SaveLevelRecord({.level = level});
         StartPlaying(kFirstHiderRound);
-        player.Tap("Hud/Pause");
-        player.Tap("Panel/Home");
-        WaitForLobby();
+        QuitToLobby();
         Play();
     }
 

@@ -52,8 +52,8 @@ TEST_F(Boosters, VisionLastsUntilTheLevelEndsAndCanThenBeUsedAgain) {
     SkillManager::SetSkillTurn(Skills::Vision, 3);
     StartPlaying(kFirstHiderRound);
     std::vector<std::string> story;
-    EventBroker::GetInstance()->OnShowEnemy.Add(Game(), [&] { story.push_back("show"); });
-    EventBroker::GetInstance()->OnHideEnemy.Add(Game(), [&] { story.push_back("hide"); });
+    EventBroker::GetInstance()->OnShowEnemy.Add(Game(), [&] { story.emplace_back("show"); });
+    EventBroker::GetInstance()->OnHideEnemy.Add(Game(), [&] { story.emplace_back("hide"); });
     player.Tap("Boosters/Vision");
     EXPECT_FALSE(player.CanTouch("Boosters/Vision"));
     Level().EndGame(LevelResult::Lose);

@@ -58,8 +58,8 @@ TEST_F(Capturing, ThePlayerCatchesOneDogAtATimeCarriesItAndLaysItOnAPillow) {
     Start(kFirstSeekerRound);
     const auto dogs = GetOpponents();
     std::vector<std::string> story;
-    EventBroker::GetInstance()->OnCapture.Add(Game(), [&] { story.push_back("caught"); });
-    EventBroker::GetInstance()->OnFinishCapture.Add(Game(), [&] { story.push_back("put down"); });
+    EventBroker::GetInstance()->OnCapture.Add(Game(), [&] { story.emplace_back("caught"); });
+    EventBroker::GetInstance()->OnFinishCapture.Add(Game(), [&] { story.emplace_back("put down"); });
 
     PutBefore(Me(), *dogs[1]);
     Offer(Me(), *dogs[0]);

@@ -34,7 +34,9 @@ public:
         Me().SetPosition(std::ranges::max(GetOpponents(), {}, range)->GetPosition());
     }
 
-    int Count(Role role) const { return std::ranges::count(manager->weaponPickers, role, &WeaponPicker::role); }
+    int Count(Role role) const {
+        return static_cast<int>(std::ranges::count(manager->weaponPickers, role, &WeaponPicker::role));
+    }
 
     Ref<WeaponPickerManager> manager;
     Ref<WeaponPickerSpawner> spot;

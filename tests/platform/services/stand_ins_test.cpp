@@ -31,9 +31,12 @@ protected:
     void Ask() {
         ConsentService& consent = Services::Current().consent;
         consent.RequestUpdate({}, this, [&](const auto& updateError) {
-            if (updateError) return heard.push_back("update failed");
+            if (updateError) {
+                heard.emplace_back("update failed");
+                return;
+            }
             consent.ShowFormIfRequired(this,
-                                       [&](const auto& error) { heard.push_back(error ? "form failed" : "done"); });
+                                       [&](const auto& error) { heard.emplace_back(error ? "form failed" : "done"); });
         });
         Poll(3);
     }
@@ -73,7 +76,7 @@ protected:
     PlatformAds() {
         for (const AdKind kind : EnumValues<AdKind>()) {
             AdEvents& events = ads.GetEvents(kind);
-            const auto note = [this](const char* what) { return [this, what] { heard.push_back(what); }; };
+            const auto note = [this](const char* what) { return [this, what] { heard.emplace_back(what); }; };
             events.onLoadFailed.Add(this, [this](const std::string& reason) { heard.push_back(reason); });
             events.onDisplayFailed.Add(this, note("display failed"));
             events.onDisplayed.Add(this, note("displayed"));
@@ -84,7 +87,7 @@ protected:
                 heard.push_back(fmt::format("{} from {} at {}", ad.revenue, ad.adUnitId, ad.placement));
             });
         }
-        platform->onResume.Add(this, [this] { heard.push_back("resumed"); });
+        platform->onResume.Add(this, [this] { heard.emplace_back("resumed"); });
         ads.Initialize();
     }
 

@@ -15,7 +15,7 @@ struct Support {
     btVector3 onOther;
     /// Towards the collider.
     btVector3 normal;
-    float gap;
+    float gap = 0;
 };
 
 Support SupportOf(const ContactPair& pair, const ColliderState& collider, int index) {

@@ -7,7 +7,7 @@ namespace fennick {
 
 /// A mesh, and its matrix into a collider's space.
 struct PlacedMesh {
-    const Mesh* mesh;
+    const Mesh* mesh = nullptr;
     Mat4 matrix;
 
     bool operator==(const PlacedMesh&) const = default;

@@ -154,8 +154,9 @@ std::vector<btVector3> OutlineOf(const btConvexShape& shape) {
         return points;
     }
     for (const float pitch : {-90.f, -45.f, -1.f, 1.f, 45.f, 90.f}) {
-        for (float yaw = 0; yaw < 360; yaw += 45) {
-            points.push_back(shape.localGetSupportingVertex(ToBullet(Euler(pitch, yaw, 0) * kForward)));
+        for (int yaw = 0; yaw < 360; yaw += 45) {
+            points.push_back(
+                shape.localGetSupportingVertex(ToBullet(Euler(pitch, static_cast<float>(yaw), 0) * kForward)));
         }
     }
     return points;
@@ -200,7 +201,7 @@ void AppendSurface(const btCollisionObject& target, std::vector<Vec3>& corners) 
     for (int face = 0; face < hull.faces.size(); ++face) {
         const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
         const int apex = first->getSourceVertex();
-        for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+        for (const auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
              edge = edge->getNextEdgeOfFace()) {
             for (const int vertex : {apex, edge->getSourceVertex(), edge->getTargetVertex()}) {
                 append(points[hull.original_vertex_index[vertex]]);

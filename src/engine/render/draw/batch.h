@@ -19,7 +19,7 @@ public:
         /// Props come and go; keeping them apart spares uploading the room again.
         bool isStatic;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a defaulted comparison
     };
 
     Batch();

@@ -40,7 +40,10 @@ void Upload(GLenum target, GLuint buffer, const Elements& elements, GLenum usage
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
 }
 
-inline const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+/// GL takes an offset into the bound buffer in the place of a pointer.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 /// Feeds an attribute of the bound vertex array from the bound buffer. Whole numbers are read as fractions.
 inline void Feed(Attribute attribute, int width, GLenum type, size_t stride, size_t offset) {

@@ -37,7 +37,7 @@ private:
 /// What all the renderers of one mesh share.
 class GpuMesh {
 public:
-    explicit GpuMesh(Mesh& mesh);
+    explicit GpuMesh(Mesh& source);
 
     /// Made on first use: a mesh that is only ever batched never needs them.
     GpuPart& GetPart(int index);

@@ -9,7 +9,7 @@ constexpr int kEncodingSteps = 4096;
 
 Vec3 Encode(Vec3 linear) {
     static const auto table = [] {
-        std::array<float, kEncodingSteps + 1> encoded;
+        std::array<float, kEncodingSteps + 1> encoded{};
         for (int i = 0; i <= kEncodingSteps; ++i)
             encoded[i] = FromLinear(Vec4(static_cast<float>(i) / kEncodingSteps)).r;
         return encoded;

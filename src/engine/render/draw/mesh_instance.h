@@ -25,8 +25,8 @@ public:
 
     /// Catches up with the renderer. A static one joins a batch at once, and any other when it has been still a while.
     void Update(const Light& light, bool lightChanged, Batches& batches);
-    /// Binds a part for drawing by itself with `toWorld`, in this frame's pose.
-    void Bind(int part, bool asHull = false);
+    /// Binds part `index` for drawing by itself with `toWorld`, in this frame's pose.
+    void Bind(int index, bool asHull = false);
 
     Bounds bounds;
     int layer = 0;

@@ -57,6 +57,17 @@ BehaviourGraph MakePatrolGraph(const Ref<Character>& character, float restSecond
     return graph;
 }
 
+/// A patrol that turns to its attack when `ToAttack` passes, and back to patrolling when `AttackOver` does.
+template <class Attack, class ToAttack, class AttackOver>
+BehaviourGraph MakeAttackGraph(const Ref<Character>& character, float restSeconds, Rest rest) {
+    BehaviourGraph graph;
+    auto& patrol = AddPatrol(graph, character, restSeconds, rest);
+    auto& attack = AddNode<Attack>(graph.behaviours, character);
+    Connect<ToAttack>(patrol, attack);
+    Connect<AttackOver>(attack, patrol);
+    return graph;
+}
+
 /// What both kinds of hunter have. A chase and a look into a closet each lead back to the patrol.
 struct Hunter {
     Hunter(BehaviourGraph& graph, const Ref<Character>& character)
@@ -141,21 +152,12 @@ BehaviourGraph GetBehavioursSurroundPlayer(const Ref<Character>& character) {
 }
 
 BehaviourGraph GetBehavioursForRangeEvil(const Ref<Character>& character) {
-    BehaviourGraph graph;
-    auto& patrol = AddPatrol(graph, character, 0.8f, Rest::Random);
-    auto& attack = AddNode<ZombieRangeAttackBehaviour>(graph.behaviours, character);
-    Connect<ZombieRangeAttackTransition>(patrol, attack);
-    Connect<ZombieRangeAttackOverTransition>(attack, patrol);
-    return graph;
+    return MakeAttackGraph<ZombieRangeAttackBehaviour, ZombieRangeAttackTransition, ZombieRangeAttackOverTransition>(
+        character, 0.8f, Rest::Random);
 }
 
 BehaviourGraph GetBehavioursForGunner(const Ref<Character>& character) {
-    BehaviourGraph graph;
-    auto& patrol = AddPatrol(graph, character, 1, Rest::Fixed);
-    auto& attack = AddNode<GunAttackBehaviour>(graph.behaviours, character);
-    Connect<GunAttackTransition>(patrol, attack);
-    Connect<GunAttackOverTransition>(attack, patrol);
-    return graph;
+    return MakeAttackGraph<GunAttackBehaviour, GunAttackTransition, GunAttackOverTransition>(character, 1, Rest::Fixed);
 }
 
 BehaviourGraph GetBehavioursForHuman(const Ref<Character>& character) {

@@ -89,7 +89,7 @@ void CameraController::SetupCameraInLobby(const Ref<SceneObject>& camTransform, 
     SetFollow(false);
     Tweens::Kill(Object());
     ResetView();
-    Tweens::Move(Object(), camTransform->GetPosition(), kFlightSeconds).OnComplete(this, done);
+    Tweens::Move(Object(), camTransform->GetPosition(), kFlightSeconds).OnComplete(this, std::move(done));
     Tweens::Rotate(Object(), camTransform->GetRotation(), kFlightSeconds);
 }
 

@@ -16,7 +16,8 @@ void AIChaser::Move() {
 void AIChaser::Run() {
     constexpr float kChaseShare = 1.2f;
     Walk(character->GetSpeed() * kChaseShare);
-    MoveBehaviour::Move();
+    // Past AIMover's step, which would walk at the character's own speed.
+    MoveBehaviour::Move();  // NOLINT(bugprone-parent-virtual-call)
     GetNextPosition();
 }
 

@@ -20,7 +20,8 @@ bool AIPatroller::IsResting() const {
 void AIPatroller::Move() {
     constexpr float kStrollShare = 0.75f;
     Walk(character->GetSpeed() * kStrollShare);
-    MoveBehaviour::Move();
+    // Past AIMover's step, which would walk at the character's own speed.
+    MoveBehaviour::Move();  // NOLINT(bugprone-parent-virtual-call)
     SetMovingState(!IsResting());
     GetNextPosition();
     CollectAndUseWeapon();

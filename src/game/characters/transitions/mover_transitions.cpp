@@ -71,6 +71,8 @@ bool DodgeTransition::IsConditionFullfilled() {
     const Ref<Character>& self = start.character;
     const Vec3 position = self->GetPosition();
     const float size = self->GetSize();
+    // A loop, not any_of: it also acts on the attacker that it finds.
+    // NOLINTNEXTLINE(readability-use-anyofallof)
     for (const Ref<Character>& other : GameManager::Instance->GetCurrentLevelManager()->characters) {
         if (!other || other == self || !other->CanKill() || !other->isAlive) continue;
         const std::shared_ptr<Weapon> weapon = other->characterWeaponManager->weapon;

@@ -97,7 +97,8 @@ void HintProvider::CleanUp() {
     }
 }
 
-void HintProvider::ReturnIndicator(Ref<HintIndicator> indicator) {
+// A copy, so that erasing it from the active ones cannot change what is erased.
+void HintProvider::ReturnIndicator(Ref<HintIndicator> indicator) {  // NOLINT(performance-unnecessary-value-param)
     availableIndicators.push_back(indicator);
     indicator->Object().SetParent(Object());
     std::erase(activeIndicators, indicator);

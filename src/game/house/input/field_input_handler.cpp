@@ -1,7 +1,5 @@
 #include "game/house/input/field_input_handler.h"
 
-#include <ranges>
-
 #include "engine/scene/schema.h"
 #include "game/house/input/field_interact_button.h"
 
@@ -41,8 +39,8 @@ Ref<FieldInteractButton> FieldInputHandler::TryGetFieldInteractButton() const {
 
 Ref<FieldInteractButton> FieldInputHandler::TryGetFieldInteractButton(
     const Ref<InteractableObject>& targetObject) const {
-    for (const Ref<FieldInteractButton>& button : std::views::reverse(fieldInteractButtons)) {
-        if (button->attachedInteractableObject == targetObject) return button;
+    for (auto button = fieldInteractButtons.rbegin(); button != fieldInteractButtons.rend(); ++button) {
+        if ((*button)->attachedInteractableObject == targetObject) return *button;
     }
     return nullptr;
 }

@@ -29,7 +29,7 @@ public:
     static void Describe(Schema<Keypad>& schema);
 
     /// Showing it sets the code to match and empties the slots.
-    void Toggle(bool isOn, int code);
+    void Toggle(bool isOn, int expected);
     /// Takes the place of the caller before, so that a result goes only to the thing that asked for it.
     void SetDoneAction(CallbackWith<bool> action);
     void Refresh();

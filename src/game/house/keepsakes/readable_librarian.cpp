@@ -55,7 +55,7 @@ void ReadableLibrarian::OnFirstFrame() {
     ToggleButtonClose(false);
 }
 
-void ReadableLibrarian::OpenMessage(Ref<ReadableObject> readableObject) {
+void ReadableLibrarian::OpenMessage(const Ref<ReadableObject>& readableObject) {
     ToggleButtonClose(true);
     currentReadable = readableObject;
     readableMessage->Display(readableObject->id);

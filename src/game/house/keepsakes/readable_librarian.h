@@ -46,7 +46,7 @@ public:
 
     static void Describe(Schema<ReadableLibrarian>& schema);
 
-    void OpenMessage(Ref<ReadableObject> readableObject);
+    void OpenMessage(const Ref<ReadableObject>& readableObject);
     void Close();
     void ToggleButtonClose(bool isOn);
 

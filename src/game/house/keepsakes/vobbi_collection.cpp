@@ -109,7 +109,7 @@ void VobbiCollection::Respawn(const Ref<D_Vobbi>& key, InfoVobbmoji& info) {
     info.spot.ToggleObjectRespawnTime(false);
 }
 
-void VobbiCollection::EnterStage(Ref<Collider> other) {
+void VobbiCollection::EnterStage(const Ref<Collider>& other) {
     const Ref<Vobbi> vobbi = other->Object().FindInParents<Vobbi>();
     if (!vobbi) return;
     Log::Info("{} landed on the stage", vobbi->dataVobbi->name);

@@ -54,7 +54,7 @@ public:
     static void Describe(Schema<VobbiCollection>& schema);
 
     /// Bound to the stage's trigger: a creature that may dance here takes its spot.
-    void EnterStage(Ref<Collider> other);
+    void EnterStage(const Ref<Collider>& other);
     /// "Respawn Time:\n" and the minutes and seconds left.
     static std::string FormatRespawnTime(float secondsLeft);
 

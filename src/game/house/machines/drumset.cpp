@@ -3,19 +3,13 @@
 #include "engine/scene/schema.h"
 
 namespace fennick {
-namespace {
-
-/// The pet stays a moment on the machine once the play is over, whichever way it ended.
-constexpr float kStayAfterPlaySeconds = 1.5f;
-
-}  // namespace
 
 CONTENT_TYPE(Drumset);
 
 void Drumset::Describe(Schema<Drumset>& schema) { schema.Extends<GclickerObject>(); }
 
 // The drums wait for the next stay before they offer themselves.
-void Drumset::EnterTrigger(Ref<Collider>) {}
+void Drumset::EnterTrigger(const Ref<Collider>&) {}
 
 Sequence Drumset::EnterSequence() {
     co_await SitDown(TypeClickerAnim::Drum, Tabvale_TypeCamera::DRUM,

@@ -68,7 +68,7 @@ void GclickerObject::OfferToPlay() {
     UiBrain::Instance->ToggleButtonInteract(true, InfoClicker.interactDes, {this, [this] { EnterMachine(); }}, true);
 }
 
-void GclickerObject::StayTrigger(Ref<Collider> other) {
+void GclickerObject::StayTrigger(const Ref<Collider>& other) {
     if (!IsPet(*other)) return;
     if (GetPlayer().isBusyInteracting) {
         UiBrain::Instance->ToggleButtonInteract(false);
@@ -77,7 +77,7 @@ void GclickerObject::StayTrigger(Ref<Collider> other) {
     }
 }
 
-void GclickerObject::ExitTrigger(Ref<Collider> other) {
+void GclickerObject::ExitTrigger(const Ref<Collider>& other) {
     if (IsPet(*other)) UiBrain::Instance->ToggleButtonInteract(false);
 }
 

@@ -53,14 +53,16 @@ protected:
     bool IsPet(const Collider& other);
     void OfferToPlay();
 
-    virtual void StayTrigger(Ref<Collider> other);
-    virtual void EnterTrigger(Ref<Collider> other) = 0;
-    virtual void ExitTrigger(Ref<Collider> other);
+    virtual void StayTrigger(const Ref<Collider>& other);
+    virtual void EnterTrigger(const Ref<Collider>& other) = 0;
+    virtual void ExitTrigger(const Ref<Collider>& other);
 
     virtual Sequence EnterSequence() = 0;
     virtual Sequence ExitSequence(bool isWaitForWellDone) = 0;
     /// The pet appears on its seat at the machine, playing this clip in this view. `onSeat` runs as it appears.
     Sequence SitDown(TypeClickerAnim anim, Tabvale_TypeCamera camera, std::function<void()> onSeat);
+    /// How long the pet stays on the machine after a finished play before `WalkOff` lets it go.
+    static constexpr float kStayAfterPlaySeconds = 1.5f;
     /// Turns to the step-off point, walks there and becomes itself again. `beforeTurn` runs after the wait.
     Sequence WalkOff(float waitSeconds, std::function<void()> beforeTurn);
     void StartPlay();

@@ -19,7 +19,7 @@ void ItemStatIncrease::Display(const Ref<Texture>& sprite) {
     constexpr float kHoldSeconds = 0.5f;
     icon->texture = sprite;
     for (const Ref<Image>& image : arrDisplay) {
-        image->color = Color(1, 1, 1, 0);
+        image->color = Color{1, 1, 1, 0};
         Tweens::Fade(image, 1, kFadeSeconds).OnComplete(image, [image] {
             Tweens::Fade(image, 0, kFadeSeconds).SetDelay(kHoldSeconds);
         });

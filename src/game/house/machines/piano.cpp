@@ -3,18 +3,12 @@
 #include "engine/scene/schema.h"
 
 namespace fennick {
-namespace {
-
-/// The pet stays a moment on the machine once the play is over, whichever way it ended.
-constexpr float kStayAfterPlaySeconds = 1.5f;
-
-}  // namespace
 
 CONTENT_TYPE(Piano);
 
 void Piano::Describe(Schema<Piano>& schema) { schema.Extends<GclickerObject>(); }
 
-void Piano::EnterTrigger(Ref<Collider> other) {
+void Piano::EnterTrigger(const Ref<Collider>& other) {
     if (IsPet(*other)) OfferToPlay();
 }
 

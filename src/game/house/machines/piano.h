@@ -10,7 +10,7 @@ public:
     static void Describe(Schema<Piano>& schema);
 
 private:
-    void EnterTrigger(Ref<Collider> other) override;
+    void EnterTrigger(const Ref<Collider>& other) override;
     Sequence EnterSequence() override;
     Sequence ExitSequence(bool isWaitForWellDone) override;
 };

@@ -3,12 +3,6 @@
 #include "engine/scene/schema.h"
 
 namespace fennick {
-namespace {
-
-/// The pet stays a moment on the machine once the play is over, whichever way it ended.
-constexpr float kStayAfterPlaySeconds = 1.5f;
-
-}  // namespace
 
 CONTENT_TYPE(RockingHorse);
 
@@ -17,7 +11,7 @@ void RockingHorse::Describe(Schema<RockingHorse>& schema) {
     schema.Required("staticHorse", &RockingHorse::staticHorse);
 }
 
-void RockingHorse::EnterTrigger(Ref<Collider> other) {
+void RockingHorse::EnterTrigger(const Ref<Collider>& other) {
     if (IsPet(*other)) OfferToPlay();
 }
 

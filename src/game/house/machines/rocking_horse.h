@@ -13,7 +13,7 @@ public:
     Ref<SceneObject> staticHorse;
 
 private:
-    void EnterTrigger(Ref<Collider> other) override;
+    void EnterTrigger(const Ref<Collider>& other) override;
     Sequence EnterSequence() override;
     Sequence ExitSequence(bool isWaitForWellDone) override;
 };

@@ -12,7 +12,7 @@ CONTENT_TYPE(Treadmill);
 
 void Treadmill::Describe(Schema<Treadmill>& schema) { schema.Extends<GclickerObject>(); }
 
-void Treadmill::EnterTrigger(Ref<Collider> other) {
+void Treadmill::EnterTrigger(const Ref<Collider>& other) {
     if (IsPet(*other)) OfferToPlay();
 }
 
@@ -45,7 +45,6 @@ Sequence Treadmill::EnterSequence() {
 
 // Only a finished play keeps the pet on the belt for a moment; the exit button lets it off at once.
 Sequence Treadmill::ExitSequence(bool isWaitForWellDone) {
-    constexpr float kStayAfterPlaySeconds = 1.5f;
     co_await WalkOff(isWaitForWellDone ? kStayAfterPlaySeconds : 0, {});
 }
 

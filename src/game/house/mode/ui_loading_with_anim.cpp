@@ -38,7 +38,7 @@ void UiLoadingWithAnim::Animate(bool cover, Callback onAnimFinished) {
     const auto show = [this, number](float scale) {
         if (number == animationsStarted) maskIcon->Object().SetLocalScale(Vec3(scale));
     };
-    const auto finish = [this, number, cover, onAnimFinished] {
+    const auto finish = [this, number, cover, onAnimFinished = std::move(onAnimFinished)] {
         onAnimFinished();
         if (!cover && number == animationsStarted) SetActive(false);
     };

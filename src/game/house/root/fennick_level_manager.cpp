@@ -62,7 +62,7 @@ void FennickLevelManager::Initialize() {
 
 void FennickLevelManager::StartBed(int index) { gameIntroCtrl->StartNormalIntro(index); }
 
-void FennickLevelManager::InitilizeBedActions(Callback OnSleep, Callback OnWakeUp) {
+void FennickLevelManager::InitilizeBedActions(const Callback& OnSleep, const Callback& OnWakeUp) {
     for (const Ref<TimelineInteractable>& bed : arrBeds) {
         bed->onInteract.Add(this, OnSleep);
         bed->OnTimelineEnd.Add(this, OnWakeUp);

@@ -28,7 +28,7 @@ public:
     void Initialize();
     /// Shows the start menu over the idle of one of the intros; see `GameIntroCtrl`.
     void StartBed(int index);
-    void InitilizeBedActions(Callback OnSleep, Callback OnWakeUp);
+    void InitilizeBedActions(const Callback& OnSleep, const Callback& OnWakeUp);
     /// While it is on, the pet is seen from outside, and neither it nor the camera moves by itself.
     void SetTimelineState(bool state, bool keepRotation);
 

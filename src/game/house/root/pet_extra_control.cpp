@@ -36,7 +36,7 @@ void PetExtraControl::LookTo(Vec3 direction, float rotateTime, bool canMoveAfter
     const Quat look = LookRotation(direction);
     Tweens::Rotate(Object(), Euler(0, ToEuler(look).y, 0), rotateTime);
     Tweens::Rotate(FennickLevelManager::Instance->cameraCtrl->Object(), look, rotateTime)
-        .OnComplete(this, [this, canMoveAfterLook, onComplete] {
+        .OnComplete(this, [this, canMoveAfterLook, onComplete = std::move(onComplete)] {
             targetPlayer->SetCanMove(canMoveAfterLook);
             ApplyRotation();
             onComplete();

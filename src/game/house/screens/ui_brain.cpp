@@ -78,7 +78,7 @@ void UiBrain::ToggleButtonInteract(bool isOn, const std::string& txtDisplay, Cal
     buttonInteract->onClick.RemoveAllListeners();
     if (isOn) {
         txtButtonInteract->text = txtDisplay;
-        buttonInteract->onClick.Add(this, [this, onClick, isRequireToDrop] {
+        buttonInteract->onClick.Add(this, [this, onClick = std::move(onClick), isRequireToDrop] {
             SoundController::Instance->PlaySoundButton();
             if (isRequireToDrop && !AreHandsEmpty()) return uiNotify->Notify("Empty your hand first!!");
             onClick();

@@ -30,9 +30,9 @@ namespace {
 /// The item at `index`, which then moves on and wraps round.
 template <class T>
 T TakeInTurn(const std::vector<T>& items, size_t& index) {
-    const T item = items.at(index);
+    const size_t taken = index;
     index = (index + 1) % items.size();
-    return item;
+    return items.at(taken);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ bool UiFoodShop::IsRestockDue() const {
 
 void UiFoodShop::Restock() {
     BriselDataManager::SetTimeRefreshFoodShop(kStallIndex, Time::GetNow().ToString());
-    const std::vector<InfoFood> stock = data->GetFoodPool(std::ssize(arrItems));
+    const std::vector<InfoFood> stock = data->GetFoodPool(static_cast<int>(arrItems.size()));
     for (size_t i = 0; i < arrItems.size(); ++i) {
         arrItems[i]->SetIsPurchased(false);
         arrItems[i]->Display(stock[i], arrItems[i] == currentItem.Get());
@@ -72,6 +72,8 @@ void UiFoodShop::Restock() {
 }
 
 void UiFoodShop::Refresh() {
+    // The analyser cannot see that a Ref that is alive never holds null.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     for (const Ref<ItemFoodShop>& item : arrItems) item->Display(item == currentItem.Get());
     RefreshPurchaseButton();
 }

@@ -37,7 +37,7 @@ Ref<PetExtraControl> ZadeFoodShop::GetPlayer() {
 
 bool ZadeFoodShop::IsPlayer(const Collider& other) { return &other == GetPlayer()->targetPlayer->selfCollider.Get(); }
 
-void ZadeFoodShop::OnStay(Ref<Collider> other) {
+void ZadeFoodShop::OnStay(const Ref<Collider>& other) {
     if (!IsPlayer(*other)) return;
     if (GetPlayer()->isBusyInteracting) {
         UiBrain::Instance->ToggleButtonInteract(false);
@@ -46,7 +46,7 @@ void ZadeFoodShop::OnStay(Ref<Collider> other) {
     }
 }
 
-void ZadeFoodShop::OnExit(Ref<Collider> other) {
+void ZadeFoodShop::OnExit(const Ref<Collider>& other) {
     if (IsPlayer(*other)) UiBrain::Instance->ToggleButtonInteract(false);
 }
 

@@ -24,8 +24,8 @@ protected:
 
 private:
     void OnFirstFrame() override;
-    void OnStay(Ref<Collider> other);
-    void OnExit(Ref<Collider> other);
+    void OnStay(const Ref<Collider>& other);
+    void OnExit(const Ref<Collider>& other);
     bool IsPlayer(const Collider& other);
 
     Ref<ColligerEvent> colligerEvent;

@@ -33,7 +33,7 @@ PetExtraControl& ZadeWardrobe::GetPlayer() {
     return *player;
 }
 
-void ZadeWardrobe::StayTrigger(Ref<Collider> other) {
+void ZadeWardrobe::StayTrigger(const Ref<Collider>& other) {
     PetExtraControl& pet = GetPlayer();
     if (other.Get() != pet.targetPlayer->selfCollider.Get()) return;
     if (pet.isBusyInteracting) {
@@ -43,7 +43,7 @@ void ZadeWardrobe::StayTrigger(Ref<Collider> other) {
     }
 }
 
-void ZadeWardrobe::ExitTrigger(Ref<Collider> other) {
+void ZadeWardrobe::ExitTrigger(const Ref<Collider>& other) {
     if (other.Get() == GetPlayer().targetPlayer->selfCollider.Get()) UiBrain::Instance->ToggleButtonInteract(false);
 }
 

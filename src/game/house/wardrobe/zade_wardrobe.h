@@ -24,8 +24,8 @@ protected:
 
 private:
     void OnFirstFrame() override;
-    void StayTrigger(Ref<Collider> other);
-    void ExitTrigger(Ref<Collider> other);
+    void StayTrigger(const Ref<Collider>& other);
+    void ExitTrigger(const Ref<Collider>& other);
     Sequence Dress();
 
     Ref<ColligerEvent> colligerEvent;

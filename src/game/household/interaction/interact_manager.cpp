@@ -227,6 +227,8 @@ void InteractManager::SetFrontObject(const Ref<InteractableObject>& object) {
     if (object) object->onToggleHighlight.Raise(true);
 }
 
+// This and the three below take copies: they change the front object and the hands, which a caller may have passed.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void InteractManager::HandleOnFieldInteract(Ref<InteractableObject> object) {
     SetFrontObject(object);
     if (object->typeInteract == TypeInteract::Grab) {
@@ -236,6 +238,7 @@ void InteractManager::HandleOnFieldInteract(Ref<InteractableObject> object) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void InteractManager::StartClickInteraction(Ref<InteractableObject> object) {
     object->onEmptyInteractHand.Add(this, [this] { interactHand.EmptyHand(); });
     interactHand.SetHand(object);
@@ -251,6 +254,7 @@ void InteractManager::CheckGrab(const Ref<GrabableObject>& grabableObject) {
     if (grabableObject && rightHand.IsEmpty()) Grab(grabableObject);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void InteractManager::Grab(Ref<InteractableObject> object) {
     WithdrawOffers();
     rightHand.MoveToHand(object);
@@ -262,6 +266,7 @@ void InteractManager::CheckDrop() {
     if (const auto held = rightHand.inHandObject.As<GrabableObject>()) Drop(held);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void InteractManager::Drop(Ref<GrabableObject> grabable) {
     LetGoOf(grabable, 0);
     rightHand.EmptyHand();

@@ -19,7 +19,7 @@ void NaughtySystem::Initialize(const Ref<RoomManager>& rooms, const Ref<SceneObj
 
 Ref<NaughtyActivity> NaughtySystem::AddNaughtyActivity(SceneObject& targetObject) {
     const auto activity = targetObject.Add<NaughtyActivity>();
-    activity->onTriggerNaughty = {this, [this](NaughtyInfo info) { TriggerNaughty(info); }};
+    activity->onTriggerNaughty = {this, [this](const NaughtyInfo& info) { TriggerNaughty(info); }};
     return activity;
 }
 

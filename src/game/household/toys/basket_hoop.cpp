@@ -25,11 +25,11 @@ void BallPassage::OnFirstFrame() {
     exitColliger->onEnterTrigger.Add(this, &BallPassage::ExitHoop);
 }
 
-void BallPassage::EnterHoop(Ref<Collider> other) {
+void BallPassage::EnterHoop(const Ref<Collider>& other) {
     if (!currentBall && other->Object().HasTag(GetBallTag())) currentBall = &other->Object();
 }
 
-void BallPassage::ExitHoop(Ref<Collider> other) {
+void BallPassage::ExitHoop(const Ref<Collider>& other) {
     if (!currentBall || &other->Object() != currentBall.Get()) return;
     currentBall = nullptr;
     onPointScored.Raise();

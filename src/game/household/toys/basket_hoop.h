@@ -11,8 +11,8 @@ class ColligerEvent;
 /// time.
 class BallPassage : public Component {
 public:
-    void EnterHoop(Ref<Collider> other);
-    void ExitHoop(Ref<Collider> other);
+    void EnterHoop(const Ref<Collider>& other);
+    void ExitHoop(const Ref<Collider>& other);
 
     Ref<ColligerEvent> enterColliger;
     Ref<ColligerEvent> exitColliger;

@@ -46,7 +46,7 @@ void Fridge::Initialize() {
 }
 
 void Fridge::FillSlots() {
-    const std::vector<Ref<EatableObject>> foods = dataFridge->GetFoodForFridge(std::ssize(arrSlots));
+    const std::vector<Ref<EatableObject>> foods = dataFridge->GetFoodForFridge(static_cast<int>(arrSlots.size()));
     arrEatables.assign(foods.size(), nullptr);
     for (size_t i = 0; i < arrSlots.size(); ++i) {
         const Ref<EatableObject> eatable =

@@ -21,7 +21,7 @@ void SoccerGoal::OnFirstFrame() {
     colligerEvent->onEnterTrigger.Add(this, &SoccerGoal::CheckScore);
 }
 
-void SoccerGoal::CheckScore(Ref<Collider> other) {
+void SoccerGoal::CheckScore(const Ref<Collider>& other) {
     if (!other->Object().HasTag("Soccer Ball") || other->IsTrigger()) return;
     const Ref<RigidBody> body = other->GetBody();
     if (!body) return;

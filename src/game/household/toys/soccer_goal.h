@@ -12,7 +12,7 @@ class SoccerGoal : public Component {
 public:
     static void Describe(Schema<SoccerGoal>& schema);
 
-    void CheckScore(Ref<Collider> other);
+    void CheckScore(const Ref<Collider>& other);
     /// Whether a ball moving so goes in: it must not head against `inward`. A ball with no speed across goes in.
     static bool IsGoingIn(Vec3 velocity, Vec3 inward);
 

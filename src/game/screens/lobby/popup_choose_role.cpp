@@ -112,7 +112,7 @@ void PopupChooseRole::OnScrollBarChangeValue(float value) {
 }
 
 void PopupChooseRole::ScrollBy(int cards) {
-    const float steps = static_cast<float>(std::max<int>(std::ssize(roleChooserItems) - cardsInView, 1));
+    const float steps = static_cast<float>(std::max(static_cast<int>(roleChooserItems.size()) - cardsInView, 1));
     const float from = scrollbar->GetValue();
     const float to = Clamp01((std::round(from * steps) + cards) / steps);
     currentTween.Kill();

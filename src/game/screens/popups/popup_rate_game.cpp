@@ -87,12 +87,13 @@ void PopupRateGame::EndReview(ReviewError error) {
 }
 
 void ReviewInAppController::ShowReview(Callback actionErorr) {
-    Services::Current().review.RequestFlow(this, [this, actionErorr](ReviewError error, ReviewTicket ticket) {
-        if (error == ReviewError::NoError)
-            return Services::Current().review.LaunchFlow(ticket, this, [](ReviewError) {});
-        actionErorr();
-        Log::Info("Erro Review Inapp {}", ToString(error));
-    });
+    Services::Current().review.RequestFlow(
+        this, [this, actionErorr = std::move(actionErorr)](ReviewError error, ReviewTicket ticket) {
+            if (error == ReviewError::NoError)
+                return Services::Current().review.LaunchFlow(ticket, this, [](ReviewError) {});
+            actionErorr();
+            Log::Info("Erro Review Inapp {}", ToString(error));
+        });
 }
 
 }  // namespace fennick

@@ -7,22 +7,10 @@
 #include "engine/ui/text.h"
 #include "game/data/shop/data_rewards.h"
 #include "game/data/shop/data_texture.h"
+#include "game/screens/rewards/reward_icon.h"
 #include "game/shell/records/player_data_manager.h"
 
 namespace fennick {
-namespace {
-
-Ref<Texture> GetIcon(const DataTexture& icons, const RewardEndGame& reward) {
-    switch (reward.Type) {
-        case TypeEquipment::HAT: return icons.GetIconHat(reward.Id);
-        case TypeEquipment::SKIN: return icons.GetIconSkin(reward.Id);
-        case TypeEquipment::PET: return icons.GetIconPet(reward.Id);
-        case TypeEquipment::SKILL: return icons.GetIconSkill(reward.Id);
-        default: return icons.IconCoin;
-    }
-}
-
-}  // namespace
 
 CONTENT_TYPE(RewardTrackPreview);
 
@@ -39,11 +27,11 @@ const RewardEndGame& RewardTrackPreview::ShowCurrentReward() {
     if (save.GetCurrentIndexRewardEndGame() >= std::ssize(dataRewards->Datas)) save.SetCurrentIndexRewardEndGame(0);
     const RewardEndGame& reward = dataRewards->Datas.at(save.GetCurrentIndexRewardEndGame());
 
-    const bool isOwned = save.GetUnlockSkin(reward.Type, reward.Id);
+    const bool isOwned = IsRewardOwned(reward);
     txtCoinReward->SetActive(isOwned);
     txtCoinReward->text = fmt::format("+{0}", reward.NumberCoinReplace);
     for (const Ref<Image>& icon : {iconReward, iconRewardBg}) {
-        icon->texture = isOwned ? save.dataTexture->IconCoin : GetIcon(*save.dataTexture, reward);
+        icon->texture = isOwned ? save.dataTexture->IconCoin : GetItemIcon(*save.dataTexture, reward);
         icon->SizeToTexture();
     }
     return reward;

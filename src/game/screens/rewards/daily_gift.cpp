@@ -151,10 +151,10 @@ void DailyGiftUI::Describe(Schema<DailyGiftUI>& schema) {
     schema.Required("scaleAnim", &DailyGiftUI::scaleAnim);
 }
 
-std::string DailyGiftUI::FormatCountdown(int t) {
-    if (t >= 3600) return fmt::format("{0}h {1}m", t / 3600, t % 3600 / 60);
-    if (t < 60) return fmt::format("{0}s", t);
-    return fmt::format("{0}m {1}s", t / 60, t % 60);
+std::string DailyGiftUI::FormatCountdown(int seconds) {
+    if (seconds >= 3600) return fmt::format("{0}h {1}m", seconds / 3600, seconds % 3600 / 60);
+    if (seconds < 60) return fmt::format("{0}s", seconds);
+    return fmt::format("{0}m {1}s", seconds / 60, seconds % 60);
 }
 
 void DailyGiftUI::OnFirstFrame() {

@@ -36,7 +36,7 @@ public:
     static void Describe(Schema<PopupChestKey>& schema);
 
     void Show(bool isShown, bool isHideMain = true) override;
-    void Init(const RewardEndGame& reward);
+    void Init(const RewardEndGame& prize);
     void SetLayoutKey();
     void OnClickBtnVideo();
     /// Three more keys, and the prize within reach. No video is ever shown, so nothing calls it.

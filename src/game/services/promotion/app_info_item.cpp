@@ -102,9 +102,10 @@ void AppInfoItem::Fetch(HttpRequest request, std::function<void(std::string)> re
                         std::function<void(std::string)> failed) {
     // A new load, or a new app, drops whatever answer this one was waiting for.
     load = std::make_unique<Tracked>();
-    Http::Send(std::move(request), *load, [received, failed](const HttpResponse& response) {
-        response.error ? failed(*response.error) : received(response.body);
-    });
+    Http::Send(std::move(request), *load,
+               [received = std::move(received), failed = std::move(failed)](const HttpResponse& response) {
+                   response.error ? failed(*response.error) : received(response.body);
+               });
 }
 
 size_t AppInfoItem::GetLargestCreative() const {
@@ -153,7 +154,7 @@ void AppInfoItem::LoadImage() {
         // A cache that cannot be read keeps the tile loading until it is dealt another app.
         ReadCache(
             ImagePath(),
-            [this](std::string bytes) {
+            [this](const std::string& bytes) {
                 try {
                     auto texture = Texture::FromPictureBytes(bytes, ImagePath().string());
                     Log::Info("use file from cache");
@@ -171,7 +172,7 @@ void AppInfoItem::LoadImage() {
         return;
     }
     Download(
-        [this](std::string bytes) {
+        [this](const std::string& bytes) {
             try {
                 auto texture = Texture::FromPictureBytes(bytes, config->Creative);
                 Log::Info("use file from url");
@@ -236,7 +237,7 @@ void AppInfoItem::PlayVideo() {
     }
     Log::Info("load new file {}", config->Creative);
     Download(
-        [this](std::string bytes) {
+        [this](const std::string& bytes) {
             if (!ShowVideo(bytes)) return;
             if (PromotionList::IsSafePackageName(config->PackageName))
                 Log::Info("Save new file {}", VideoPath().string());

@@ -74,18 +74,17 @@ std::optional<AppPromotion> Parse(std::string_view text) {
 bool IsSafePackageName(std::string_view name) {
     constexpr size_t kLongest = 200;
     if (name.empty() || name.size() > kLongest || name.front() == '.' || name.back() == '.') return false;
-    if (name.find("..") != name.npos) return false;
+    if (name.find("..") != std::string_view::npos) return false;
     return std::ranges::all_of(name, [](char c) { return IsNamePart(c) || c == '.'; });
 }
 
 bool IsWebAddress(std::string_view address, bool orStore) {
     const auto isBlankOrControl = [](unsigned char c) { return c <= ' ' || c >= 0x7f; };
     if (std::ranges::any_of(address, isBlankOrControl)) return false;
-    for (std::string_view scheme : {"https://", "http://", "market://"}) {
-        if (scheme == "market://" && !orStore) continue;
-        if (address.starts_with(scheme) && address.size() > scheme.size()) return true;
-    }
-    return false;
+    const auto isOpenedBy = [&](std::string_view scheme) {
+        return (orStore || scheme != "market://") && address.starts_with(scheme) && address.size() > scheme.size();
+    };
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"https://", "http://", "market://"}, isOpenedBy);
 }
 
 }  // namespace fennick::PromotionList

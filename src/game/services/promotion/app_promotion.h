@@ -68,7 +68,7 @@ struct ConfigGame {
 namespace PromotionList {
 
 /// Empty when the text is not such a document. Members that are missing, or of another type, keep their defaults.
-std::optional<AppPromotion> Parse(std::string_view json);
+std::optional<AppPromotion> Parse(std::string_view text);
 /// Whether a package name is safe in a file name: letters, digits and underscores, in parts joined by single dots.
 bool IsSafePackageName(std::string_view name);
 /// Whether an address is an http or https one, with nothing blank in it; with `orStore`, the store's own scheme too.

@@ -108,6 +108,7 @@ void Despawn(const Ref<SceneObject>& object) {
 std::vector<Ref<SceneObject>> Preload(const Ref<SceneObject>& original, int qty) {
     Init(original);
     std::vector<Ref<SceneObject>> members;
+    members.reserve(static_cast<size_t>(std::max(qty, 0)));
     for (int i = 0; i < qty; ++i) members.push_back(Spawn(original, false));
     for (const Ref<SceneObject>& member : members) FindPool(original)->inactive.push_back(member);
     return members;

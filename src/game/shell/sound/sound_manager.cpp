@@ -1,5 +1,4 @@
 #include "game/shell/sound/sound_manager.h"
-#include "game/characters/actor/character.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"

@@ -134,7 +134,8 @@ void CaptureWeapon::Craddle() {
     if (currentCaptureCharacter) Craddle(currentCaptureCharacter);
 }
 
-void CaptureWeapon::Craddle(Ref<Character> victim) {
+// A copy: the victim is often the one being carried, whom Uncapture lets go of.
+void CaptureWeapon::Craddle(Ref<Character> victim) {  // NOLINT(performance-unnecessary-value-param)
     constexpr float kArmsLength = 1.75f;
     constexpr float kFloorSearchDistance = 10;
     constexpr Vec3 kSleeperOffset{0, 1, 0};

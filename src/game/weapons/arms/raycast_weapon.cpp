@@ -48,7 +48,7 @@ void StopTrail(const Ref<SceneObject>& bullet) {
 
 RaycastWeapon::RaycastWeapon(const Ref<Character>& character) : RangedWeapon(character) {
     CleanUp();
-    Init();
+    RaycastWeapon::Init();
 }
 
 void RaycastWeapon::Init() {

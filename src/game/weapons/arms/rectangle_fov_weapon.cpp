@@ -49,7 +49,7 @@ Bounds BodyBounds(const RigidBody& body) {
 
 RectangleFOVWeapon::RectangleFOVWeapon(const Ref<Character>& character, bool /*isDetectionOn*/)
     : RangedWeapon(character) {
-    Init();
+    RectangleFOVWeapon::Init();
 }
 
 void RectangleFOVWeapon::Init() {

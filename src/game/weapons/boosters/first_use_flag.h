@@ -8,7 +8,7 @@ struct FirstUseFlag {
     /// Stores the flag the first time only.
     void MarkUsed();
 
-    const char* key;
+    const char* key = nullptr;
     bool showSuggestion = true;
 };
 

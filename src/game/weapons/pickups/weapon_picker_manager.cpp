@@ -123,7 +123,7 @@ void WeaponPickerManager::MoveSpawnerIndex(int from, int to) {
 
 void WeaponPickerManager::GetAllSpawners() {
     weaponPickerSpawners = Object().FindAllInChildren<WeaponPickerSpawner>();
-    maxWeaponSpawner = std::ssize(weaponPickerSpawners);
+    maxWeaponSpawner = static_cast<int>(weaponPickerSpawners.size());
 }
 
 }  // namespace fennick

@@ -46,7 +46,7 @@ public:
     void GetAllSpawners();
 
 private:
-    void OnCreate() override { maxWeaponSpawner = std::ssize(weaponPickerSpawners); }
+    void OnCreate() override { maxWeaponSpawner = static_cast<int>(weaponPickerSpawners.size()); }
 
     void Forget(const Ref<WeaponPicker>& picker) { std::erase(weaponPickers, picker); }
     void SpawnOrLog(Role role, LogLevel level);

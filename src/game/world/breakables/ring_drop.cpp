@@ -34,6 +34,8 @@ void RingDrop::Drop(const SceneObject& around, const std::vector<Ref<Collectible
     if (count == 0) return;
     const Vec3 back = -around.GetForward();
     float degrees = glm::degrees(std::atan2(back.z, back.x));
+    // Uneven steps turn by the whole-number quotient, so that a ring of seven leaves a gap.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const float step = evenSteps ? 360.0f / static_cast<float>(count) : static_cast<float>(360 / count);
     for (const Ref<CollectibleParameter>& parameter : pickups) {
         const float radians = glm::radians(degrees);

@@ -51,7 +51,7 @@ void SetView(View view) {
 
 /// The player jumps in facing the back wall, where there is nothing to see.
 void TurnViewToDoors(const Character& player, Vec3 outwards) {
-    if (const auto manual = dynamic_cast<ManualBehaviour*>(player.characterFSM->activeBehaviour.Get())) {
+    if (auto* const manual = dynamic_cast<ManualBehaviour*>(player.characterFSM->activeBehaviour.Get())) {
         manual->mover->TurnViewTo(outwards, kJumpSeconds);
     }
 }

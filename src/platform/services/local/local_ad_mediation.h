@@ -62,8 +62,6 @@ public:
     void Update(float deltaSeconds);
 
     AdOutcome& GetOutcome(AdKind kind) { return slots.at(kind).outcome; }
-    /// Discards a loaded ad, as a network does with one that has grown old.
-    void Expire(AdKind kind) { slots.at(kind).loaded = false; }
 
     /// The card has appeared or gone.
     Event<> onCardChanged;

@@ -14,10 +14,6 @@ public:
     void ForwardInteractions() override { ++forwardedFrames; }
     void ForwardTap(Vec2 position) override { lastTap = position; }
 
-    void ReportImpression(const std::string& placement) {
-        if (started) Later(this, [this, placement] { onImpression.Raise(placement); });
-    }
-
     bool started = false;
     int forwardedFrames = 0;
     std::optional<Vec2> lastTap;

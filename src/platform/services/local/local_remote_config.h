@@ -16,7 +16,7 @@ public:
 
     explicit LocalRemoteConfig(Platform& platform);
 
-    void SetDefaults(Values defaults, const Owner& owner, std::function<void()> done) override;
+    void SetDefaults(Values given, const Owner& owner, std::function<void()> done) override;
     void Fetch(TimeSpan cacheExpiry, const Owner& owner, std::function<void(FetchResult)> done) override;
     void Activate(const Owner& owner, std::function<void()> done) override;
     FetchInfo GetLastFetch() const override { return lastFetch; }

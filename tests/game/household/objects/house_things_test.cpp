@@ -61,7 +61,7 @@ protected:
 
     /// Counts the thing's own deed from now on.
     std::shared_ptr<int> CountDeeds(const Ref<SceneObject>& thing) {
-        const auto count = std::make_shared<int>();
+        auto count = std::make_shared<int>();
         thing->Find<MiniTaskTrigger>()->OnTaskComplete.Add(thing, [count] { ++*count; });
         return count;
     }
