@@ -57,7 +57,7 @@ fs::path GetUserDataFolder() {
     // root of the file system.
     if (const char* home = std::getenv("XDG_DATA_HOME"); home && !fs::path(home).is_absolute())
         unsetenv("XDG_DATA_HOME");
-    const fs::path folder = TakePath(SDL_GetPrefPath("", "fennick"));
+    fs::path folder = TakePath(SDL_GetPrefPath("", "fennick"));
     if (folder.empty()) throw Error("Fennick cannot make a folder for its save; name one with --data-dir.");
     return folder;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "base/color.h"
@@ -21,10 +22,10 @@ struct Ear : Tracked {
 NAMED_ENUM(Snack, Fish, Milk = 5, Cookie);
 
 TEST(Ref, EmptiesWithItsObjectAndRaisesWhenUsed) {
-    auto ear = std::make_unique<Ear>();
+    std::optional<Ear> ear(std::in_place);
     const Ref<Ear> ref = *ear;
     const Ref<Tracked> base = ref;
-    EXPECT_TRUE(base == ref && base.As<Ear>() == ear.get());
+    EXPECT_TRUE(base == ref && base.As<Ear>() == &*ear);
     ear.reset();
     EXPECT_FALSE(ref || base);
     EXPECT_THROW(ref->Hear(1), Error);

@@ -370,7 +370,8 @@ TEST_F(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
     // Each stroke takes out one sample of the top row, so that each can be told apart.
     constexpr int kStrokes = 140;
     const auto place = [](int i) {
-        return Vec3(-3.5f + 0.5f * static_cast<float>(i % 15), -0.25f, -3.5f + 0.5f * static_cast<float>(i / 15));
+        const int row = i / 15;
+        return Vec3(-3.5f + 0.5f * static_cast<float>(i % 15), -0.25f, -3.5f + 0.5f * static_cast<float>(row));
     };
     const auto countDug = [&] {
         int dug = 0;

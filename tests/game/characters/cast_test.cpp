@@ -37,6 +37,7 @@ public:
     /// People at the back, animals in front.
     std::vector<Ref<Character>> LineUp() {
         std::vector<Ref<Character>> all;
+        all.reserve(std::size(kCast));
         for (int i = 0; i < std::ssize(kCast); ++i) {
             all.push_back(Enter(kCast[i], i < 7 ? Vec3(3.4f * i - 10.2f, 0, -2) : Vec3(2.3f * i - 21.85f, 0, -6.5f)));
         }

@@ -38,7 +38,7 @@ private:
     GLint At(Uniform uniform) const { return locations[static_cast<size_t>(uniform)]; }
 
     GLuint program;
-    std::array<GLint, static_cast<size_t>(Uniform::Count)> locations;
+    std::array<GLint, static_cast<size_t>(Uniform::Count)> locations{};
 };
 
 }  // namespace fennick

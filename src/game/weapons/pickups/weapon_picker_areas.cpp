@@ -24,7 +24,7 @@ bool WeaponPickerCircleSpawner::IsWithinRange(Vec3 position) const {
 std::optional<Vec3> WeaponPickerCircleSpawner::GetRandomPosition() const {
     const float reach = Random::Range(0.f, radius);
     const Vec3 source = Object().PointToWorld(reach * VectorUlti::ToVectorXZ(Random::InsideUnitCircle()));
-    const std::optional<Vec3> point = Navigation::FindNearestPoint(source, radius);
+    std::optional<Vec3> point = Navigation::FindNearestPoint(source, radius);
     if (!point) Logger::Log(Object().name + " " + VectorUlti::ToText(source));
     return point;
 }
@@ -41,7 +41,7 @@ bool WeaponPickerRectangleSpawner::IsWithinRange(Vec3 position) const {
 
 std::optional<Vec3> WeaponPickerRectangleSpawner::GetRandomPosition() const {
     const Vec3 local{Random::Range(-size.x / 2, size.x / 2), 0, Random::Range(-size.z / 2, size.z / 2)};
-    const std::optional<Vec3> point = Navigation::FindNearestPoint(Object().PointToWorld(local), length(size));
+    std::optional<Vec3> point = Navigation::FindNearestPoint(Object().PointToWorld(local), length(size));
     if (!point) Logger::Log(GetDebugName() + " failed to random position " + VectorUlti::ToText(GetPosition()));
     return point;
 }

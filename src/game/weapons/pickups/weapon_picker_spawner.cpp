@@ -67,7 +67,7 @@ std::optional<Vec3> WeaponPickerSpawner::GetUnoccupiedPosition(Vec3 position, fl
             if (std::ranges::count(checkedPositions, candidate) > 0) continue;
             checkedPositions.push_back(candidate);
             if (!IsWithinRange(candidate) || !Navigation::FindNearestPoint(candidate, kFloorSearchDistance)) continue;
-            if (const std::optional<Vec3> spot = GetUnoccupiedPosition(candidate, radius)) return spot;
+            if (std::optional<Vec3> spot = GetUnoccupiedPosition(candidate, radius)) return spot;
         }
     }
     return std::nullopt;

@@ -28,7 +28,7 @@ std::optional<Vec3> GetRandomOnMap(const std::vector<Vec3>& positions) {
     std::optional<Vec3> lastGround;
     for (int i = 0; i < kMostCandidates; ++i) {
         const Vec3 candidate = level->mapCenter + Vec3{Random::Range(-half, half), 0, Random::Range(-half, half)};
-        const std::optional<Vec3> ground = Navigation::FindNearestPoint(candidate, kGroundSearchDistance);
+        std::optional<Vec3> ground = Navigation::FindNearestPoint(candidate, kGroundSearchDistance);
         if (!ground) continue;
         if (!CheckClustering(candidate, positions)) return ground;
         lastGround = ground;
