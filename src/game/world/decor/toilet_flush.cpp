@@ -1,6 +1,8 @@
 #include "game/world/decor/toilet_flush.h"
 
-#include "base/random.h"
+#include <algorithm>
+
+#include "engine/animation/cosmetic_random.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
 
@@ -16,7 +18,9 @@ Sequence ToiletFlush::FlushForever() {
     constexpr int kShortestWaitSeconds = 40;
     constexpr int kLongestWaitSeconds = 59;
     while (true) {
-        co_await Seconds(Random::Range(kShortestWaitSeconds, kLongestWaitSeconds + 1));
+        // Only heard, so it leaves the game's own random source alone.
+        const float draw = DrawCosmetic(kShortestWaitSeconds, kLongestWaitSeconds + 1);
+        co_await Seconds(std::min(kLongestWaitSeconds, static_cast<int>(draw)));
         audioSource->Play();
     }
 }
