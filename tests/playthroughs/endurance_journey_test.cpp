@@ -514,7 +514,7 @@ const std::map<std::string, Journey::Step, std::less<>>& Journey::Steps() {
 
 TEST_F(Endurance, AFreshSaveIsPlayedByTouchThroughTheHouseAndEveryChaseRound) {
     Journey journey(*this);
-    const int chaseRounds = std::ssize(Assets::Load<ChaseLevelData>("chase_levels")->levels);
+    const auto chaseRounds = static_cast<int>(std::ssize(Assets::Load<ChaseLevelData>("chase_levels")->levels));
     StartAtHome();
     Screenshot("journey_start");
     // Each level up brings a chase round, and every other one a restart.

@@ -131,7 +131,8 @@ void Endurance::ReachPlay() {
                 return ++calmGlances >= 2;
             }
             calmGlances = 0;
-            const auto way = std::ranges::find_if(kWaysOn, [&](const char* name) { return player.CanTouch(name); });
+            const auto* const way =
+                std::ranges::find_if(kWaysOn, [&](const char* name) { return player.CanTouch(name); });
             if (way != std::end(kWaysOn)) player.Tap(*way);
             RunSeconds(kGlanceSeconds);
             return false;
@@ -203,6 +204,7 @@ void Endurance::MakeMove() {
             Note(fmt::format("{} taps {}", count, together ? "at once" : "in a row"));
             if (together) {
                 std::vector<Vec2> points;
+                points.reserve(count);
                 for (int i = 0; i < count; ++i) points.push_back(PickPoint());
                 for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
                     for (int i = 0; i < count; ++i) platform->Inject(TouchEvent{kMashFinger + i, phase, points[i]});
@@ -238,6 +240,7 @@ void Endurance::MakeMove() {
             const int count = std::uniform_int_distribution(2, 5)(random);
             Note(fmt::format("{} fingers", count));
             std::vector<TestPlayer::Finger> down;
+            down.reserve(count);
             for (int i = 0; i < count; ++i) down.push_back(player.PressAt(PickPoint()));
             for (const TestPlayer::Finger finger : down) player.Move(finger, push(chance(0, 300)), chance(0, 0.3f));
             std::ranges::shuffle(down, random);

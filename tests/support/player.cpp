@@ -49,7 +49,7 @@ std::optional<Vec2> FindTouchPoint(std::string_view name) {
     for (const Ref<SceneObject>& control : FindControls(name)) {
         const Ref<Button> button = control->Find<Button>();
         if (button && !button->interactable) continue;
-        if (const std::optional<Vec2> point = Screens::FindTouchPoint(*control)) return point;
+        if (std::optional<Vec2> point = Screens::FindTouchPoint(*control)) return point;
     }
     return std::nullopt;
 }
@@ -76,7 +76,8 @@ std::vector<std::string> TestPlayer::ReadScreen() const {
 }
 
 bool TestPlayer::Sees(std::string_view text) const {
-    return std::ranges::any_of(ReadScreen(), [text](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(ReadScreen(),
+                               [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 bool TestPlayer::WaitToSee(std::string_view text, float seconds) {

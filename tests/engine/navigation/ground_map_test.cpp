@@ -5,7 +5,7 @@
 namespace fennick {
 namespace {
 
-constexpr WalkerShape kWalker{.name = "Humanoid", .radius = 0.75f, .height = 4.3f, .step = 0.7f, .slopeDegrees = 50};
+const WalkerShape kWalker{.name = "Humanoid", .radius = 0.75f, .height = 4.3f, .step = 0.7f, .slopeDegrees = 50};
 
 /// A gentle slope, so that each floor's height tells where it was read.
 float SlopeHeight(float x, float z) { return 0.04f * x + 0.02f * z; }

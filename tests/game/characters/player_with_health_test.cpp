@@ -20,7 +20,7 @@ Ref<PlayerWithHealth> BringInTheHardyCat(Armoury& test) {
     cat->Renew(true);
     // Seen from outside, as the bots see it.
     cat->SetPerspective(Perspective::ThirdPerson);
-    ChaseTest::Level().characters.push_back(cat);
+    ChaseTest::Level().characters.emplace_back(cat);
     return cat;
 }
 
