@@ -16,7 +16,6 @@ public:
 
     void Popup() override;
     void Dismiss();
-    bool IsShown() const { return turn == Turn::Shown; }
 
 private:
     enum class Turn : std::uint8_t { None, Waiting, Shown };
