@@ -137,6 +137,29 @@ TEST_F(Armoury, AGunHitsAnEnemyForItsShareAndHoldsItsFireForAnAllyOrBehindAWall)
     EXPECT_EQ(Lost(hidden), 0);
 }
 
+// A shot is dealt on the attack frame, so a gun that fired again before then would restart the swing and never hit.
+TEST_F(Armoury, EveryGunHitsWhenItIsAskedToFireEveryFrame) {
+    StartPlaying();
+    OpenArena(*this);
+    Watch(*this, {-4, 0, -6}, {0, 1, 8});
+    for (const Role role :
+         {Role::Pistol, Role::ShotGun, Role::M16, Role::SMG, Role::Vector, Role::Gatling, Role::Sniper}) {
+        SCOPED_TRACE(ToString(role));
+        const Ref<Character> gunner = Enlist("police", role, {0, 0, 0});
+        RaycastWeapon& gun = Arm<RaycastWeapon>(gunner);
+        const Ref<Character> monster = Enlist("grandpa", Role::NextBot, InLine(gunner, 10), 180);
+        RunFrames(2);
+        Wield(*this, gunner, 3);
+        EXPECT_LT(gun.CurrentBulletCount, gun.MaxBulletCount) << "it never fired";
+        EXPECT_GT(Lost(monster), 0) << "it never hit";
+        for (const Ref<Character>& figure : {gunner, monster}) {
+            std::erase(Level().characters, figure);
+            figure->Object().Destroy();
+        }
+        RunFrames(1);
+    }
+}
+
 TEST_F(Armoury, AGunsLastShotKillsAndMarksItsVictimAndAMissedDartComesBackWhole) {
     StartPlaying();
     OpenArena(*this);
