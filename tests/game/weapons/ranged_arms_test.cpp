@@ -13,6 +13,8 @@
 #include "game/characters/camera/camera_controller.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/role.h"
+#include "game/screens/base/touch_button.h"
+#include "game/screens/controls/player_controller.h"
 #include "game/screens/hud/player_hud.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
@@ -270,8 +272,12 @@ TEST_F(Armoury, ThePlayersGunEmptiesOnTheHudAndRefillsASecondLaterOrOnTheReloadB
     RunSeconds(0.7f);
     EXPECT_EQ(gun.CurrentBulletCount, 10);
 
-    // The booster gives a full magazine, two fifths larger.
+    // The booster gives a full magazine, two fifths larger. It costs no turn, so its `Apply` has nothing to do.
     gun.CurrentBulletCount = 1;
+    PlayerController::Instance->BuffMagazineButton->Find<BuffMagazineButton>()->Apply();
+    EXPECT_EQ(gun.MaxBulletCount, 10);
+    EXPECT_EQ(gun.CurrentBulletCount, 1);
+    EXPECT_TRUE(player.CanTouch("Magazine"));
     player.Tap("Magazine");
     RunFrames(2);
     EXPECT_EQ(gun.MaxBulletCount, 14);
