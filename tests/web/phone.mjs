@@ -56,25 +56,27 @@ export async function launch() {
   });
 }
 
-// tools/web-serve on FOLDER at a free port, until stop().
-export async function serve(folder) {
-  const server = spawn("python3", [join(root, "tools", "web-serve"), "--port", "0", folder], {
-    stdio: ["ignore", "pipe", "inherit"],
-  });
-  const url = await new Promise((resolve, reject) => {
+// tools/web-serve on FOLDER at a free port (with LAN, on this machine's network addresses too), until stop(). Gives
+// the address on loopback, the port and what the server printed.
+export async function serve(folder, { lan = false } = {}) {
+  const args = [join(root, "tools", "web-serve"), "--port", "0", ...(lan ? ["--lan"] : []), folder];
+  const server = spawn("python3", args, { stdio: ["ignore", "pipe", "inherit"] });
+  const output = await new Promise((resolve, reject) => {
     let out = "";
     server.stdout.setEncoding("utf8");
     server.stdout.on("data", (chunk) => {
       out += chunk;
-      const found = out.match(/http:\/\/localhost:\d+\//);
-      if (found) resolve(found[0]);
+      if (out.includes("Ctrl+C stops it.")) resolve(out);
     });
     server.on("exit", (code) => reject(new Error(`tools/web-serve stopped (${code}) before serving: ${out}`)));
     server.on("error", reject);
   });
   server.stdout.resume();
+  const url = output.match(/http:\/\/localhost:(\d+)\//);
   return {
-    url,
+    url: url[0],
+    port: Number(url[1]),
+    output,
     stop: () =>
       new Promise((resolve) => {
         if (server.exitCode !== null) return resolve();
