@@ -164,7 +164,7 @@ void AppInfoItem::LoadImage() {
                     Log::Error("cache load error.\n{}", ForLog(error.what()));
                 }
             },
-            [](std::string error) { Log::Error("cache load error.\n{}", ForLog(error)); });
+            [](const std::string& error) { Log::Error("cache load error.\n{}", ForLog(error)); });
         return;
     }
     Log::Info("nowState {}", nowState);
@@ -185,7 +185,7 @@ void AppInfoItem::LoadImage() {
             }
             Store(ImagePath(), bytes);
         },
-        [this](std::string error) {
+        [this](const std::string& error) {
             Log::Error("File load error.\n{}", ForLog(error));
             nowState = State::None;
         });
@@ -228,7 +228,7 @@ void AppInfoItem::PlayVideo() {
             Log::Info("Use cache file {}", VideoPath().string());
             ReadCache(
                 VideoPath(), [this](std::string bytes) { ShowVideo(std::move(bytes)); },
-                [](std::string error) { Log::Error("File load error.\n{}", ForLog(error)); });
+                [](const std::string& error) { Log::Error("File load error.\n{}", ForLog(error)); });
             return;
         }
     }
@@ -244,7 +244,7 @@ void AppInfoItem::PlayVideo() {
                 Log::Info("Save new file {}", VideoPath().string());
             Store(VideoPath(), bytes);
         },
-        [](std::string error) { Log::Error("File load error.\n{}", ForLog(error)); });
+        [](const std::string& error) { Log::Error("File load error.\n{}", ForLog(error)); });
 }
 
 void AppInfoItem::OnVideoReady(VideoPlayer& player) {
