@@ -16,6 +16,9 @@
 namespace fennick::Http {
 namespace {
 
+/// The longest that an exchange waits for its sockets at a time. The library's own time-outs and a stop cut it short.
+constexpr int kLongestWaitMilliseconds = 1000;
+
 /// What the library's callbacks share during one exchange.
 struct Download {
     size_t maxBytes = 0;
@@ -54,7 +57,7 @@ CURLcode Perform(CURL* curl, const std::stop_token& stop) {
         int running = 1;
         while (running > 0 && !stop.stop_requested()) {
             if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-            if (running > 0 && curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) break;
+            if (running > 0 && curl_multi_poll(multi, nullptr, 0, kLongestWaitMilliseconds, nullptr) != CURLM_OK) break;
         }
         int queued = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
