@@ -43,10 +43,12 @@ export async function launch() {
   return chromium.launch({
     executablePath: chromiumPath(),
     headless: true,
-    // WebGL 2 without a GPU: ANGLE over SwiftShader's Vulkan. The rest keeps chromium off the network.
+    // WebGL 2 without a GPU: ANGLE over SwiftShader's Vulkan. The rest keeps chromium off the network: it looks up no
+    // name but localhost, and starts none of its own services that would.
     args: [
       "--use-angle=swiftshader",
       "--enable-unsafe-swiftshader",
+      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost",
       "--disable-quic",
       "--disable-background-networking",
       "--disable-component-update",
