@@ -1,10 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/math.h"
 
 namespace fennick {
 
-/// The bytes of a small MP4 clip whose frames are bands of colour that slide along.
-std::string TinyVideo(int width, int height, int frames);
+/// How a test clip is made.
+struct VideoMaking {
+    /// What the container says of the pictures' size, when it is to say something else than the truth.
+    std::optional<glm::ivec2> stated;
+    /// Fast to make at large sizes, and no good to look at.
+    bool rough = false;
+};
+
+/// The bytes of a small H.264 clip in MP4 whose frames are bands of colour that slide along, 12 a second.
+std::string TinyVideo(int width, int height, int frames, const VideoMaking& making = {});
 
 }  // namespace fennick

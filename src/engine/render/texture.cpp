@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
-#include <stb/stb_image.h>
 
 #include <array>
 #include <bit>
@@ -11,6 +10,8 @@
 
 #include "base/text.h"
 #include "engine/content/content_files.h"
+#include "engine/render/picture_header.h"
+#include "platform/background.h"
 
 namespace fennick {
 namespace {
@@ -21,9 +22,8 @@ using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// The size that a file states in whole pixels, which is far cheaper to find than its picture. Otherwise zero.
 glm::ivec2 FindStatedSize(std::string_view file) {
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
-    if (glm::ivec2 size; stbi_info_from_memory(bytes, static_cast<int>(file.size()), &size.x, &size.y, nullptr))
-        return size;
+    if (const auto header = ReadPictureHeader(file); const auto* found = std::get_if<PictureHeader>(&header))
+        return found->size;
 
     const size_t start = file.substr(0, 512).find("<svg");
     if (start == std::string_view::npos) return {0, 0};
@@ -90,31 +90,46 @@ std::unique_ptr<Texture> Texture::FromFileBytes(std::string bytes, std::string n
     return texture;
 }
 
-std::unique_ptr<Texture> Texture::FromPictureBytes(std::string_view bytes, std::string_view name) {
-    Pixels picture = DecodePicture(bytes, name, kLargestPictureSide);
+std::unique_ptr<Texture> Texture::FromPixels(const Pixels& picture, std::string name) {
     std::unique_ptr<Texture> texture = Blank(picture.size);
-    texture->address = name;
+    texture->address = std::move(name);
     texture->SetPixels({0, 0}, picture.size, picture.rgba);
     return texture;
 }
 
+void Texture::DecodePictureLater(std::string bytes, std::string name, int largestSide, const Owner& owner,
+                                 std::function<void(DecodedPicture)> done) {
+    Background::Run<DecodedPicture>(
+        owner,
+        [bytes = std::move(bytes), name = std::move(name), largestSide] {
+            try {
+                return DecodedPicture{.pixels = DecodePicture(bytes, name, largestSide)};
+            } catch (const Error& error) {
+                return DecodedPicture{.error = error.what()};
+            }
+        },
+        std::move(done));
+}
+
 Pixels Texture::DecodePicture(std::string_view bytes, std::string_view name, int largestSide) {
-    const bool isPng = bytes.starts_with("\x89PNG\r\n\x1a\n");
-    const bool isJpeg = bytes.starts_with("\xff\xd8\xff");
-    if (!isPng && !isJpeg) throw Error("{} is neither a PNG nor a JPEG", name);
-    // A small file can state a vast picture; its header is read first so that decoding it cannot exhaust memory.
-    const glm::ivec2 stated = FindStatedSize(bytes);
+    // A small file can state a vast picture; its header is read first so that decoding it cannot exhaust memory, and
+    // a file whose size cannot be known without decoding it is not decoded at all.
+    const auto header = ReadPictureHeader(bytes);
+    if (const auto* reason = std::get_if<std::string>(&header))
+        throw Error("the image {} is refused: {}", name, *reason);
+    const auto& [kind, stated] = std::get<PictureHeader>(header);
     if (stated.x > kLargestPictureSide || stated.y > kLargestPictureSide) {
         throw Error("the image {} is too large: {} by {} pixels", name, stated.x, stated.y);
     }
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Image image(IMG_LoadTyped_RW(stream, 1, isPng ? "PNG" : "JPG"), &SDL_FreeSurface);
+    Image image(IMG_LoadTyped_RW(stream, 1, kind == PictureHeader::Kind::Png ? "PNG" : "JPG"), &SDL_FreeSurface);
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
         image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!image || image->w == 0 || image->h == 0) throw Error("the image {} cannot be read: {}", name, IMG_GetError());
-    if (image->w > kLargestPictureSide || image->h > kLargestPictureSide) {
-        throw Error("the image {} is too large: {} by {} pixels", name, image->w, image->h);
+    if (image->w != stated.x || image->h != stated.y) {
+        throw Error("the image {} is {} by {} pixels where it states {} by {}", name, image->w, image->h, stated.x,
+                    stated.y);
     }
     const glm::ivec2 size{image->w, image->h};
     const int side = std::max(1, largestSide);
