@@ -148,7 +148,7 @@ std::string GradientPng(glm::ivec2 size) {
             std::uint8_t* pixel = &pixels.rgba[4 * (static_cast<size_t>(y) * size.x + x)];
             pixel[0] = static_cast<std::uint8_t>(x * 255 / size.x);
             pixel[1] = static_cast<std::uint8_t>(y * 255 / size.y);
-            pixel[2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
+            pixel[2] = static_cast<std::uint8_t>((x + y) * 255 / (size.x + size.y));
             pixel[3] = 255;
         }
     }
@@ -166,6 +166,8 @@ void PeakMemory::Reset() {
     start = ReadStatus("VmHWM:");
 }
 
-double PeakMemory::GetRise() const { return ReadStatus("VmHWM:") - start; }
+double PeakMemory::GetRise() const { return GetHighest() - start; }
+
+double PeakMemory::GetHighest() { return ReadStatus("VmHWM:"); }
 
 }  // namespace fennick

@@ -27,6 +27,8 @@ public:
     void Reset();
     /// In megabytes.
     double GetRise() const;
+    /// The most that the process has held since it started, or since the last `Reset` of any of these.
+    static double GetHighest();
 
 private:
     double start = 0;
