@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kReadBlock = 16 * 1024;
 constexpr int kChannels = 4;
-/// Codings whose decoders are trusted with outside bytes, and whose tracks state their size in the container.
-constexpr AVCodecID kDecodedCodings[] = {AV_CODEC_ID_H264, AV_CODEC_ID_HEVC, AV_CODEC_ID_MPEG4};
+/// Codings whose decoders are trusted with outside bytes, and whose tracks state their size in the container. The
+/// container leaves the size of an MPEG-4 Part 2 track to its pictures, so that one is not among them.
+constexpr AVCodecID kDecodedCodings[] = {AV_CODEC_ID_H264, AV_CODEC_ID_HEVC};
 
 void CheckSize(glm::ivec2 size) {
     if (size.x <= 0 || size.y <= 0) throw Error("the video states no picture size");

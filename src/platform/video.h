@@ -18,7 +18,7 @@ public:
     static constexpr int kLargestSide = 1920;
     static constexpr int kLargestPixels = 1920 * 1080;
 
-    /// Raises an `Error` when the bytes are not an MP4 whose first picture track is H.264, HEVC or MPEG-4 of a stated
+    /// Raises an `Error` when the bytes are not an MP4 whose first picture track is H.264 or HEVC of a stated
     /// size within the limits, and decodes. Frames wider or taller than `maxSide` are scaled down to it.
     explicit VideoClip(std::string bytes, int maxSide = 512);
     ~VideoClip();

@@ -18,6 +18,7 @@ TEST(VideoClip, OnlyATrackOfAKnownCodingAndAStatedSizeWithinTheLimitsIsDecoded) 
         {"a track of more pixels than 1080p", TinyVideo(1920, 1088, 2, {.rough = true})},
         {"a track that states less than its pictures hold",
          TinyVideo(1920, 1088, 2, {.stated = glm::ivec2(64, 48), .rough = true})},
+        {"MPEG-4 Part 2, whose size only its pictures state", TinyVideo(64, 48, 2, {.encoder = "mpeg4"})},
         {"words", "these are words, not a video"},
     };
     PeakMemory memory;

@@ -40,7 +40,7 @@ std::string DeflatedZeros(size_t count) {
     stream.next_out = out.data();
     stream.avail_out = static_cast<uInt>(out.size());
     deflate(&stream, Z_FULL_FLUSH);
-    const std::string deflated(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+    std::string deflated(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
     deflateEnd(&stream);
     return deflated;
 }

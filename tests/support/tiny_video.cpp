@@ -14,7 +14,7 @@ namespace fennick {
 
 std::string TinyVideo(int width, int height, int frames, const VideoMaking& making) {
     av_log_set_level(AV_LOG_ERROR);
-    const AVCodec* const codec = avcodec_find_encoder_by_name("libx264");
+    const AVCodec* const codec = avcodec_find_encoder_by_name(making.encoder.c_str());
     AVFormatContext* format = nullptr;
     if (!codec || avformat_alloc_output_context2(&format, nullptr, "mp4", nullptr) < 0) {
         throw Error("cannot make a video here");

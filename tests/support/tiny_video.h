@@ -13,9 +13,11 @@ struct VideoMaking {
     std::optional<glm::ivec2> stated;
     /// Fast to make at large sizes, and no good to look at.
     bool rough = false;
+    /// FFmpeg's name of the encoder.
+    std::string encoder = "libx264";
 };
 
-/// The bytes of a small H.264 clip in MP4 whose frames are bands of colour that slide along, 12 a second.
+/// The bytes of a small clip in MP4, H.264 unless told, whose frames are bands of colour that slide along, 12 a second.
 std::string TinyVideo(int width, int height, int frames, const VideoMaking& making = {});
 
 }  // namespace fennick

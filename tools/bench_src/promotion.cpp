@@ -13,9 +13,9 @@ namespace fennick {
 namespace {
 
 constexpr int kPort = 8080;
-constexpr int kMeasuredFrames = 900;
+constexpr int kMeasuredFrames = 600;
 /// More often than the panel's own interval, yet long enough for a deal's pictures to come and show.
-constexpr int kFramesBetweenDeals = 150;
+constexpr int kFramesBetweenDeals = 100;
 
 /// A promotion server on this machine that offers one app for each creative.
 class PromotionServer {
@@ -61,10 +61,11 @@ void MeasureDeals(Bench& bench, PromotionServer& server, const std::string& name
     StandIns::Current().settings.promotionHost = server.host;
     // Where the panel sits: on the win screen, over the level.
     bench.StartPlaying();
-    bench.Level().EndGame(LevelResult::Win);
+    // From before the panel's first deal.
+    PeakMemory memory;
+    Bench::Level().EndGame(LevelResult::Win);
     bench.RunSeconds(3);
     const Ref<MoreGamePanel> panel = Scenes::FindAll<MoreGamePanel>().at(0);
-    PeakMemory memory;
     int frame = 0;
     bench.MeasureWorstFrame(name, kMeasuredFrames, [&] {
         if (++frame % kFramesBetweenDeals == 0) panel->HandleData();

@@ -18,7 +18,7 @@
 namespace fennick {
 namespace {
 
-constexpr int kChannels = 4;
+constexpr size_t kChannels = 4;
 
 /// Takes the rows of a picture from the top, and keeps the mean of each block of them that one pixel of the target
 /// covers. Only one row of sums is held.
@@ -172,7 +172,7 @@ bool ReadJpeg(std::string_view bytes, glm::ivec2 size, glm::ivec2 target, std::o
     while (jpeg.scale_denom < 8 && larger / static_cast<int>(jpeg.scale_denom * 2) >= wanted) jpeg.scale_denom *= 2;
     jpeg_start_decompress(&jpeg);
     const glm::ivec2 decoded(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height));
-    if (decoded.x < target.x || decoded.y < target.y || jpeg.output_components != kChannels) {
+    if (decoded.x < target.x || decoded.y < target.y || jpeg.output_components != static_cast<int>(kChannels)) {
         jpeg_destroy_decompress(&jpeg);
         return false;
     }
