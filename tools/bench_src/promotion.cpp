@@ -73,6 +73,8 @@ void MeasureDeals(Bench& bench, PromotionServer& server, const std::string& name
     fmt::print("{}_peak_memory_rise_mb {:.1f} -\n{}_creatives_shown {} -\n", name, memory.GetRise(), name,
                bench.CountLogged("use file from") + bench.CountLogged("OnVideoReady"));
     bench.Screenshot("bench_" + name);
+    // The next measure sets the process's peak back.
+    bench.earlierPeakMegabytes = std::max(bench.earlierPeakMegabytes, PeakMemory::GetHighest());
 }
 
 }  // namespace
