@@ -22,6 +22,8 @@ namespace fennick {
 namespace {
 
 constexpr size_t kLargestPicture = 2 << 20;
+/// A picture is shrunk to this across, off the main thread, which is more than a tile shows of it.
+constexpr int kShownSide = 512;
 constexpr size_t kLargestVideo = 8 << 20;
 constexpr auto kDownloadTime = std::chrono::seconds(30);
 /// Stores and file hosts often pass a download on; each step must stay on the web.
@@ -54,6 +56,10 @@ void AppInfoItem::OnCreate() {
     if (!videoPlayer) videoPlayer = Object().Add<VideoPlayer>();
     videoPlayer->prepareCompleted.Remove(this, &AppInfoItem::OnVideoReady);
     videoPlayer->prepareCompleted.Add(this, &AppInfoItem::OnVideoReady);
+    videoPlayer->prepareFailed.Add(this, [this](const std::string& error) {
+        unkept.clear();
+        Log::Error("File load error.\n{}", ForLog(error));
+    });
 }
 
 std::string AppInfoItem::ZephylPromoVersionKey() const {
@@ -73,6 +79,7 @@ std::filesystem::path AppInfoItem::VideoPath() const { return CacheFolder("Video
 void AppInfoItem::LoadInfo(const PromotionConfig& info, TypeMoreGamePanel _typeMoreGamePanel) {
     config = info;
     load.reset();
+    unkept.clear();
     nowState = State::None;
     gAds->SetActive(false);
     Name->text = info.Name;
@@ -155,14 +162,17 @@ void AppInfoItem::LoadImage() {
         // A cache that cannot be read keeps the tile loading until it is dealt another app.
         ReadCache(
             ImagePath(),
-            [this](const std::string& bytes) {
-                try {
-                    auto texture = Texture::FromPictureBytes(bytes, ImagePath().string());
-                    Log::Info("use file from cache");
-                    OnLoadImageComplete(std::move(texture));
-                } catch (const Error& error) {
-                    Log::Error("cache load error.\n{}", ForLog(error.what()));
-                }
+            [this](std::string bytes) {
+                Texture::DecodePictureLater(
+                    std::move(bytes), ImagePath().string(), kShownSide, *load,
+                    [this](const Texture::DecodedPicture& decoded) {
+                        if (!decoded.error.empty()) {
+                            Log::Error("cache load error.\n{}", ForLog(decoded.error));
+                            return;
+                        }
+                        Log::Info("use file from cache");
+                        OnLoadImageComplete(Texture::FromPixels(decoded.pixels, ImagePath().string()));
+                    });
             },
             [](const std::string& error) { Log::Error("cache load error.\n{}", ForLog(error)); });
         return;
@@ -174,16 +184,18 @@ void AppInfoItem::LoadImage() {
     }
     Download(
         [this](const std::string& bytes) {
-            try {
-                auto texture = Texture::FromPictureBytes(bytes, config->Creative);
-                Log::Info("use file from url");
-                OnLoadImageComplete(std::move(texture));
-            } catch (const Error& error) {
-                Log::Error("File load error.\n{}", ForLog(error.what()));
-                nowState = State::None;
-                return;
-            }
-            Store(ImagePath(), bytes);
+            // Decoded off the main thread, so that no picture, however hostile, holds up a frame.
+            Texture::DecodePictureLater(bytes, config->Creative, kShownSide, *load,
+                                        [this, bytes](const Texture::DecodedPicture& decoded) {
+                                            if (!decoded.error.empty()) {
+                                                Log::Error("File load error.\n{}", ForLog(decoded.error));
+                                                nowState = State::None;
+                                                return;
+                                            }
+                                            Log::Info("use file from url");
+                                            OnLoadImageComplete(Texture::FromPixels(decoded.pixels, config->Creative));
+                                            Store(ImagePath(), bytes);
+                                        });
         },
         [this](const std::string& error) {
             Log::Error("File load error.\n{}", ForLog(error));
@@ -203,16 +215,6 @@ void AppInfoItem::OnLoadImageComplete(std::unique_ptr<Texture> texture) {
     onShown.Raise();
 }
 
-bool AppInfoItem::ShowVideo(std::string bytes) {
-    try {
-        videoPlayer->Prepare(std::move(bytes));
-        return true;
-    } catch (const Error& error) {
-        Log::Error("File load error.\n{}", ForLog(error.what()));
-        return false;
-    }
-}
-
 void AppInfoItem::PlayVideo() {
     Log::Info("PlayVideo");
     if (!videoPlayer || !config || nowState != State::None) {
@@ -227,7 +229,7 @@ void AppInfoItem::PlayVideo() {
         if (GetVersion() == config->Version) {
             Log::Info("Use cache file {}", VideoPath().string());
             ReadCache(
-                VideoPath(), [this](std::string bytes) { ShowVideo(std::move(bytes)); },
+                VideoPath(), [this](std::string bytes) { videoPlayer->Prepare(std::move(bytes)); },
                 [](const std::string& error) { Log::Error("File load error.\n{}", ForLog(error)); });
             return;
         }
@@ -238,11 +240,10 @@ void AppInfoItem::PlayVideo() {
     }
     Log::Info("load new file {}", ForLog(config->Creative));
     Download(
-        [this](const std::string& bytes) {
-            if (!ShowVideo(bytes)) return;
-            if (PromotionList::IsSafePackageName(config->PackageName))
-                Log::Info("Save new file {}", VideoPath().string());
-            Store(VideoPath(), bytes);
+        [this](std::string bytes) {
+            // Kept once it proves to play.
+            unkept = bytes;
+            videoPlayer->Prepare(std::move(bytes));
         },
         [](const std::string& error) { Log::Error("File load error.\n{}", ForLog(error)); });
 }
@@ -258,6 +259,10 @@ void AppInfoItem::OnVideoReady(VideoPlayer& player) {
     Name->SetActive(true);
     Icon->SetActive(true);
     Icon->color = kWhite;
+    if (!unkept.empty()) {
+        if (PromotionList::IsSafePackageName(config->PackageName)) Log::Info("Save new file {}", VideoPath().string());
+        Store(VideoPath(), std::exchange(unkept, {}));
+    }
     onShown.Raise();
 }
 
