@@ -17,9 +17,9 @@ mkdir "$fakes/bin" "$fakes/bare"
 printf '#!/bin/sh\n[ "$1" = -u ] && echo 1000 || exec /usr/bin/id "$@"\n' >"$fakes/bin/id"
 printf '#!/bin/sh\necho "sudo: a terminal is required to read the password" >&2\nexit 1\n' >"$fakes/bin/sudo"
 chmod +x "$fakes/bin/"*
-# Without sudo: only what the script needs besides.
-for tool in bash cat dirname echo grep id sed xargs; do ln -s "$(type -P $tool)" "$fakes/bare/$tool"; done
+# Without sudo: the fakes, and links to the rest of what the script needs.
 cp "$fakes/bin/dpkg-query" "$fakes/bin/id" "$fakes/bare/"
+for tool in bash cat dirname echo grep sed xargs; do ln -s "$(type -P "$tool")" "$fakes/bare/$tool"; done
 
 failed=0
 for case in "a sudo that fails:$fakes/bin:$PATH" "no sudo:$fakes/bare"; do
