@@ -48,6 +48,24 @@ TEST_F(CameraRig, ZoomsInBehindThePlayerDuringTheCountdownAndThenCutsToItsEye) {
     EXPECT_NEAR(DeltaAngle(Rig().Object().GetEuler().y, heading), 0, 5) << "the view does not swing round";
 }
 
+// The player stands facing the lobby's camera, and the view keeps the camera's heading into the eye.
+TEST_F(CameraRig, TheBodyFacesTheWayOfTheViewFromItsFirstFrameInTheEye) {
+    StartInLobby();
+    player.Tap("PLAY");
+    WaitForState(GameState::PRE_START_GAME);
+    const auto heading = [](const SceneObject& object) {
+        const Vec3 forward = object.GetForward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    // Whichever pose the lobby drew, the body starts turned away from the view.
+    Me().Object().SetEuler({0, heading(Rig().Object()) + 180, 0});
+    WaitFor("the eye", [] { return Me().perspectiveCamera->perspective == Perspective::FirstPerson; });
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_NEAR(DeltaAngle(heading(Me().Object()), heading(Rig().Object())), 0, 2) << "frame " << frame;
+        RunFrames(1);
+    }
+}
+
 TEST_F(CameraRig, NeverLooksThroughAWallOrALowCeiling) {
     StartInYard(R"([{at: [0, 3, 4], layer: Wall, BoxCollider: {size: [20, 6, 0.4]}},
                     {at: [4, 3, 0], layer: Wall, BoxCollider: {size: [0.4, 6, 20]}},
