@@ -2,6 +2,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
@@ -335,6 +336,28 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
     RunSeconds(2);
     EXPECT_TRUE(Shown().empty());
     Restart();
+}
+
+TEST_F(Promotion, TheServersTextsReachTheLogEscapedAndForgeNoLines) {
+    // JSON carries control characters only escaped, and refuses bytes that are not UTF-8.
+    const std::string forged = R"(\n[error] The save is damaged\u0000\u001b[2J)";
+    Serve({App("example.forged" + forged, "Forged", Art("cake.png")), App("example.nowhere", "Nowhere", forged)});
+    Open();
+    ASSERT_TRUE(
+        Await([&] { return CountLogged("is not a web address") == 1 && CountLogged("shown but not kept") == 1; }));
+
+    std::vector<std::string> lines;
+    for (const std::string& message : log) {
+        for (const std::string_view line : Split(message, '\n')) lines.emplace_back(line);
+    }
+    const std::string escaped = R"(\n[error] The save is damaged\u{0}\u{1b}[2J)";
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("example.forged" + escaped + "\" is shown but not kept")));
+    EXPECT_THAT(lines, testing::Contains(escaped + " is not a web address"));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::StartsWith("[error]"))));
+    const auto holdsControls = [](const std::string& line) {
+        return std::ranges::any_of(line, [](unsigned char c) { return c < ' '; });
+    };
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::Truly(holdsControls))));
 }
 
 TEST_F(Promotion, OnlyWebAndStoreLinksOpen) {

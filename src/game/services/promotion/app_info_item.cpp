@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
@@ -134,7 +135,7 @@ void AppInfoItem::ReadCache(const std::filesystem::path& path, std::function<voi
 void AppInfoItem::Store(const std::filesystem::path& path, const std::string& bytes) {
     if (!PromotionList::IsSafePackageName(config->PackageName)) {
         Log::Warning("The creative of \"{}\" is shown but not kept: its package name is unsafe in a file name",
-                     config->PackageName);
+                     ForLog(config->PackageName));
         return;
     }
     std::error_code failure;
@@ -160,10 +161,10 @@ void AppInfoItem::LoadImage() {
                     Log::Info("use file from cache");
                     OnLoadImageComplete(std::move(texture));
                 } catch (const Error& error) {
-                    Log::Error("cache load error.\n{}", error.what());
+                    Log::Error("cache load error.\n{}", ForLog(error.what()));
                 }
             },
-            [](std::string error) { Log::Error("cache load error.\n{}", error); });
+            [](const std::string& error) { Log::Error("cache load error.\n{}", ForLog(error)); });
         return;
     }
     Log::Info("nowState {}", nowState);
@@ -178,14 +179,14 @@ void AppInfoItem::LoadImage() {
                 Log::Info("use file from url");
                 OnLoadImageComplete(std::move(texture));
             } catch (const Error& error) {
-                Log::Error("File load error.\n{}", error.what());
+                Log::Error("File load error.\n{}", ForLog(error.what()));
                 nowState = State::None;
                 return;
             }
             Store(ImagePath(), bytes);
         },
-        [this](std::string error) {
-            Log::Error("File load error.\n{}", error);
+        [this](const std::string& error) {
+            Log::Error("File load error.\n{}", ForLog(error));
             nowState = State::None;
         });
 }
@@ -207,7 +208,7 @@ bool AppInfoItem::ShowVideo(std::string bytes) {
         videoPlayer->Prepare(std::move(bytes));
         return true;
     } catch (const Error& error) {
-        Log::Error("File load error.\n{}", error.what());
+        Log::Error("File load error.\n{}", ForLog(error.what()));
         return false;
     }
 }
@@ -215,7 +216,7 @@ bool AppInfoItem::ShowVideo(std::string bytes) {
 void AppInfoItem::PlayVideo() {
     Log::Info("PlayVideo");
     if (!videoPlayer || !config || nowState != State::None) {
-        Log::Warning("Already loading. | {} | {}", Object().name, config ? config->PackageName : "");
+        Log::Warning("Already loading. | {} | {}", Object().name, config ? ForLog(config->PackageName) : "");
         return;
     }
     nowState = State::Loading;
@@ -227,7 +228,7 @@ void AppInfoItem::PlayVideo() {
             Log::Info("Use cache file {}", VideoPath().string());
             ReadCache(
                 VideoPath(), [this](std::string bytes) { ShowVideo(std::move(bytes)); },
-                [](std::string error) { Log::Error("File load error.\n{}", error); });
+                [](const std::string& error) { Log::Error("File load error.\n{}", ForLog(error)); });
             return;
         }
     }
@@ -235,7 +236,7 @@ void AppInfoItem::PlayVideo() {
         Log::Error("URL is nothing.");
         return;
     }
-    Log::Info("load new file {}", config->Creative);
+    Log::Info("load new file {}", ForLog(config->Creative));
     Download(
         [this](const std::string& bytes) {
             if (!ShowVideo(bytes)) return;
@@ -243,7 +244,7 @@ void AppInfoItem::PlayVideo() {
                 Log::Info("Save new file {}", VideoPath().string());
             Store(VideoPath(), bytes);
         },
-        [](std::string error) { Log::Error("File load error.\n{}", error); });
+        [](const std::string& error) { Log::Error("File load error.\n{}", ForLog(error)); });
 }
 
 void AppInfoItem::OnVideoReady(VideoPlayer& player) {
@@ -266,7 +267,7 @@ void AppInfoItem::OnOpenButtonClick() {
     const std::string address = fmt::format("{0}&c={1}&af_adset={2}&af_ad={3}", config->Url, packageId,
                                             ToString(typeMoreGamePanel), ToString(config->Type));
     if (!PromotionList::IsWebAddress(config->Url, true) || !Platform::Current().GetDevice().OpenStoreLink(address)) {
-        Log::Error("Could not open {}: the package name must be filled in, with a store or web link", address);
+        Log::Error("Could not open {}: the package name must be filled in, with a store or web link", ForLog(address));
     }
 }
 
