@@ -104,6 +104,18 @@ std::string MadeUpJpeg(glm::ivec2 size, unsigned char frame) {
     return jpeg;
 }
 
+std::string ManyScanJpeg(glm::ivec2 size, int scans) {
+    std::string jpeg = MadeUpJpeg(size, 0xCA);
+    jpeg.erase(jpeg.find("\xff\xda"));
+    // The same first scan of the DC of all three, over and over; the decoder passes over the picture for each.
+    for (int scan = 0; scan < scans; ++scan) {
+        jpeg.append("\xff\xda\x00\x0c\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00", 14);
+        jpeg.append("\x12\x34", 2);
+    }
+    jpeg.append("\xff\xd9", 2);
+    return jpeg;
+}
+
 std::string PngCodedMov(glm::ivec2 size, int frames) {
     AVFormatContext* format = nullptr;
     if (avformat_alloc_output_context2(&format, nullptr, "mov", nullptr) < 0) throw Error("cannot make a MOV here");

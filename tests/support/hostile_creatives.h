@@ -14,6 +14,10 @@ std::string ZeroPng(glm::ivec2 size);
 /// told), with a scan of a few bytes: the decoder makes up the rest.
 std::string MadeUpJpeg(glm::ivec2 size, unsigned char frame = 0xC9);
 
+/// A progressive arithmetic JPEG that states `size`, of `scans` scans of a few bytes each: each is a pass over the
+/// whole picture, so that a small file keeps the decoder busy.
+std::string ManyScanJpeg(glm::ivec2 size, int scans);
+
 /// A MOV whose every frame is a `ZeroPng` of `size`, and whose track says so.
 std::string PngCodedMov(glm::ivec2 size, int frames);
 

@@ -143,6 +143,14 @@ struct JpegFailure {
 [[noreturn]] void JpegFailed(j_common_ptr jpeg) { std::longjmp(reinterpret_cast<JpegFailure*>(jpeg->err)->jump, 1); }
 void JpegMessage(j_common_ptr) {}
 
+/// Each scan of a progressive JPEG is a pass over the whole picture, and a few bytes make one, so a small file could
+/// keep the decoder busy for minutes. Encoders write a dozen or so; this is far more than any of them writes.
+constexpr int kMostJpegScans = 64;
+
+void CountJpegScans(j_common_ptr jpeg) {
+    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > kMostJpegScans) JpegFailed(jpeg);
+}
+
 /// As `ReadPng`.
 bool ReadJpeg(std::string_view bytes, glm::ivec2 size, glm::ivec2 target, std::optional<Shrinker>& shrinker,
               std::vector<std::uint8_t>& row, std::vector<std::uint8_t>& rgba) {
@@ -156,6 +164,9 @@ bool ReadJpeg(std::string_view bytes, glm::ivec2 size, glm::ivec2 target, std::o
         return false;
     }
     jpeg_create_decompress(&jpeg);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = CountJpegScans;
+    jpeg.progress = &progress;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&jpeg, TRUE);
     if (static_cast<int>(jpeg.image_width) != size.x || static_cast<int>(jpeg.image_height) != size.y) {

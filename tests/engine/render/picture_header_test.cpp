@@ -86,6 +86,10 @@ TEST(PictureHeader, APictureStatingTooMuchIsRefusedBeforeItIsDecodedAndOneWithin
     constexpr double kSmallMegabytes = 40;
     EXPECT_LT(memory.GetRise(), kSmallMegabytes);
 
+    // A small file of thousands of scans would keep the decoder busy for minutes, however small its picture.
+    EXPECT_THROW(Texture::DecodePicture(ManyScanJpeg({256, 256}, 1000), "many scans", 512), Error);
+    EXPECT_EQ(Texture::DecodePicture(ManyScanJpeg({256, 256}, 10), "a few scans", 512).size, glm::ivec2(256));
+
     // What is within the limits is decoded, and shrunk to the size asked for.
     EXPECT_EQ(Texture::DecodePicture(MadeUpJpeg({640, 320}), "arithmetic", 512).size, glm::ivec2(512, 256));
     EXPECT_EQ(Texture::DecodePicture(ZeroPng({4096, 16}), "wide", 512).size, glm::ivec2(512, 2));
