@@ -13,12 +13,11 @@ LogSink currentSink;
 }  // namespace
 
 void Write(LogLevel level, std::string_view message) {
-    constexpr const char* kLevelNames[] = {"debug", "info", "warning", "error", "fault"};
     std::lock_guard lock(mutex);
     if (currentSink) {
         currentSink(level, message);
     } else if (level != LogLevel::Debug) {
-        fmt::print(stderr, "[{}] {}\n", kLevelNames[static_cast<int>(level)], message);
+        fmt::print(stderr, "[{}] {}\n", GetName(level), message);
     }
 }
 
@@ -28,3 +27,8 @@ LogSink SetSink(LogSink sink) {
 }
 
 }  // namespace fennick::Log
+
+std::string_view fennick::GetName(LogLevel level) {
+    constexpr std::string_view kNames[] = {"debug", "info", "warning", "error", "fault"};
+    return kNames[static_cast<int>(level)];
+}

@@ -11,6 +11,9 @@ namespace fennick {
 /// `Error` is a line that code chose to write; `Fault` is an error that escaped a callback, which no test tolerates.
 enum class LogLevel { Debug, Info, Warning, Error, Fault };
 
+/// "debug", "info" and so on, as a line of the log names its level.
+std::string_view GetName(LogLevel level);
+
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 namespace Log {

@@ -10,6 +10,8 @@ namespace {
 
 /// How long to wait for a second copy of the game that is writing.
 constexpr int kBusyMilliseconds = 200;
+/// The one table of a save.
+constexpr std::string_view kTable = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 /// An address that reads the file without making any other beside it.
 std::string ReadOnlyUri(const std::filesystem::path& file) {
@@ -62,7 +64,18 @@ PreferenceStore::Values Database::Load() {
     if (!Step(check) || ReadText(check.get(), 0) != "ok") throw DatabaseError("it fails its integrity check", true);
 
     PreferenceStore::Values values;
-    if (!Step(Prepare("SELECT 1 FROM sqlite_master"))) return values;
+    // Anything but that one table, such as a table of other columns, a view or a trigger, would read as a save and
+    // then refuse every write, or change what is written.
+    const Statement objects = Prepare("SELECT sql FROM sqlite_master");
+    bool found = false;
+    while (Step(objects)) {
+        // The file keeps the statement that made it, less its "IF NOT EXISTS".
+        if (found || ReadText(objects.get(), 0) != fmt::format("CREATE TABLE {}", kTable)) {
+            throw DatabaseError("it holds something other than the preferences table", true);
+        }
+        found = true;
+    }
+    if (!found) return values;
     const Statement rows = Prepare("SELECT key, value FROM preferences");
     while (Step(rows)) values[ReadText(rows.get(), 0)] = ReadValue(rows.get(), 1);
     return values;
@@ -72,7 +85,7 @@ void Database::PrepareForWriting() {
     // A write that has reached the log outlives the process. Only a power cut could undo it, and never by halves.
     Execute("PRAGMA synchronous = NORMAL");
     Execute("PRAGMA journal_mode = WAL");
-    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable).c_str());
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 

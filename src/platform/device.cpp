@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/completions.h"
 #include "platform/platform.h"
 
@@ -114,11 +115,11 @@ bool Device::Open(const std::string& address, bool orStore) {
     const bool isStoreLink = orStore && IsWebLink("https" + address.substr(std::min(address.size(), size_t{6}))) &&
                              address.starts_with("market://");
     if (!IsWebLink(address) && !isStoreLink) {
-        Log::Warning("Refused to open \"{}\": it is not a web link", address);
+        Log::Warning("Refused to open \"{}\": it is not a web link", ForLog(address));
         return false;
     }
     if (!muted && SDL_OpenURL(address.c_str()) != 0) {
-        Log::Warning("Could not open {}: {}", address, SDL_GetError());
+        Log::Warning("Could not open {}: {}", ForLog(address), SDL_GetError());
         return false;
     }
     onLinkOpened.Raise(address);

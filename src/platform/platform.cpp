@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/input_snapshot.h"
+#include "platform/log_file.h"
 #include "platform/preference_store.h"
 #include "platform/services/local/stand_ins.h"
 #include "platform/window.h"
@@ -22,8 +23,9 @@ Platform* current = nullptr;
 
 Platform::Platform(PlatformOptions given) : options(std::move(given)) {
     if (current) throw Error("only one run of the game can exist at a time");
-    window = std::make_unique<Window>(options.windowSize, options.fullscreen, options.windowless);
     if (options.dataFolder.empty()) options.dataFolder = Files::GetUserDataFolder();
+    logFile = std::make_unique<LogFile>(options.dataFolder);
+    window = std::make_unique<Window>(options.windowSize, options.fullscreen, options.windowless);
     if (options.contentFolder.empty()) options.contentFolder = Files::FindContentFolder();
 
     Random::Seed(options.seed ? *options.seed : std::random_device()());

@@ -14,6 +14,7 @@ class Clock;
 class Completions;
 class Device;
 class InputSnapshot;
+class LogFile;
 class PreferenceStore;
 class Window;
 struct StandIns;
@@ -37,7 +38,8 @@ struct PlatformOptions {
 /// Everything that the game asks of the machine. There is one for each run, and one at a time.
 class Platform : public Tracked {
 public:
-    /// Raises an `Error` of one plain sentence when the window cannot open.
+    /// Raises an `Error` of one plain sentence when the window cannot open. From here on the log goes to the data
+    /// folder's `LogFile`.
     explicit Platform(PlatformOptions given);
     ~Platform() override;
 
@@ -75,6 +77,8 @@ private:
     void Handle(const WindowEvent& event);
 
     PlatformOptions options;
+    /// Made first and gone last, so that it holds every line of the run.
+    std::unique_ptr<LogFile> logFile;
     std::unique_ptr<Window> window;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<InputSnapshot> input;

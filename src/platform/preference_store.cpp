@@ -1,6 +1,7 @@
 #include "platform/preference_store.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/database.h"
 
 namespace fennick {
@@ -15,13 +16,13 @@ PreferenceStore::PreferenceStore(fs::path path) : file(std::move(path)) {
             Open();
         } catch (const DatabaseError& error) {
             if (!error.damaged) throw;
-            Log::Error("The save {} is damaged ({}); starting fresh", file.string(), error.what());
+            Log::Error("The save {} is damaged ({}); starting fresh", file.string(), ForLog(error.what()));
             SetAside();
             Open();
         }
     } catch (const std::runtime_error& error) {
         Log::Error("Cannot write to the save {} ({}); this run's progress will not be kept", file.string(),
-                   error.what());
+                   ForLog(error.what()));
         LoadWithoutWriting();
     }
 }
@@ -39,7 +40,7 @@ void PreferenceStore::LoadWithoutWriting() {
     try {
         values = Database(file, Database::Access::ReadOnly).Load();
     } catch (const DatabaseError& error) {
-        Log::Error("Cannot read the save {} either ({})", file.string(), error.what());
+        Log::Error("Cannot read the save {} either ({})", file.string(), ForLog(error.what()));
     }
 }
 
@@ -87,7 +88,7 @@ void PreferenceStore::Save() {
         failing = false;
         for (const std::string& key : written) onWritten(key);
     } catch (const DatabaseError& error) {
-        if (!failing) Log::Error("Cannot write to the save {} ({}); play goes on", file.string(), error.what());
+        if (!failing) Log::Error("Cannot write to the save {} ({}); play goes on", file.string(), ForLog(error.what()));
         failing = true;
     }
 }

@@ -18,6 +18,17 @@ namespace {
 
 constexpr int kReadBlock = 16 * 1024;
 constexpr int kChannels = 4;
+/// Codings whose decoders are trusted with outside bytes, and whose tracks state their size in the container. The
+/// container leaves the size of an MPEG-4 Part 2 track to its pictures, so that one is not among them.
+constexpr AVCodecID kDecodedCodings[] = {AV_CODEC_ID_H264, AV_CODEC_ID_HEVC};
+
+void CheckSize(glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0) throw Error("the video states no picture size");
+    if (size.x > VideoClip::kLargestSide || size.y > VideoClip::kLargestSide ||
+        std::int64_t{size.x} * size.y > VideoClip::kLargestPixels) {
+        throw Error("the video's pictures are too large: {} by {} pixels", size.x, size.y);
+    }
+}
 
 std::string Describe(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -39,6 +50,7 @@ struct VideoClip::Decoder {
     int stream = -1;
     glm::ivec2 size{0};
     double frameSeconds = 1.0 / 30;
+    bool rateKnown = false;
     std::vector<std::uint8_t> pixels;
     /// Set while `pixels` holds a frame that has not been handed out.
     bool holding = false;
@@ -90,37 +102,64 @@ struct VideoClip::Decoder {
         if (int code = avformat_open_input(&format, nullptr, mp4, nullptr); code < 0) {
             throw Error("not an MP4 video: {}", Describe(code));
         }
-        if (int code = avformat_find_stream_info(format, nullptr); code < 0) {
-            throw Error("the video cannot be read: {}", Describe(code));
+        // Nothing is decoded before the track's stated size is checked. Probing for the streams' details would decode
+        // frames, so only what the container's header says is used, and the other tracks are never read.
+        for (unsigned index = 0; index < format->nb_streams; ++index) {
+            AVStream& track = *format->streams[index];
+            const bool picture = track.codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+                                 (track.disposition & AV_DISPOSITION_ATTACHED_PIC) == 0;
+            if (picture && stream < 0) {
+                stream = static_cast<int>(index);
+            } else {
+                track.discard = AVDISCARD_ALL;
+            }
         }
-        const AVCodec* found = nullptr;
-        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &found, 0);
-        if (stream < 0 || !found) throw Error("the video has no picture track it can decode");
+        if (stream < 0) throw Error("the video has no picture track");
+        const AVCodecParameters& stated = *format->streams[stream]->codecpar;
+        if (std::ranges::find(kDecodedCodings, stated.codec_id) == std::end(kDecodedCodings)) {
+            throw Error("the video's pictures are coded as {}, which is not decoded here",
+                        avcodec_get_name(stated.codec_id));
+        }
+        CheckSize({stated.width, stated.height});
+        const AVCodec* const found = avcodec_find_decoder(stated.codec_id);
+        if (!found) throw Error("the video has no picture track it can decode");
         codec = avcodec_alloc_context3(found);
-        avcodec_parameters_to_context(codec, format->streams[stream]->codecpar);
+        if (!codec || avcodec_parameters_to_context(codec, &stated) < 0) throw Error("the video decoder did not start");
+        // Also for pictures that state more than their track does: the decoder refuses to make room for them.
+        codec->max_pixels = kLargestPixels;
+        codec->thread_count = 1;
         if (int code = avcodec_open2(codec, found, nullptr); code < 0) {
             throw Error("the video's pictures cannot be decoded: {}", Describe(code));
         }
-        if (codec->width <= 0 || codec->height <= 0) throw Error("the video has no picture size");
+        CheckSize({codec->width, codec->height});
         const double scale = std::min(1.0, static_cast<double>(maxSide) / std::max(codec->width, codec->height));
         size = {std::max(1, static_cast<int>(codec->width * scale)),
                 std::max(1, static_cast<int>(codec->height * scale))};
         const AVRational rate = av_guess_frame_rate(format, format->streams[stream], nullptr);
-        if (rate.num > 0 && rate.den > 0) frameSeconds = std::clamp(av_q2d(av_inv_q(rate)), 1.0 / 120, 1.0);
+        rateKnown = rate.num > 0 && rate.den > 0;
+        if (rateKnown) frameSeconds = std::clamp(av_q2d(av_inv_q(rate)), 1.0 / 120, 1.0);
         pixels.assign(static_cast<size_t>(kChannels) * size.x * size.y, 255);
         // The first frame proves that the pictures decode.
-        if (!Decode(false)) throw Error("the video has no picture that decodes");
+        if (!Decode(false, true)) throw Error("the video has no picture that decodes");
         holding = true;
     }
 
-    /// Fills `pixels` with the next frame. With `rewind`, starts over after the last.
-    bool Decode(bool rewind) {
+    /// Decodes the next frame, and with `keep` puts it in `pixels`. With `rewind`, starts over after the last.
+    bool Decode(bool rewind, bool keep) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             while (true) {
                 const int received = avcodec_receive_frame(codec, frame);
                 if (received == 0) {
-                    Convert();
-                    return true;
+                    const AVRational base = format->streams[stream]->time_base;
+                    // Without a rate in the container, each frame's own time is used.
+                    if (!rateKnown && frame->pkt_duration > 0 && base.num > 0) {
+                        frameSeconds =
+                            std::clamp(static_cast<double>(frame->pkt_duration) * av_q2d(base), 1.0 / 120, 1.0);
+                    }
+                    const bool fits = frame->width <= kLargestSide && frame->height <= kLargestSide;
+                    if (keep && fits) Convert();
+                    av_frame_unref(frame);
+                    return fits;
                 }
                 if (received == AVERROR_EOF) break;
                 if (received != AVERROR(EAGAIN)) return false;
@@ -146,7 +185,6 @@ struct VideoClip::Decoder {
         uint8_t* planes[] = {pixels.data()};
         const int strides[] = {kChannels * size.x};
         sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-        av_frame_unref(frame);
     }
 };
 
@@ -161,8 +199,9 @@ glm::ivec2 VideoClip::GetSize() const { return decoder->size; }
 
 double VideoClip::GetFrameSeconds() const { return decoder->frameSeconds; }
 
-std::span<const std::uint8_t> VideoClip::NextFrame() {
-    if (!std::exchange(decoder->holding, false)) decoder->Decode(true);
+std::span<const std::uint8_t> VideoClip::NextFrame(int advance) {
+    const int count = std::max(1, advance) - (std::exchange(decoder->holding, false) ? 1 : 0);
+    for (int step = 0; step < count; ++step) decoder->Decode(true, step == count - 1);
     return decoder->pixels;
 }
 

@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/text.h"
 
 namespace fennick {
 namespace {
@@ -99,6 +100,22 @@ TEST(TextFormats, DatesColoursAndEnumerationsReadBackAndRefuseNonsense) {
     EXPECT_FALSE(Color::Parse("#ffxx00"));
     EXPECT_EQ(fmt::format("{} {}", Snack::Cookie, Snack{2}), "Cookie 2");
     EXPECT_EQ(ParseEnum<Snack>("Milk"), Snack::Milk);
+}
+
+TEST(TextFormats, OutsideTextIsLoggedOnOneLineInValidUtf8AndEveryByteToldApart) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Moss Garden: ü, 猫, 🐈", "Moss Garden: ü, 猫, 🐈"},
+        {"one\ntwo\rthree\tfour", R"(one\ntwo\rthree\tfour)"},
+        {R"(a backslash \n is not a line break)", R"(a backslash \\n is not a line break)"},
+        {std::string("nul\0byte", 8), R"(nul\u{0}byte)"},
+        {"\x1b[31mred\x7f", R"(\u{1b}[31mred\u{7f})"},
+        // A line break of the second control range, and the line separator.
+        {"\xc2\x85 \xe2\x80\xa8", R"(\u{85} \u{2028})"},
+        // A stray byte, a lone continuation, a cut sequence, an overlong form, a surrogate, past the last character.
+        {"\xff \x80 \xe2\x80 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80",
+         R"(\xff \x80 \xe2\x80 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80)"},
+    };
+    for (const auto& [text, logged] : cases) EXPECT_EQ(ForLog(text), logged) << logged;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/completions.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/log_file.h"
 #include "platform/platform_fixture.h"
 
 namespace fennick {
@@ -14,6 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class PlatformRun : public PlatformFixture {
 protected:
@@ -129,6 +131,56 @@ TEST_F(PlatformRun, FilesRoundTripAndAFailedWriteLeavesNothingBehind) {
     EXPECT_FALSE(Files::Write(folder / "files/deep", bytes));
     EXPECT_THAT(log, HasSubstr("Could not write"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "files"), {}), 1);
+}
+
+class GameLog : public PlatformFixture {
+protected:
+    /// Runs the platform as the game does, with no test's destination behind the log, and returns what the
+    /// terminal showed meanwhile.
+    std::string RunAsTheGame(const std::filesystem::path& dataFolder, const std::function<void()>& during) {
+        const LogSink fixtures = Log::SetSink({});
+        testing::internal::CaptureStderr();
+        platform = std::make_unique<Platform>(PlatformOptions{.dataFolder = dataFolder, .windowless = true});
+        during();
+        platform.reset();
+        std::string shown = testing::internal::GetCapturedStderr();
+        Log::SetSink(fixtures);
+        return shown;
+    }
+
+    std::string ReadLog(const std::string& name) const { return Files::Read(folder / name).value_or(""); }
+};
+
+TEST_F(GameLog, TheWholeRunGoesToTheDataFolderAndNoneOfItToTheTerminal) {
+    for (const char* run : {"first", "second", "third"}) {
+        const std::string shown = RunAsTheGame(folder, [run] {
+            Log::Debug("{} run", run);
+            Log::Info("CAPACITY: 6");
+            Log::Error("baby_bottle touched mommy, tagged 'Human'");
+        });
+        EXPECT_EQ(shown, "") << run;
+    }
+    const std::string last = ReadLog(LogFile::kFileName);
+    EXPECT_THAT(last, HasSubstr("[debug] third run\n[info] CAPACITY: 6\n[error] baby_bottle touched mommy"));
+    EXPECT_THAT(last, Not(HasSubstr("second run")));
+    // The run before is kept beside it, and no older one.
+    EXPECT_THAT(ReadLog(std::string(LogFile::kFileName) + ".1"), HasSubstr("[debug] second run"));
+    EXPECT_FALSE(std::filesystem::exists(folder / (std::string(LogFile::kFileName) + ".2")));
+    EXPECT_THAT(log, Not(HasSubstr("run")));
+
+    // A test's own destination still hears every line, so that a fault fails it.
+    Start();
+    Log::Error("heard by the test");
+    EXPECT_THAT(log, HasSubstr("heard by the test"));
+    EXPECT_THAT(ReadLog(LogFile::kFileName), HasSubstr("[error] heard by the test"));
+}
+
+TEST_F(GameLog, ADataFolderThatCannotBeWrittenShowsTheLogOnTheTerminal) {
+    ASSERT_TRUE(Files::Write(folder / "plain", "a file where a folder should be"));
+    const std::string shown = RunAsTheGame(folder / "plain/data", [] { Log::Info("CAPACITY: 6"); });
+    EXPECT_THAT(shown, HasSubstr("The log cannot be written to"));
+    EXPECT_THAT(shown, HasSubstr("Cannot write to the save"));
+    EXPECT_THAT(shown, HasSubstr("[info] CAPACITY: 6"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 
 #include "platform/files.h"
@@ -148,6 +150,57 @@ TEST_F(PlatformPreferences, EachDamagedFileIsSetAsideUntouched) {
     }
     for (size_t index = 0; index < damaged.size(); ++index) {
         EXPECT_TRUE(Files::Read(fmt::format("{}.damaged-{}", file.string(), index + 1)) == damaged[index]) << index;
+    }
+}
+
+TEST_F(PlatformPreferences, ASaveOfAnotherShapeIsSetAsideUntouchedAndAFreshOneTakesItsPlace) {
+    const std::pair<const char*, const char*> shapes[] = {
+        {"an extra column",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY, value, extra) WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES ('gold', 5, 1)"},
+        {"a missing column",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY) WITHOUT ROWID; INSERT INTO preferences VALUES ('gold')"},
+        {"other names",
+         "CREATE TABLE preferences (name TEXT PRIMARY KEY, amount) WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES ('gold', 5)"},
+        // Such a column would turn the text "12" into a number.
+        {"a typed value",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES ('gold', 5)"},
+        // Such a table would keep every old value beside the new one.
+        {"no primary key", "CREATE TABLE preferences (key TEXT, value); INSERT INTO preferences VALUES ('gold', 5)"},
+        {"a view",
+         "CREATE TABLE kept (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO kept VALUES ('gold', 5);"
+         "CREATE VIEW preferences AS SELECT key, value FROM kept"},
+        {"a trigger that refuses writes",
+         "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES ('gold', 5);"
+         "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"},
+    };
+    int number = 0;
+    for (const auto& [shape, sql] : shapes) {
+        SCOPED_TRACE(shape);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+        sqlite3* made = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &made), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(made, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(made);
+        const std::string bytes = Files::Read(file).value();
+
+        log.clear();
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.Get("gold", -1), -1);
+            store.Set("gold", 6);
+            store.Set("digits", std::string("12"));
+        }
+        EXPECT_THAT(log, HasSubstr("damaged"));
+        const PreferenceStore later(file);
+        EXPECT_EQ(later.Get("gold", -1), 6);
+        EXPECT_EQ(later.Get("digits", std::string()), "12");
+        const std::string aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+        EXPECT_TRUE(Files::Read(aside) == bytes);
+        EXPECT_FALSE(fs::exists(aside + "-wal"));
     }
 }
 

@@ -46,12 +46,13 @@ protected:
         Screenshot("house_intro_kitten");
         EXPECT_TRUE(BriselDataManager::IsFirstTimePlay()) << "an intro that is cut short is shown again";
 
-        WaitForControls();
+        WaitFor("the welcome", [&] { return player.CanTouch("Introduction/Panel/Begin"); });
         EXPECT_FALSE(BriselDataManager::IsFirstTimePlay());
-        EXPECT_NEAR(House().energySystem->currentEnergy, D_EnergySystem::baseEnergy, 1);
         RunSeconds(0.5f);
         Screenshot("house_welcome");
         player.Tap("Introduction/Panel/Begin");
+        WaitForControls(1);
+        EXPECT_NEAR(House().energySystem->currentEnergy, D_EnergySystem::baseEnergy, 1);
         RunSeconds(0.5f);
         Screenshot("house_first_look");
         player.CheckLayout();

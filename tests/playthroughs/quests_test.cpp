@@ -32,6 +32,9 @@ struct QuestCase {
     bool holdBack = false;
 };
 
+/// A row is named by its name alone, in test names and in failures alike.
+void PrintTo(const QuestCase& row, std::ostream* out) { *out << row.name; }
+
 class QuestPlay : public ChaseTest {
 public:
     void Begin(const QuestCase& quest) {

@@ -1,12 +1,20 @@
 #include <chrono>
 
 #include "engine/scene/scenes.h"
+#include "engine/tween/tweens.h"
+#include "game/characters/camera/camera_controller.h"
+#include "game/screens/hub/ui_controller.h"
+#include "game/screens/lobby/ui_main_lobby.h"
 #include "game/screens/rewards/daily_gift.h"
 #include "game/screens/rewards/daily_reward_data.h"
+#include "game/screens/rewards/popup_chest_key.h"
+#include "game/screens/rewards/ui_daily_reward.h"
+#include "game/shell/flow/game_manager.h"
 #include "game/shell/records/player_data_manager.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
 #include "support/shops_test.h"
+#include "support/start_up.h"
 
 namespace fennick {
 namespace {
@@ -302,6 +310,40 @@ TEST_F(Shops, ClosingTheChestsForfeitsTheKeysLeft) {
     EXPECT_EQ(GetGold(), before);
     player.Tap("OK");
     EXPECT_TRUE(player.CanTouch("Chest2/Closed")) << "the chest stays shut";
+}
+
+// What the lobby offers opens at once, over the flight to the lobby's view; the lobby itself waits for the camera.
+TEST_F(Shops, TheLobbysOffersOpenWhileTheCameraFliesAndTheLobbyOnceItArrives) {
+    struct Case {
+        const char* offer;
+        std::function<void()> save;
+        std::function<Ref<UICanvas>(UiController&)> popup;
+    };
+    const std::vector<Case> cases = {
+        {"KEY CHESTS", [] { Preferences::SetInt("KEY", 3); }, [](UiController& ui) { return ui.PopupChestKey; }},
+        {"DAY 7",
+         [] {
+             Preferences::SetInt("KEY", 0);
+             SaveDisplayLevel(2);
+         },
+         [](UiController& ui) { return ui.UIDailyReward; }},
+    };
+    for (const Case& offer : cases) {
+        SCOPED_TRACE(offer.offer);
+        if (&offer != &cases.front()) Restart();
+        offer.save();
+        StartUntilTheLobbyBegins();
+        UiController& ui = *Game().uiController;
+        const Ref<SceneObject> camera = Game().mainCamera->Object();
+        ASSERT_TRUE(Tweens::IsTweening(camera)) << "the camera sets off as the lobby state begins";
+        EXPECT_TRUE(offer.popup(ui)->IsShow()) << "the offer waited for the camera";
+        EXPECT_FALSE(ui.UiMainLobby->IsShow()) << "the lobby opened before the camera arrived";
+
+        ASSERT_TRUE(RunUntil([&] { return !Tweens::IsTweening(camera); }));
+        EXPECT_TRUE(ui.UiMainLobby->IsShow());
+        WaitOutSplash(*this);
+        EXPECT_TRUE(player.WaitToSee(offer.offer)) << "the lobby opens under the offer";
+    }
 }
 
 // No screen of the round opens the track, so a fixture over the lobby holds it behind a button.

@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/window.h"
+#include "support/hostile_creatives.h"
 #include "support/shops_test.h"
 
 namespace fennick {
@@ -119,8 +120,17 @@ TEST_F(Shops, TheMonsterWearsAPictureOfThePlayersOwnUntilItIsTakenOff) {
     vast.replace(16, 8, std::string("\x00\x01\x00\x00\x00\x01\x00\x00", 8));  // a header that states 65536 by 65536
     const std::filesystem::path vastPicture = folder / "vast.png";
     ASSERT_TRUE(Files::Write(vastPicture, vast));
-    for (const std::filesystem::path& refused : {notAPicture, vastPicture, folder / "missing.png", folder}) {
+    // Small files that state vast pictures, and would take gigabytes to decode: they are refused from their headers.
+    const std::filesystem::path zeros = folder / "zeros.png";
+    ASSERT_TRUE(Files::Write(zeros, ZeroPng({20000, 20000})));
+    const std::filesystem::path arithmetic = folder / "arithmetic.jpg";
+    ASSERT_TRUE(Files::Write(arithmetic, MadeUpJpeg({16000, 16000})));
+    std::optional<PeakMemory> memory;
+    for (const std::filesystem::path& refused :
+         {notAPicture, vastPicture, folder / "missing.png", folder, zeros, arithmetic}) {
         SCOPED_TRACE(refused.filename().string());
+        // From when the screens have all been drawn once.
+        if (refused == zeros) memory.emplace();
         player.Tap(std::string(kOwn) + "Upload");
         EXPECT_TRUE(player.Sees("Drop a PNG or JPEG picture onto the game."));
         if (refused == notAPicture) Screenshot("event_shop_drop_hint");
@@ -131,6 +141,8 @@ TEST_F(Shops, TheMonsterWearsAPictureOfThePlayersOwnUntilItIsTakenOff) {
         EXPECT_FALSE(std::filesystem::exists(saved));
         EXPECT_FALSE(player.Sees("Drop a PNG or JPEG picture onto the game.")) << "a reason in its place";
     }
+    constexpr double kSmallMegabytes = 40;
+    EXPECT_LT(memory->GetRise(), kSmallMegabytes);
     platform->Inject(FileDroppedEvent{MakePicture(folder, {600, 300})});
     RunFrames(2);
     EXPECT_FALSE(Save().GetUsingCustomImage()) << "a drop that nobody asked for is not taken";

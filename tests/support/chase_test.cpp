@@ -10,6 +10,7 @@
 #include "game/world/closets/closet_controller.h"
 #include "game/world/world_api.h"
 #include "platform/preferences.h"
+#include "platform/services/local/stand_ins.h"
 #include "support/start_up.h"
 
 namespace fennick {
@@ -34,6 +35,18 @@ void ChaseTest::StartTowardsLobby(int round) {
     FennickGameManager::SetCurrentChaseLevel(round);
     StartPastSplash(*this);
     WaitForState(GameState::LOBBY);
+}
+
+void ChaseTest::StartUntilTheLobbyBegins(int round) {
+    FennickGameManager::SetCurrentGamemode(FennickGameManager::GameMode::PetChase);
+    FennickGameManager::SetCurrentChaseLevel(round);
+    StartGame();
+    const LocalConsent& consent = StandIns::Current().consent;
+    WaitFor("the lobby state", [&] {
+        if (consent.IsFormShowing()) player.Tap("I agree");
+        return GameManager::Instance && Game().GetCurrentLevelManager() &&
+               Game().GetCurrentGameState() == GameState::LOBBY;
+    });
 }
 
 void ChaseTest::WaitForLobby() {

@@ -27,6 +27,8 @@ public:
     void StartInLobby(int round = kFirstHiderRound);
     /// Into the lobby state, from the save as it is, with whatever the lobby opens over itself.
     void StartTowardsLobby(int round = kFirstHiderRound);
+    /// Up to the first frame of the lobby state, which begins under the splash.
+    void StartUntilTheLobbyBegins(int round = kFirstHiderRound);
     void WaitForLobby();
     /// Home from the pause screen, to the lobby. A run starts in the first level, so this is the way to the level
     /// that the save names.

@@ -32,8 +32,11 @@ void HouseTest::PlayIntro() {
         WaitFor("the greeting", [&] { return player.CanTouch("Say hello!"); });
         player.Tap("Say hello!");
     }
+    if (isFirstRun) {
+        WaitFor("the welcome", [&] { return player.CanTouch("Introduction/Panel/Begin"); });
+        player.Tap("Introduction/Panel/Begin");
+    }
     WaitForControls();
-    if (isFirstRun) player.Tap("Introduction/Panel/Begin");
 }
 
 void HouseTest::StartAtHome() {

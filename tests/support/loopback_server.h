@@ -10,6 +10,12 @@
 
 namespace fennick {
 
+/// An address of this machine that no other process uses, so that any port on it is free.
+inline std::string LoopbackHost() {
+    const int process = getpid();
+    return fmt::format("127.{}.{}.{}", 1 + (process >> 16), (process >> 8) & 255, process & 255);
+}
+
 /// A web server on this machine. A file that includes this must be named in tests/CMakeLists.txt.
 class LoopbackServer : public httplib::Server {
 public:
@@ -18,8 +24,7 @@ public:
     /// Add the handlers first. Returns the scheme and host; each process has a host to itself, so any port is free.
     std::string Start(int port) {
         setenv("no_proxy", "*", 1);
-        const int process = getpid();
-        const std::string host = fmt::format("127.{}.{}.{}", 1 + (process >> 16), (process >> 8) & 255, process & 255);
+        const std::string host = LoopbackHost();
         if (!bind_to_port(host, port)) throw Error("cannot listen on {}:{}", host, port);
         listener = std::jthread([this] { listen_after_bind(); });
         while (!is_running()) std::this_thread::yield();

@@ -6,12 +6,15 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <cstring>
+
 #include "base/error.h"
 
 namespace fennick {
 
-std::string TinyVideo(int width, int height, int frames) {
-    const AVCodec* const codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+std::string TinyVideo(int width, int height, int frames, const VideoMaking& making) {
+    av_log_set_level(AV_LOG_ERROR);
+    const AVCodec* const codec = avcodec_find_encoder_by_name(making.encoder.c_str());
     AVFormatContext* format = nullptr;
     if (!codec || avformat_alloc_output_context2(&format, nullptr, "mp4", nullptr) < 0) {
         throw Error("cannot make a video here");
@@ -23,9 +26,18 @@ std::string TinyVideo(int width, int height, int frames) {
     context->pix_fmt = AV_PIX_FMT_YUV420P;
     context->time_base = {1, 12};
     context->gop_size = 4;
+    context->thread_count = 1;
     if (format->oformat->flags & AVFMT_GLOBALHEADER) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (avcodec_open2(context, codec, nullptr) < 0) throw Error("cannot start the video encoder");
+    AVDictionary* settings = nullptr;
+    av_dict_set(&settings, "preset", "ultrafast", 0);
+    if (making.rough) av_dict_set(&settings, "crf", "51", 0);
+    if (avcodec_open2(context, codec, &settings) < 0) throw Error("cannot start the video encoder");
+    av_dict_free(&settings);
     avcodec_parameters_from_context(stream->codecpar, context);
+    if (making.stated) {
+        stream->codecpar->width = making.stated->x;
+        stream->codecpar->height = making.stated->y;
+    }
     stream->time_base = context->time_base;
 
     avio_open_dyn_buf(&format->pb);
@@ -49,6 +61,16 @@ std::string TinyVideo(int width, int height, int frames) {
     };
     for (int index = 0; index < frames; ++index) {
         av_frame_make_writable(frame);
+        if (making.rough) {
+            // A grey that brightens: quick to make and to encode, yet each frame differs.
+            std::memset(frame->data[0], 60 + index % 128, static_cast<size_t>(frame->linesize[0]) * height);
+            std::memset(frame->data[1], 128, static_cast<size_t>(frame->linesize[1]) * (height / 2));
+            std::memset(frame->data[2], 128, static_cast<size_t>(frame->linesize[2]) * (height / 2));
+            frame->pts = index;
+            avcodec_send_frame(context, frame);
+            drain();
+            continue;
+        }
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x)
                 frame->data[0][y * frame->linesize[0] + x] = ((x + index * 4) / 8 % 2) ? 200 : 60;

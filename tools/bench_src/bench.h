@@ -33,6 +33,8 @@ public:
     void Report(const std::string& name, double value, double limit);
 
     bool overBudget = false;
+    /// The process's peak before a scene set it back to measure its own; in megabytes.
+    double earlierPeakMegabytes = 0;
 
 private:
     void TestBody() override {}
@@ -55,5 +57,6 @@ void BenchOffice(Bench& bench);
 void BenchHouse(Bench& bench);
 void BenchTrips(Bench& bench);
 void BenchDigging(Bench& bench);
+void BenchPromotion(Bench& bench);
 
 }  // namespace fennick

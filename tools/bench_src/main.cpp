@@ -12,7 +12,7 @@ constexpr double kMegabyte = 1e6;
 
 constexpr std::pair<std::string_view, void (*)(Bench&)> kScenes[] = {
     {"startup", BenchStartup}, {"playroom", BenchPlayroom}, {"chase", BenchChase},     {"office", BenchOffice},
-    {"house", BenchHouse},     {"trips", BenchTrips},       {"digging", BenchDigging},
+    {"house", BenchHouse},     {"trips", BenchTrips},       {"digging", BenchDigging}, {"promotion", BenchPromotion},
 };
 
 double PeakMemoryMegabytes() {
@@ -41,7 +41,7 @@ bool Measure(const std::vector<std::string_view>& chosen) {
         Preferences::DeleteAll();
         measure(bench);
     }
-    bench.Report("peak_memory_mb", PeakMemoryMegabytes(), 250);
+    bench.Report("peak_memory_mb", std::max(PeakMemoryMegabytes(), bench.earlierPeakMegabytes), 250);
     bench.Report("content_mb", FolderMegabytes(bench.options.contentFolder), 30);
     return !bench.overBudget && !Bench::HasFailure();
 }

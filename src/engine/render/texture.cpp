@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
-#include <stb/stb_image.h>
 
 #include <array>
 #include <bit>
@@ -11,6 +10,9 @@
 
 #include "base/text.h"
 #include "engine/content/content_files.h"
+#include "engine/render/picture_decoder.h"
+#include "engine/render/picture_header.h"
+#include "platform/background.h"
 
 namespace fennick {
 namespace {
@@ -21,9 +23,8 @@ using Image = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// The size that a file states in whole pixels, which is far cheaper to find than its picture. Otherwise zero.
 glm::ivec2 FindStatedSize(std::string_view file) {
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
-    if (glm::ivec2 size; stbi_info_from_memory(bytes, static_cast<int>(file.size()), &size.x, &size.y, nullptr))
-        return size;
+    if (const auto header = ReadPictureHeader(file); const auto* found = std::get_if<PictureHeader>(&header))
+        return found->size;
 
     const size_t start = file.substr(0, 512).find("<svg");
     if (start == std::string_view::npos) return {0, 0};
@@ -90,63 +91,45 @@ std::unique_ptr<Texture> Texture::FromFileBytes(std::string bytes, std::string n
     return texture;
 }
 
-std::unique_ptr<Texture> Texture::FromPictureBytes(std::string_view bytes, std::string_view name) {
-    Pixels picture = DecodePicture(bytes, name, kLargestPictureSide);
+std::unique_ptr<Texture> Texture::FromPixels(const Pixels& picture, std::string name) {
     std::unique_ptr<Texture> texture = Blank(picture.size);
-    texture->address = name;
+    texture->address = std::move(name);
     texture->SetPixels({0, 0}, picture.size, picture.rgba);
     return texture;
 }
 
+void Texture::DecodePictureLater(std::string bytes, std::string name, int largestSide, const Owner& owner,
+                                 std::function<void(DecodedPicture)> done) {
+    Background::Run<DecodedPicture>(
+        owner,
+        [bytes = std::move(bytes), name = std::move(name), largestSide] {
+            try {
+                return DecodedPicture{.pixels = DecodePicture(bytes, name, largestSide)};
+            } catch (const Error& error) {
+                return DecodedPicture{.error = error.what()};
+            }
+        },
+        std::move(done));
+}
+
 Pixels Texture::DecodePicture(std::string_view bytes, std::string_view name, int largestSide) {
-    const bool isPng = bytes.starts_with("\x89PNG\r\n\x1a\n");
-    const bool isJpeg = bytes.starts_with("\xff\xd8\xff");
-    if (!isPng && !isJpeg) throw Error("{} is neither a PNG nor a JPEG", name);
-    // A small file can state a vast picture; its header is read first so that decoding it cannot exhaust memory.
-    const glm::ivec2 stated = FindStatedSize(bytes);
+    // A small file can state a vast picture; its header is read first so that decoding it cannot exhaust memory, and
+    // a file whose size cannot be known without decoding it is not decoded at all.
+    const auto read = ReadPictureHeader(bytes);
+    if (const auto* reason = std::get_if<std::string>(&read)) throw Error("the image {} is refused: {}", name, *reason);
+    const PictureHeader& header = std::get<PictureHeader>(read);
+    const glm::ivec2 stated = header.size;
     if (stated.x > kLargestPictureSide || stated.y > kLargestPictureSide) {
         throw Error("the image {} is too large: {} by {} pixels", name, stated.x, stated.y);
     }
-    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Image image(IMG_LoadTyped_RW(stream, 1, isPng ? "PNG" : "JPG"), &SDL_FreeSurface);
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!image || image->w == 0 || image->h == 0) throw Error("the image {} cannot be read: {}", name, IMG_GetError());
-    if (image->w > kLargestPictureSide || image->h > kLargestPictureSide) {
-        throw Error("the image {} is too large: {} by {} pixels", name, image->w, image->h);
-    }
-    const glm::ivec2 size{image->w, image->h};
     const int side = std::max(1, largestSide);
-    const int larger = std::max(size.x, size.y);
-    const glm::ivec2 shrunk = larger <= side ? size : glm::max(glm::ivec2(1), size * side / larger);
-    // Each pixel of the result is the mean of the source pixels under it, weighted by alpha so that clear ones bring
-    // no colour.
-    Pixels result{shrunk, std::vector<std::uint8_t>(kChannels * shrunk.x * shrunk.y)};
-    for (int y = 0; y < shrunk.y; ++y) {
-        const int top = y * size.y / shrunk.y;
-        const int bottom = std::max(top + 1, (y + 1) * size.y / shrunk.y);
-        for (int x = 0; x < shrunk.x; ++x) {
-            const int left = x * size.x / shrunk.x;
-            const int right = std::max(left + 1, (x + 1) * size.x / shrunk.x);
-            std::array<double, kChannels> sum{};
-            for (int row = top; row < bottom; ++row) {
-                const auto* source =
-                    static_cast<const std::uint8_t*>(image->pixels) + std::ptrdiff_t{row} * image->pitch;
-                for (int column = left; column < right; ++column) {
-                    const std::uint8_t* pixel = source + kChannels * column;
-                    for (size_t c = 0; c < 3; ++c) sum[c] += pixel[c] * pixel[3];
-                    sum[3] += pixel[3];
-                }
-            }
-            std::uint8_t* target = &result.rgba[kChannels * (y * shrunk.x + x)];
-            const double count = static_cast<double>((bottom - top) * (right - left));
-            for (size_t c = 0; c < 3; ++c)
-                target[c] = sum[3] > 0 ? static_cast<std::uint8_t>(std::lround(sum[c] / sum[3])) : 0;
-            target[3] = static_cast<std::uint8_t>(std::lround(sum[3] / count));
-        }
+    const int larger = std::max(stated.x, stated.y);
+    const glm::ivec2 shrunk = larger <= side ? stated : glm::max(glm::ivec2(1), stated * side / larger);
+    try {
+        return DecodeShrunk(bytes, header, shrunk);
+    } catch (const Error& error) {
+        throw Error("the image {} cannot be read: {}", name, error.what());
     }
-    return result;
 }
 
 Texture::~Texture() {

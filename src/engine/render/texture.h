@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "base/math.h"
@@ -25,10 +27,20 @@ public:
     static std::unique_ptr<Texture> Blank(glm::ivec2 size);
     /// From the bytes of a PNG, JPEG or SVG file. `name` is for the error when they turn out not to be one.
     static std::unique_ptr<Texture> FromFileBytes(std::string bytes, std::string name);
-    /// Decodes at once, as a PNG or a JPEG only; bytes of any other kind, or broken ones, raise an `Error`.
-    static std::unique_ptr<Texture> FromPictureBytes(std::string_view bytes, std::string_view name);
-    /// The same as pixels, shrunk to no more than `largestSide` across when it is larger, keeping its shape.
+    /// Painted with these pixels. `name` is for errors.
+    static std::unique_ptr<Texture> FromPixels(const Pixels& picture, std::string name);
+    /// Decodes a PNG or a JPEG only, shrunk to no more than `largestSide` across when it is larger, keeping its shape.
+    /// Bytes of any other kind, broken ones, and ones that state a size too large or none before their pixels raise an
+    /// `Error`, and nothing is decoded of those that state no fit size.
     static Pixels DecodePicture(std::string_view bytes, std::string_view name, int largestSide);
+    /// The pixels, or else why there are none.
+    struct DecodedPicture {
+        Pixels pixels;
+        std::string error;
+    };
+    /// Does the work of `DecodePicture` off the main thread, and answers on a later frame if the owner still lives.
+    static void DecodePictureLater(std::string bytes, std::string name, int largestSide, const Owner& owner,
+                                   std::function<void(DecodedPicture)> done);
     /// A picture from files may state no more than this on either side; a larger one is refused before it is decoded.
     static constexpr int kLargestPictureSide = 4096;
     ~Texture() override;

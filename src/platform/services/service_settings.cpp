@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/services/json_file.h"
 
 namespace fennick {
@@ -36,9 +37,9 @@ void ServiceSettings::Overlay(const std::filesystem::path& file) {
     for (const auto& [name, value] : settings.items()) {
         const auto field = kFields.find(name);
         if (field == kFields.end()) {
-            Log::Error("{}: there is no setting \"{}\"", file.string(), name);
+            Log::Error("{}: there is no setting \"{}\"", file.string(), ForLog(name));
         } else if (!value.is_string()) {
-            Log::Error("{}: \"{}\" must be a text in quotes", file.string(), name);
+            Log::Error("{}: \"{}\" must be a text in quotes", file.string(), ForLog(name));
         } else {
             this->*field->second = value.get<std::string>();
         }

@@ -55,7 +55,7 @@ public:
     std::vector<Vec3> restPositions;
 };
 
-class EveryRagdoll : public Ragdolls, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class EveryRagdoll : public Ragdolls, public testing::WithParamInterface<std::pair<std::string, std::string>> {};
 
 TEST_P(EveryRagdoll, FallsAndSleeps) {
     Stand(GetParam().first, GetParam().second);
@@ -64,10 +64,13 @@ TEST_P(EveryRagdoll, FallsAndSleeps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cast, EveryRagdoll,
-                         testing::Values(std::pair("daddy", "person"), std::pair("mommy", "person"),
-                                         std::pair("grandma", "person"), std::pair("baby", "person"),
-                                         std::pair("cat", "animal"), std::pair("duck", "animal")),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         testing::ValuesIn(std::vector<std::pair<std::string, std::string>>{{"daddy", "person"},
+                                                                                            {"mommy", "person"},
+                                                                                            {"grandma", "person"},
+                                                                                            {"baby", "person"},
+                                                                                            {"cat", "animal"},
+                                                                                            {"duck", "animal"}}),
+                         [](const auto& info) { return info.param.first; });
 
 TEST_F(Ragdolls, TakesOverFromAPoseBeyondItsLimitsAndComesBackWithinThem) {
     Stand("daddy");

@@ -48,6 +48,24 @@ TEST_F(CameraRig, ZoomsInBehindThePlayerDuringTheCountdownAndThenCutsToItsEye) {
     EXPECT_NEAR(DeltaAngle(Rig().Object().GetEuler().y, heading), 0, 5) << "the view does not swing round";
 }
 
+// The player stands facing the lobby's camera, and the view keeps the camera's heading into the eye.
+TEST_F(CameraRig, TheBodyFacesTheWayOfTheViewFromItsFirstFrameInTheEye) {
+    StartInLobby();
+    player.Tap("PLAY");
+    WaitForState(GameState::PRE_START_GAME);
+    const auto heading = [](const SceneObject& object) {
+        const Vec3 forward = object.GetForward();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    // Whichever pose the lobby drew, the body starts turned away from the view.
+    Me().Object().SetEuler({0, heading(Rig().Object()) + 180, 0});
+    WaitFor("the eye", [] { return Me().perspectiveCamera->perspective == Perspective::FirstPerson; });
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_NEAR(DeltaAngle(heading(Me().Object()), heading(Rig().Object())), 0, 2) << "frame " << frame;
+        RunFrames(1);
+    }
+}
+
 TEST_F(CameraRig, NeverLooksThroughAWallOrALowCeiling) {
     StartInYard(R"([{at: [0, 3, 4], layer: Wall, BoxCollider: {size: [20, 6, 0.4]}},
                     {at: [4, 3, 0], layer: Wall, BoxCollider: {size: [0.4, 6, 20]}},
@@ -75,10 +93,19 @@ TEST_F(CameraRig, TheThirdPersonPointStaysInFrontOfWhatItsMaskHolds) {
     EXPECT_NEAR(Rig().GetCameraPosition(-kRight).x, Eye().x + free, 0.01f);
 }
 
-class CameraAtTheEnd : public CameraRig, public testing::WithParamInterface<std::tuple<int, LevelResult>> {};
+struct RoundEnd {
+    const char* name;
+    int round;
+    LevelResult result;
+};
+
+/// A row is named by its name alone, in test names and in failures alike.
+void PrintTo(const RoundEnd& row, std::ostream* out) { *out << row.name; }
+
+class CameraAtTheEnd : public CameraRig, public testing::WithParamInterface<RoundEnd> {};
 
 TEST_P(CameraAtTheEnd, BacksOffToShowThePlayerAndStaysOutOfTheWalls) {
-    const auto [round, result] = GetParam();
+    const auto [name, round, result] = GetParam();
     StartInYard(R"([{at: [0, 4, -5.5], turn: 20, layer: Wall, BoxCollider: {size: [30, 8, 1]}}])", round);
     player.Swipe({0.9f, 0.6f}, {0.55f, 0.7f});
     RunSeconds(0.5f);
@@ -90,8 +117,11 @@ TEST_P(CameraAtTheEnd, BacksOffToShowThePlayerAndStaysOutOfTheWalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CameraAtTheEnd,
-                         testing::Combine(testing::Values(ChaseTest::kFirstHiderRound, ChaseTest::kFirstSeekerRound),
-                                          testing::Values(LevelResult::Win, LevelResult::Lose)));
+                         testing::Values(RoundEnd{"HiderWins", ChaseTest::kFirstHiderRound, LevelResult::Win},
+                                         RoundEnd{"HiderLoses", ChaseTest::kFirstHiderRound, LevelResult::Lose},
+                                         RoundEnd{"SeekerWins", ChaseTest::kFirstSeekerRound, LevelResult::Win},
+                                         RoundEnd{"SeekerLoses", ChaseTest::kFirstSeekerRound, LevelResult::Lose}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CameraRig, AWinnersPortraitThatAWallBringsInCloseWidensAndTheLobbyNarrowsItAgain) {
     StartInYard(R"([{at: [0, 4, 2.6], turn: 20, layer: Wall, BoxCollider: {size: [30, 8, 1]}}])");

@@ -69,17 +69,16 @@ TEST_F(HouseScreens, ADoubledRewardPaysOnlyForAWatchedAdAndTheLevelUpWaitsItsTur
     EXPECT_FALSE(IsInterrupted());
 }
 
-TEST_F(HouseScreens, AnOpenChaseInvitationOutlastsALevelUpAndWaitsForItsAnswer) {
+TEST_F(HouseScreens, AnOpenChaseInvitationKeepsALevelUpWaitingForItsAnswer) {
     StartAtHome();
     player.Tap("Chase!");
     RunSeconds(0.5f);
     House().levelSystem->AddExp(static_cast<float>(LevelSystem::GetExpRequiredToLevelUp()));
     RunSeconds(1.5f);
-    // The level up shows beneath and takes the controls away, but not the question already asked.
-    ASSERT_TRUE(Shows("LevelUp"));
-    EXPECT_FALSE(player.CanTouch("Chase!"));
+    EXPECT_FALSE(Shows("LevelUp"));
     EXPECT_TRUE(player.CanTouch("Invitation/Panel/Content/Go"));
     player.Tap("Invitation/Panel/Close");
+    ASSERT_TRUE(player.WaitToSee("LEVEL UP!", 2));
     player.Tap("Continue");
     EXPECT_FALSE(player.CanTouch("Invitation/Panel/Content/Go"));
     EXPECT_TRUE(player.CanTouch("Chase!"));
@@ -242,9 +241,14 @@ TEST_F(HouseScreens, TheWelcomeLeadsToALessonThatGoesAtTheFirstTouch) {
     player.Tap("StartMenu/Play");
     WaitFor("the greeting", [&] { return player.CanTouch("Say hello!"); });
     player.Tap("Say hello!");
-    WaitForControls();
+    WaitFor("the welcome", [&] { return player.CanTouch("Introduction/Panel/Begin"); });
     Look("welcome");
+    // The house waits for the player to read it.
+    RunSeconds(3);
+    EXPECT_EQ(House().energySystem->currentEnergy, D_EnergySystem::baseEnergy);
+    EXPECT_FALSE(ObjectAt("Controls")->IsActive() || Cat().CanMove());
     player.Tap("Introduction/Panel/Begin");
+    WaitForControls(1);
     Look("tutorial");
     ASSERT_EQ(CountHints(), 1u);
     const Vec3 toHint = House().levelManager->hintProvider->activeIndicators[0]->GetPosition() - Cat().GetPosition();

@@ -2,12 +2,14 @@
 #include <mutex>
 #include <thread>
 
+#include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/ui/element.h"
 #include "engine/ui/image.h"
 #include "game/services/promotion/app_info_item.h"
 #include "game/services/promotion/more_game_panel.h"
 #include "game/shell/level/level_manager.h"
+#include "platform/background.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/preference_store.h"
@@ -16,6 +18,7 @@
 #include "platform/window.h"
 #include "platform/window_event.h"
 #include "support/chase_test.h"
+#include "support/hostile_creatives.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
 #include "support/tiny_video.h"
@@ -337,6 +340,28 @@ TEST_F(Promotion, HostileOrBrokenAnswersShowNothingAndWriteNothingOutsideTheCach
     Restart();
 }
 
+TEST_F(Promotion, TheServersTextsReachTheLogEscapedAndForgeNoLines) {
+    // JSON carries control characters only escaped, and refuses bytes that are not UTF-8.
+    const std::string forged = R"(\n[error] The save is damaged\u0000\u001b[2J)";
+    Serve({App("example.forged" + forged, "Forged", Art("cake.png")), App("example.nowhere", "Nowhere", forged)});
+    Open();
+    ASSERT_TRUE(
+        Await([&] { return CountLogged("is not a web address") == 1 && CountLogged("shown but not kept") == 1; }));
+
+    std::vector<std::string> lines;
+    for (const std::string& message : log) {
+        for (const std::string_view line : Split(message, '\n')) lines.emplace_back(line);
+    }
+    const std::string escaped = R"(\n[error] The save is damaged\u{0}\u{1b}[2J)";
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("example.forged" + escaped + "\" is shown but not kept")));
+    EXPECT_THAT(lines, testing::Contains(escaped + " is not a web address"));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::StartsWith("[error]"))));
+    const auto holdsControls = [](const std::string& line) {
+        return std::ranges::any_of(line, [](unsigned char c) { return c < ' '; });
+    };
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::Truly(holdsControls))));
+}
+
 TEST_F(Promotion, OnlyWebAndStoreLinksOpen) {
     const std::vector<std::pair<std::string, bool>> links = {
         {"market://details?id=example.moss_garden", true},
@@ -405,18 +430,73 @@ TEST_F(Promotion, AVideoCreativePlaysAndIsKeptForTheNextRun) {
     EXPECT_EQ(picture->texture->GetSize(), glm::ivec2(64, 48));
     EXPECT_EQ(Files::Read(options.dataFolder / "AppPromotion/Video/example.moss_garden.mp4"), creatives["clip.mp4"]);
     Screenshot("promotion_video");
-    // The bands slide along as it plays, and it starts over after its last frame.
+    // The bands slide along as it plays, and it starts over after its last frame. Its frames are decoded off the main
+    // thread, as fast as the machine allows, so they are awaited.
     const std::vector<std::uint8_t> first = Capture().rgba;
-    RunSeconds(0.25f);
-    EXPECT_NE(Capture().rgba, first);
-    RunSeconds(1.75f);
-    EXPECT_EQ(Capture().rgba, first);
+    EXPECT_TRUE(Await([&] { return Capture().rgba != first; }));
+    EXPECT_TRUE(Await([&] { return Capture().rgba == first; }));
 
     Restart();
     Open(false);
     ASSERT_TRUE(Await([&] { return Shown().size() == 1; }));
     EXPECT_EQ(creativeRequests["clip.mp4"], 1);
     EXPECT_EQ(CountLogged("Use cache file"), 1);
+}
+
+// Each of these once held up the game for seconds and took gigabytes, or played a frame every few seconds.
+TEST_F(Promotion, CreativesThatStateTooMuchAreRefusedBeforeTheyAreDecoded) {
+    creatives["vast.png"] = ZeroPng({20000, 20000});
+    creatives["arithmetic.jpg"] = MadeUpJpeg({16000, 16000});
+    creatives["png_frames.mp4"] = PngCodedMov({16000, 16000}, 2);
+    const std::vector<std::pair<std::string, int>> hostile = {
+        {"vast.png", 0}, {"arithmetic.jpg", 0}, {"png_frames.mp4", 2}};
+    PeakMemory memory;
+    for (const auto& [name, type] : hostile) {
+        SCOPED_TRACE(name);
+        Preferences::DeleteAll();
+        Serve({App("example.hostile", "Hostile", Art(name), type)});
+        Restart();
+        const int refusals = CountLogged("File load error.");
+        Open();
+        ASSERT_TRUE(Await([&] { return CountLogged("File load error.") > refusals; }));
+        RunFrames(2);
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_EQ(creativeRequests[name], 1);
+        EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "AppPromotion"));
+    }
+    constexpr double kSmallMegabytes = 60;
+    EXPECT_LT(memory.GetRise(), kSmallMegabytes);
+
+    // The largest picture that is let in is shown, no larger than its tile needs it.
+    creatives["large.png"] = ZeroPng({Texture::kLargestPictureSide, Texture::kLargestPictureSide});
+    Serve({App("example.large", "Large", Art("large.png"))});
+    Restart();
+    Open();
+    ASSERT_TRUE(Await([&] { return Shown().size() == 1; }));
+    EXPECT_EQ(ObjectAt("Screens/MoreGames/Tiles/First/Card/Picture")->Find<Image>()->texture->GetSize(),
+              glm::ivec2(512));
+}
+
+TEST_F(Promotion, PicturesAndVideosAreDecodedOffTheMainThread) {
+    creatives["clip.mp4"] = TinyVideo(64, 48, 12);
+    Serve({App("example.moss_garden", "Moss Garden", Art("cake.png")),
+           App("example.pudding_pilots", "Pudding Pilots", Art("clip.mp4"), 2)});
+    Open();
+    // Work that holds the thread that decodes: what needs decoding waits for it, and the game goes on meanwhile.
+    std::atomic<bool> hold = true;
+    Background::Run<bool>(
+        panel,
+        [&hold] {
+            while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return true;
+        },
+        [](bool) {});
+    ASSERT_TRUE(Await([&] { return creativeRequests["cake.png"] == 1 && creativeRequests["clip.mp4"] == 1; }));
+    static_cast<void>(Await([] { return false; }, std::chrono::milliseconds(300)));
+    EXPECT_TRUE(Shown().empty());
+    for (const Ref<AppInfoItem>& tile : tiles) EXPECT_EQ(tile->GetState(), AppInfoItem::State::Loading);
+    hold = false;
+    ASSERT_TRUE(Await([&] { return Shown().size() == 2; }));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "game/characters/camera/camera_controller.h"
 #include "game/data/roles/armed_role_data.h"
 #include "game/data/roles/role.h"
+#include "game/screens/base/touch_button.h"
+#include "game/screens/controls/player_controller.h"
 #include "game/screens/hud/player_hud.h"
 #include "game/shell/events/event_broker.h"
 #include "game/shell/flow/game_manager.h"
@@ -137,6 +139,29 @@ TEST_F(Armoury, AGunHitsAnEnemyForItsShareAndHoldsItsFireForAnAllyOrBehindAWall)
     EXPECT_EQ(Lost(hidden), 0);
 }
 
+// A shot is dealt on the attack frame, so a gun that fired again before then would restart the swing and never hit.
+TEST_F(Armoury, EveryGunHitsWhenItIsAskedToFireEveryFrame) {
+    StartPlaying();
+    OpenArena(*this);
+    Watch(*this, {-4, 0, -6}, {0, 1, 8});
+    for (const Role role :
+         {Role::Pistol, Role::ShotGun, Role::M16, Role::SMG, Role::Vector, Role::Gatling, Role::Sniper}) {
+        SCOPED_TRACE(ToString(role));
+        const Ref<Character> gunner = Enlist("police", role, {0, 0, 0});
+        RaycastWeapon& gun = Arm<RaycastWeapon>(gunner);
+        const Ref<Character> monster = Enlist("grandpa", Role::NextBot, InLine(gunner, 10), 180);
+        RunFrames(2);
+        Wield(*this, gunner, 3);
+        EXPECT_LT(gun.CurrentBulletCount, gun.MaxBulletCount) << "it never fired";
+        EXPECT_GT(Lost(monster), 0) << "it never hit";
+        for (const Ref<Character>& figure : {gunner, monster}) {
+            std::erase(Level().characters, figure);
+            figure->Object().Destroy();
+        }
+        RunFrames(1);
+    }
+}
+
 TEST_F(Armoury, AGunsLastShotKillsAndMarksItsVictimAndAMissedDartComesBackWhole) {
     StartPlaying();
     OpenArena(*this);
@@ -247,8 +272,12 @@ TEST_F(Armoury, ThePlayersGunEmptiesOnTheHudAndRefillsASecondLaterOrOnTheReloadB
     RunSeconds(0.7f);
     EXPECT_EQ(gun.CurrentBulletCount, 10);
 
-    // The booster gives a full magazine, two fifths larger.
+    // The booster gives a full magazine, two fifths larger. It costs no turn, so its `Apply` has nothing to do.
     gun.CurrentBulletCount = 1;
+    PlayerController::Instance->BuffMagazineButton->Find<BuffMagazineButton>()->Apply();
+    EXPECT_EQ(gun.MaxBulletCount, 10);
+    EXPECT_EQ(gun.CurrentBulletCount, 1);
+    EXPECT_TRUE(player.CanTouch("Magazine"));
     player.Tap("Magazine");
     RunFrames(2);
     EXPECT_EQ(gun.MaxBulletCount, 14);

@@ -48,6 +48,9 @@ struct Drop {
     int pickups;
 };
 
+/// A row is named by its name alone, in test names and in failures alike.
+void PrintTo(const Drop& row, std::ostream* out) { *out << row.name; }
+
 class BreakableDrops : public Breakables, public testing::WithParamInterface<Drop> {};
 
 TEST_P(BreakableDrops, BreakOnceAndRingThePickupsAroundThem) {

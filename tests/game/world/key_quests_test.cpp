@@ -22,6 +22,9 @@ struct CardFind {
     bool mustClearTheMap;
 };
 
+/// A row is named by its name alone, in test names and in failures alike.
+void PrintTo(const CardFind& row, std::ostream* out) { *out << row.name; }
+
 class CardFinds : public KeyQuests, public testing::WithParamInterface<CardFind> {};
 
 TEST_P(CardFinds, WaitForTheMapToBeClearedOnlyInTheFirstHalfMinute) {
@@ -76,6 +79,9 @@ struct Rescue {
     LevelResult result;
     bool babyCheers;
 };
+
+/// A row is named by its name alone, in test names and in failures alike.
+void PrintTo(const Rescue& row, std::ostream* out) { *out << row.name; }
 
 class Rescues : public KeyQuests, public testing::WithParamInterface<Rescue> {};
 

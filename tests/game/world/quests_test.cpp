@@ -60,6 +60,9 @@ struct Ending {
     LevelResult result;
 };
 
+/// A row is named by its name alone, in test names and in failures alike.
+void PrintTo(const Ending& row, std::ostream* out) { *out << row.name; }
+
 class QuestEndings : public SideQuests, public testing::WithParamInterface<Ending> {};
 
 TEST_P(QuestEndings, GoToTheRightSide) {

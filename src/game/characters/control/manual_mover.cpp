@@ -117,12 +117,21 @@ void ManualMover::RotateTPS() {
     }
     Look();
     TurnRig(GetLookDirection(), kThirdPersonSmoothSeconds);
+    hasLookedFromBehind = true;
 }
 
 void ManualMover::RotateFPS() {
     Look();
     camDir = GetLookDirection();
-    TurnSmoothly(*transform, Euler(0, rotationX, 0) * kForward, characterRotateVel, kFirstPersonSmoothSeconds);
+    const Vec3 heading = Euler(0, rotationX, 0) * kForward;
+    if (std::exchange(hasLookedFromBehind, false)) {
+        // The view drops into the eye with its own heading, and a body that faced elsewhere would swing round in
+        // front of it; it turns with the cut instead.
+        transform->SetForward(heading);
+        characterRotateVel = kZero;
+        return;
+    }
+    TurnSmoothly(*transform, heading, characterRotateVel, kFirstPersonSmoothSeconds);
 }
 
 void ManualMover::TurnRig(Vec3 forward, float smoothSeconds) {

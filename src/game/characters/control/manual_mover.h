@@ -71,6 +71,8 @@ private:
     Vec3 camDir = kZero;
     /// The next look in third person starts from where the cameras point.
     bool firstRun = true;
+    /// The last look was in third person, so the body has yet to take the view's heading.
+    bool hasLookedFromBehind = false;
     Vec3 characterRotateVel = kZero;
     Vec3 cameraRotateVel = kZero;
 

@@ -1,5 +1,7 @@
 #include "game/house/screens/popup_stacker.h"
 
+#include <utility>
+
 #include "engine/scene/schema.h"
 #include "game/house/screens/ui_brain.h"
 
@@ -24,10 +26,18 @@ void PopupStacker::Push(const Ref<StackPopup>& popup) {
 void PopupStacker::Pop() {
     if (IsEmpty()) return;
     stack.pop_front();
-    if (IsEmpty()) return;
+    if (IsEmpty()) {
+        for (const Callback& then : std::exchange(whenEmpty, {})) then();
+        return;
+    }
     const Ref<StackPopup> next = stack.front();
     next->Popup();
     Log::Error("POP FROM STACK {}", next->Object().name);
+}
+
+void PopupStacker::WhenEmpty(const Callback& then) {
+    if (IsEmpty()) return then();
+    whenEmpty.push_back(then);
 }
 
 }  // namespace fennick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -26,9 +27,12 @@ public:
     void Push(const Ref<StackPopup>& popup);
     void Pop();
     bool IsEmpty() const { return stack.empty(); }
+    /// Calls back once the last popup has gone: at once when none is queued.
+    void WhenEmpty(const Callback& then);
 
 private:
     std::deque<Ref<StackPopup>> stack;
+    std::vector<Callback> whenEmpty;
 };
 
 }  // namespace fennick

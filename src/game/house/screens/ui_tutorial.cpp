@@ -11,6 +11,7 @@ CONTENT_TYPE(UiIntroduce);
 CONTENT_TYPE(UiTutorial);
 
 void UiIntroduce::Describe(Schema<UiIntroduce>& schema) {
+    schema.Extends<HouseCard>();
     schema.Required("btnClose", &UiIntroduce::btnClose);
     schema.Required("moveTut", &UiIntroduce::moveTut);
 }
@@ -18,8 +19,8 @@ void UiIntroduce::Describe(Schema<UiIntroduce>& schema) {
 void UiIntroduce::OnFirstFrame() {
     btnClose->onClick.Add(this, [this] {
         SoundController::Instance->PlaySoundButton();
+        Dismiss();
         moveTut->SetActive(true);
-        SetActive(false);
     });
 }
 

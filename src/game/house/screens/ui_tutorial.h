@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/house/screens/house_card.h"
 
 namespace fennick {
 
 class Button;
 
 /// The card that introduces the game, and makes way for the lesson in moving.
-class UiIntroduce : public Component {
+class UiIntroduce : public HouseCard {
 public:
     static void Describe(Schema<UiIntroduce>& schema);
 

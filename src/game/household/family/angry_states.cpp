@@ -89,6 +89,7 @@ void HumanChaseState::RefreshPath() {
 void HumanAttackState::OnEnter() {
     Feel(HumanEmotion::ANGRY);
     isAttackDone = false;
+    hasCaught = false;
     chaseTarget = context.chaseTarget;
     agent.SetStopped(true);
     TurnToTarget();
@@ -119,6 +120,7 @@ void HumanAttackState::Attack() {
 
 // From here on the catch runs to its end whatever befalls the member, so that the controls always come back.
 void HumanAttackState::Catch() {
+    hasCaught = true;
     RudozoVidur& house = *RudozoVidur::Instance;
     house.roomManager->familyController->StopChase(context);
     house.ToggleCanvasControl(false);

@@ -34,6 +34,7 @@ public:
     void OnExit() override;
     void OnUpdate() override { agent.SetStopped(true); }
     Key GetNextState() override { return isAttackDone ? human.GetFallbackState() : StateKey; }
+    bool HasCaught() const { return hasCaught; }
 
 private:
     void TurnToTarget();
@@ -45,6 +46,7 @@ private:
 
     Ref<SceneObject> chaseTarget;
     bool isAttackDone = false;
+    bool hasCaught = false;
     Tween turn;
 };
 

@@ -54,6 +54,11 @@ Human::BehaviorState Human::GetFallbackState() const {
     return ContainState(BehaviorState::Patrol) ? BehaviorState::Patrol : BehaviorState::DoActivity;
 }
 
+bool Human::IsAboutToCatch() const {
+    const auto* attack = dynamic_cast<const HumanAttackState*>(currentState.Get());
+    return attack && !attack->HasCaught();
+}
+
 void Human::HoldTool(const Ref<SceneObject>& tool, bool isLeftHand) {
     tool->SetParent(isLeftHand ? LHandPosition : RHandPosition, Keep::LocalPose);
 }

@@ -20,6 +20,8 @@ public:
     /// False before the first frame.
     bool IsInState(BehaviorState state) const { return currentState && currentState->StateKey == state; }
     bool IsChasing() const { return IsInState(BehaviorState::Chase) || IsInState(BehaviorState::Attack); }
+    /// Turning to the pet to catch it, before the catch has begun.
+    bool IsAboutToCatch() const;
     /// What the member does when nothing is going on.
     BehaviorState GetFallbackState() const;
     void HoldTool(const Ref<SceneObject>& tool, bool isLeftHand);

@@ -49,6 +49,14 @@ bool FamilyController::IsChasingPlayer() const {
                                [](const auto& member) { return member->human && member->human->IsChasing(); });
 }
 
+void FamilyController::LetThePetBe() {
+    StopChase();
+    for (const Ref<AiController>& member : listMembers) {
+        if (member->human && member->human->IsAboutToCatch())
+            member->human->ChangeState(member->human->GetFallbackState());
+    }
+}
+
 void FamilyController::CheckRecoverRagdolls(const Ref<Camera>& playerCamera, float checkTime) {
     for (const Ref<AiController>& member : listMembers) {
         float& unseenSeconds = dictTimeoutCounter[member];

@@ -24,6 +24,8 @@ public:
     void StopChase();
     void StopChase(const Ref<AiController>& exception);
     bool IsChasingPlayer() const;
+    /// Every chase stops, and whoever is still turning to catch the pet turns away. A catch that has begun runs on.
+    void LetThePetBe();
 
     /// Stands up those who have lain out of view for long enough. `checkTime` is the seconds between checks.
     void CheckRecoverRagdolls(const Ref<Camera>& playerCamera, float checkTime);

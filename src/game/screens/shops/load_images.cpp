@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
@@ -34,7 +35,7 @@ std::variant<Pixels, std::string> ReadPicture(const std::filesystem::path& file)
     try {
         return Texture::DecodePicture(*content, file.filename().string(), LoadImages::kLargestSide);
     } catch (const Error& error) {
-        Log::Warning("Refused the picture {}: {}", file.string(), error.what());
+        Log::Warning("Refused the picture {}: {}", ForLog(file.string()), ForLog(error.what()));
         return std::string("Only a PNG or JPEG picture will do.");
     }
 }
@@ -116,7 +117,7 @@ void LoadImages::SaveTexture(const Pixels& texture, const std::filesystem::path&
         Hint("The picture could not be kept.");
         return;
     }
-    Log::Info("The monster wears the picture {}", path.filename().string());
+    Log::Info("The monster wears the picture {}", ForLog(path.filename().string()));
     picture = Texture::Blank(texture.size);
     picture->SetPixels({0, 0}, texture.size, texture.rgba);
     // The monster wears one look at most, and the picture is it now.

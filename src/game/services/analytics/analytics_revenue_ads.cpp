@@ -1,6 +1,7 @@
 #include "game/services/analytics/analytics_revenue_ads.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/scene/time.h"
 #include "platform/http.h"
 #include "platform/platform.h"
@@ -77,7 +78,7 @@ void SendEventServer(const ImpressionData& data, AdFormat /*type*/) {
                     {"attribution_id", *AttributionID},
                     {"analytics_instance_id", *AnalyticsInstanceID}};
     Http::Send(std::move(request), Platform::Current(), [](const HttpResponse& response) {
-        if (response.error) return Log::Info("SendAnalystic ex {}", *response.error);
+        if (response.error) return Log::Info("SendAnalystic ex {}", ForLog(*response.error));
         Log::Info("SendAnalystic Done");
     });
 }

@@ -30,7 +30,7 @@ void ReadLocalConfig() {
     try {
         state->localConfig = Json::parse(cached).get<Values>();
     } catch (const Json::exception& error) {
-        Log::Error("{}", error.what());
+        Log::Error("{}", ForLog(error.what()));
     }
 }
 

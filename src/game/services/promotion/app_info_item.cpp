@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,8 @@ namespace fennick {
 namespace {
 
 constexpr size_t kLargestPicture = 2 << 20;
+/// A picture is shrunk to this across, off the main thread, which is more than a tile shows of it.
+constexpr int kShownSide = 512;
 constexpr size_t kLargestVideo = 8 << 20;
 constexpr auto kDownloadTime = std::chrono::seconds(30);
 /// Stores and file hosts often pass a download on; each step must stay on the web.
@@ -53,6 +56,10 @@ void AppInfoItem::OnCreate() {
     if (!videoPlayer) videoPlayer = Object().Add<VideoPlayer>();
     videoPlayer->prepareCompleted.Remove(this, &AppInfoItem::OnVideoReady);
     videoPlayer->prepareCompleted.Add(this, &AppInfoItem::OnVideoReady);
+    videoPlayer->prepareFailed.Add(this, [this](const std::string& error) {
+        unkept.clear();
+        Log::Error("File load error.\n{}", ForLog(error));
+    });
 }
 
 std::string AppInfoItem::ZephylPromoVersionKey() const {
@@ -72,6 +79,7 @@ std::filesystem::path AppInfoItem::VideoPath() const { return CacheFolder("Video
 void AppInfoItem::LoadInfo(const PromotionConfig& info, TypeMoreGamePanel _typeMoreGamePanel) {
     config = info;
     load.reset();
+    unkept.clear();
     nowState = State::None;
     gAds->SetActive(false);
     Name->text = info.Name;
@@ -134,7 +142,7 @@ void AppInfoItem::ReadCache(const std::filesystem::path& path, std::function<voi
 void AppInfoItem::Store(const std::filesystem::path& path, const std::string& bytes) {
     if (!PromotionList::IsSafePackageName(config->PackageName)) {
         Log::Warning("The creative of \"{}\" is shown but not kept: its package name is unsafe in a file name",
-                     config->PackageName);
+                     ForLog(config->PackageName));
         return;
     }
     std::error_code failure;
@@ -154,16 +162,19 @@ void AppInfoItem::LoadImage() {
         // A cache that cannot be read keeps the tile loading until it is dealt another app.
         ReadCache(
             ImagePath(),
-            [this](const std::string& bytes) {
-                try {
-                    auto texture = Texture::FromPictureBytes(bytes, ImagePath().string());
-                    Log::Info("use file from cache");
-                    OnLoadImageComplete(std::move(texture));
-                } catch (const Error& error) {
-                    Log::Error("cache load error.\n{}", error.what());
-                }
+            [this](std::string bytes) {
+                Texture::DecodePictureLater(
+                    std::move(bytes), ImagePath().string(), kShownSide, *load,
+                    [this](const Texture::DecodedPicture& decoded) {
+                        if (!decoded.error.empty()) {
+                            Log::Error("cache load error.\n{}", ForLog(decoded.error));
+                            return;
+                        }
+                        Log::Info("use file from cache");
+                        OnLoadImageComplete(Texture::FromPixels(decoded.pixels, ImagePath().string()));
+                    });
             },
-            [](std::string error) { Log::Error("cache load error.\n{}", error); });
+            [](const std::string& error) { Log::Error("cache load error.\n{}", ForLog(error)); });
         return;
     }
     Log::Info("nowState {}", nowState);
@@ -173,19 +184,21 @@ void AppInfoItem::LoadImage() {
     }
     Download(
         [this](const std::string& bytes) {
-            try {
-                auto texture = Texture::FromPictureBytes(bytes, config->Creative);
-                Log::Info("use file from url");
-                OnLoadImageComplete(std::move(texture));
-            } catch (const Error& error) {
-                Log::Error("File load error.\n{}", error.what());
-                nowState = State::None;
-                return;
-            }
-            Store(ImagePath(), bytes);
+            // Decoded off the main thread, so that no picture, however hostile, holds up a frame.
+            Texture::DecodePictureLater(bytes, config->Creative, kShownSide, *load,
+                                        [this, bytes](const Texture::DecodedPicture& decoded) {
+                                            if (!decoded.error.empty()) {
+                                                Log::Error("File load error.\n{}", ForLog(decoded.error));
+                                                nowState = State::None;
+                                                return;
+                                            }
+                                            Log::Info("use file from url");
+                                            OnLoadImageComplete(Texture::FromPixels(decoded.pixels, config->Creative));
+                                            Store(ImagePath(), bytes);
+                                        });
         },
-        [this](std::string error) {
-            Log::Error("File load error.\n{}", error);
+        [this](const std::string& error) {
+            Log::Error("File load error.\n{}", ForLog(error));
             nowState = State::None;
         });
 }
@@ -202,20 +215,10 @@ void AppInfoItem::OnLoadImageComplete(std::unique_ptr<Texture> texture) {
     onShown.Raise();
 }
 
-bool AppInfoItem::ShowVideo(std::string bytes) {
-    try {
-        videoPlayer->Prepare(std::move(bytes));
-        return true;
-    } catch (const Error& error) {
-        Log::Error("File load error.\n{}", error.what());
-        return false;
-    }
-}
-
 void AppInfoItem::PlayVideo() {
     Log::Info("PlayVideo");
     if (!videoPlayer || !config || nowState != State::None) {
-        Log::Warning("Already loading. | {} | {}", Object().name, config ? config->PackageName : "");
+        Log::Warning("Already loading. | {} | {}", Object().name, config ? ForLog(config->PackageName) : "");
         return;
     }
     nowState = State::Loading;
@@ -226,8 +229,8 @@ void AppInfoItem::PlayVideo() {
         if (GetVersion() == config->Version) {
             Log::Info("Use cache file {}", VideoPath().string());
             ReadCache(
-                VideoPath(), [this](std::string bytes) { ShowVideo(std::move(bytes)); },
-                [](std::string error) { Log::Error("File load error.\n{}", error); });
+                VideoPath(), [this](std::string bytes) { videoPlayer->Prepare(std::move(bytes)); },
+                [](const std::string& error) { Log::Error("File load error.\n{}", ForLog(error)); });
             return;
         }
     }
@@ -235,15 +238,14 @@ void AppInfoItem::PlayVideo() {
         Log::Error("URL is nothing.");
         return;
     }
-    Log::Info("load new file {}", config->Creative);
+    Log::Info("load new file {}", ForLog(config->Creative));
     Download(
-        [this](const std::string& bytes) {
-            if (!ShowVideo(bytes)) return;
-            if (PromotionList::IsSafePackageName(config->PackageName))
-                Log::Info("Save new file {}", VideoPath().string());
-            Store(VideoPath(), bytes);
+        [this](std::string bytes) {
+            // Kept once it proves to play.
+            unkept = bytes;
+            videoPlayer->Prepare(std::move(bytes));
         },
-        [](std::string error) { Log::Error("File load error.\n{}", error); });
+        [](const std::string& error) { Log::Error("File load error.\n{}", ForLog(error)); });
 }
 
 void AppInfoItem::OnVideoReady(VideoPlayer& player) {
@@ -257,6 +259,10 @@ void AppInfoItem::OnVideoReady(VideoPlayer& player) {
     Name->SetActive(true);
     Icon->SetActive(true);
     Icon->color = kWhite;
+    if (!unkept.empty()) {
+        if (PromotionList::IsSafePackageName(config->PackageName)) Log::Info("Save new file {}", VideoPath().string());
+        Store(VideoPath(), std::exchange(unkept, {}));
+    }
     onShown.Raise();
 }
 
@@ -266,7 +272,7 @@ void AppInfoItem::OnOpenButtonClick() {
     const std::string address = fmt::format("{0}&c={1}&af_adset={2}&af_ad={3}", config->Url, packageId,
                                             ToString(typeMoreGamePanel), ToString(config->Type));
     if (!PromotionList::IsWebAddress(config->Url, true) || !Platform::Current().GetDevice().OpenStoreLink(address)) {
-        Log::Error("Could not open {}: the package name must be filled in, with a store or web link", address);
+        Log::Error("Could not open {}: the package name must be filled in, with a store or web link", ForLog(address));
     }
 }
 

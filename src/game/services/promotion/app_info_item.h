@@ -53,7 +53,6 @@ private:
     void OnVideoReady(VideoPlayer& player);
     /// Keeps the creative in its file, when its name is safe to write.
     void Store(const std::filesystem::path& path, const std::string& bytes);
-    bool ShowVideo(std::string bytes);
     /// Owns the answer through `load`.
     void Fetch(HttpRequest request, std::function<void(std::string bytes)> received,
                std::function<void(std::string error)> failed);
@@ -74,6 +73,8 @@ private:
     /// Owns the answers of the load under way: replacing it drops them.
     std::unique_ptr<Tracked> load;
     std::unique_ptr<Texture> picture;
+    /// A downloaded video, kept once it plays.
+    std::string unkept;
 };
 
 }  // namespace fennick

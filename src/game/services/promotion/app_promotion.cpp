@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/services/installed_apps_service.h"
 #include "platform/services/services.h"
 
@@ -95,7 +96,7 @@ bool CheckInstalled(const std::string& package) {
     try {
         return Services::Current().installedApps.IsInstalled(package);
     } catch (const Error& error) {
-        Log::Warning("Could not tell whether {} is installed: {}", package, error.what());
+        Log::Warning("Could not tell whether {} is installed: {}", ForLog(package), ForLog(error.what()));
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/log.h"
 #include "base/per_run.h"
+#include "base/text.h"
 #include "engine/scene/delayed_call.h"
 #include "engine/scene/schema.h"
 #include "game/services/promotion/app_info_item.h"
@@ -92,7 +93,7 @@ void MoreGamePanel::OnFirstFrame() {
             .maxBodyBytes = kLargestDocument};
         Http::Send(std::move(request), this, [this](const HttpResponse& response) {
             if (response.error) {
-                Log::Warning("The promotion list did not come: {}", *response.error);
+                Log::Warning("The promotion list did not come: {}", ForLog(*response.error));
                 return;
             }
             SetZephylPromoJsonCache(response.body);

@@ -27,21 +27,21 @@ void LobbyAction::OnEnter() {
     SoundManager::GetInstance()->PlayFxSound(SoundManager::GameSound::Lobby);
 
     const Ref<SceneObject> pose = DrawCameraPose();
-    Rig().SetupCameraInLobby(pose, {this, [this] {
-                                        Screens().UiMainLobby->ActiveMainLobby();
-                                        OfferRewards();
-                                    }});
+    // Only the lobby waits for the camera; what is offered over it opens while the camera flies.
+    Rig().SetupCameraInLobby(pose, {this, [this] { Screens().UiMainLobby->ActiveMainLobby(); }});
     const SceneObject& stage = pose->GetChild(0);
     Screens().RoleSelectScene->Object().SetPose(stage.GetPosition(), stage.GetRotation());
 
     Screens().StopAdlib();
     Screens().UICoin->SetActive(true);
+    OfferKeyChests();
     if (gameManager.dataLevel->displayLevel == kSkinGiftDisplayLevel) {
         PlayerDataManager::Instance->SetIdEquipSkin(TypeEquipment::SKIN, kGiftSkin);
     }
+    OfferDailyReward();
 }
 
-void LobbyAction::OfferRewards() {
+void LobbyAction::OfferKeyChests() {
     constexpr int kKeysForChests = 3;
     PlayerDataManager& save = *PlayerDataManager::Instance;
     const std::vector<RewardEndGame>& track = save.dataRewardEndGame->Datas;
@@ -49,7 +49,9 @@ void LobbyAction::OfferRewards() {
         const int last = static_cast<int>(track.size()) - 1;
         Screens().OpenPopupChestKey(track[std::clamp(save.GetCurrentIndexRewardEndGame(), 0, last)]);
     }
+}
 
+void LobbyAction::OfferDailyReward() {
     constexpr int kFirstLevelWithDailyReward = 2;
     const bool isDue = !Tarvik::PlayerDataManager::IsReceivedDailyReward() &&
                        gameManager.dataLevel->displayLevel >= kFirstLevelWithDailyReward;

@@ -16,8 +16,9 @@ public:
 
 private:
     Ref<SceneObject> DrawCameraPose();
-    /// The rewards that wait for the player in the lobby.
-    void OfferRewards();
+    // The rewards that wait for the player in the lobby.
+    void OfferKeyChests();
+    void OfferDailyReward();
 
     /// The poses that have not been used yet.
     std::vector<int> lobbyCamIndex;

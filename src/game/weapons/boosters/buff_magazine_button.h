@@ -10,8 +10,8 @@ class BuffMagazineButton : public Component {
 public:
     static void Describe(Schema<BuffMagazineButton>& schema);
 
-    /// This booster costs no turn.
-    void Apply() { Buff(); }
+    /// Spends nothing and does nothing: this booster costs no turn, and its press calls `Buff`.
+    void Apply() {}
     /// A full and larger magazine for the player's gun. Without a gun nothing happens.
     void Buff();
 
