@@ -2,8 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <locale.h>
 
 namespace fennick {
 namespace {
@@ -14,6 +20,26 @@ std::optional<Number> Parse(std::string_view text) {
     const char* const end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+/// A decimal number as `std::from_chars` reads one, which the web's C++ library has for integers alone: an optional
+/// minus, digits with an optional point and exponent, and the whole text. strtod also takes white space, a plus and
+/// hexadecimal, so those are refused first; it reads in the "C" locale, whatever the program's is.
+std::optional<double> ParseDecimal(std::string_view text) {
+    if (text.empty() || text.front() == '+' || text.find_first_of(" \t\n\v\f\rxX") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string copy(text);
+    char* end = nullptr;
+    const locale_t previous = uselocale(cLocale);
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    // Past the largest double, or so small that it reads as zero; a subnormal one also sets ERANGE, but is kept.
+    const bool outOfRange = errno == ERANGE && (value == 0 || !std::isfinite(value));
+    uselocale(previous);
+    if (outOfRange || end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -96,6 +122,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
-std::optional<double> ParseNumber(std::string_view text) { return Parse<double>(text); }
+std::optional<double> ParseNumber(std::string_view text) { return ParseDecimal(text); }
 
 }  // namespace fennick

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -74,7 +75,7 @@ std::optional<std::filesystem::path> RunDialog(const std::vector<std::string>& a
     }
     while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r')) printed.pop_back();
     if (printed.empty() || printed.find('\n') != std::string::npos) return std::nullopt;
-    return std::filesystem::u8path(printed);
+    return std::filesystem::path(std::u8string(printed.begin(), printed.end()));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <string_view>
+
 namespace fennick {
 namespace {
 
@@ -58,7 +61,8 @@ std::optional<WindowEvent> EventTranslator::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT: return FromWindow(event.window);
         case SDL_QUIT: return QuitEvent{};
         case SDL_DROPFILE: {
-            FileDroppedEvent dropped{std::filesystem::u8path(event.drop.file)};
+            const std::string_view name(event.drop.file);
+            FileDroppedEvent dropped{std::filesystem::path(std::u8string(name.begin(), name.end()))};
             SDL_free(event.drop.file);
             return dropped;
         }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -100,6 +101,25 @@ TEST(TextFormats, DatesColoursAndEnumerationsReadBackAndRefuseNonsense) {
     EXPECT_FALSE(Color::Parse("#ffxx00"));
     EXPECT_EQ(fmt::format("{} {}", Snack::Cookie, Snack{2}), "Cookie 2");
     EXPECT_EQ(ParseEnum<Snack>("Milk"), Snack::Milk);
+}
+
+TEST(TextFormats, NumbersAreReadWholeInDecimalAndRefuseWhatDoesNotFit) {
+    const std::pair<const char*, double> good[] = {
+        {"1.5", 1.5},          {"-2", -2},    {".5", 0.5},   {"5.", 5},
+        {"1E-3", 0.001},       {"1e+5", 1e5}, {"00012", 12}, {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"4.9e-324", 4.9e-324}};
+    for (const auto& [text, value] : good) EXPECT_EQ(ParseNumber(text), value) << text;
+    EXPECT_TRUE(std::signbit(ParseNumber("-0").value()));
+    for (const char* bad :
+         {"", " 1", "1 ", "+1", "0x10", "1e", "1,5", "1.5x", "-", "--1", "inf", "-inf", "nan", "1e309", "1e-400"}) {
+        EXPECT_FALSE(ParseNumber(bad)) << bad;
+    }
+    EXPECT_FALSE(
+        ParseNumber(std::string("1\0"
+                                "2",
+                                3)));
+    EXPECT_EQ(ParseInt("-42"), -42);
+    EXPECT_FALSE(ParseInt("4.2"));
 }
 
 TEST(TextFormats, OutsideTextIsLoggedOnOneLineInValidUtf8AndEveryByteToldApart) {
