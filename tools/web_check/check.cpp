@@ -19,10 +19,18 @@
 #include <vorbis/vorbisfile.h>
 #include <yaml-cpp/yaml.h>
 
+#include <zlib.h>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+#include <png.h>
+
 #include <algorithm>
 #include <atomic>
 #include <coroutine>
-#include <cstdio>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -199,6 +207,72 @@ void CheckLibraries(int argc, char** argv) {
         SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1);
         const bool ok = surface && surface->w == 4 && surface->h == 4;
         SDL_FreeSurface(surface);
+        return ok;
+    });
+    Check("zlib", [] {
+        const std::string text(1000, 'a');
+        std::vector<unsigned char> packed(compressBound(text.size()));
+        uLongf packedSize = packed.size();
+        if (compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(text.data()), text.size()) != Z_OK) {
+            return false;
+        }
+        std::string back(text.size(), '\0');
+        uLongf backSize = back.size();
+        return uncompress(reinterpret_cast<Bytef*>(back.data()), &backSize, packed.data(), packedSize) == Z_OK &&
+               packedSize < 100 && back == text;
+    });
+    Check("libpng writes and reads a PNG", [] {
+        const std::vector<unsigned char> rgba{255, 0, 0, 255, 0, 255, 0, 128};
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = 2;
+        image.height = 1;
+        image.format = PNG_FORMAT_RGBA;
+        png_alloc_size_t size = 0;
+        if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return false;
+        std::vector<unsigned char> png(size);
+        if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr)) return false;
+        png_image read{};
+        read.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&read, png.data(), size)) return false;
+        read.format = PNG_FORMAT_RGBA;
+        std::vector<unsigned char> back(PNG_IMAGE_SIZE(read));
+        const bool ok = png_image_finish_read(&read, nullptr, back.data(), 0, nullptr) != 0;
+        return ok && read.width == 2 && back == rgba;
+    });
+    Check("libjpeg writes and reads a JPEG", [] {
+        std::vector<unsigned char> grey(8 * 8, 200);
+        jpeg_error_mgr errors{};
+        jpeg_compress_struct out{};
+        out.err = jpeg_std_error(&errors);
+        jpeg_create_compress(&out);
+        unsigned char* jpeg = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&out, &jpeg, &size);
+        out.image_width = 8;
+        out.image_height = 8;
+        out.input_components = 1;
+        out.in_color_space = JCS_GRAYSCALE;
+        jpeg_set_defaults(&out);
+        jpeg_start_compress(&out, TRUE);
+        for (JSAMPROW row = grey.data(); out.next_scanline < out.image_height; row += 8)
+            jpeg_write_scanlines(&out, &row, 1);
+        jpeg_finish_compress(&out);
+        jpeg_destroy_compress(&out);
+        jpeg_decompress_struct in{};
+        in.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&in);
+        jpeg_mem_src(&in, jpeg, size);
+        jpeg_read_header(&in, TRUE);
+        jpeg_start_decompress(&in);
+        std::vector<unsigned char> back(8 * 8);
+        for (JSAMPROW row = back.data(); in.output_scanline < in.output_height; row += 8)
+            jpeg_read_scanlines(&in, &row, 1);
+        jpeg_finish_decompress(&in);
+        const bool ok =
+            in.output_width == 8 && std::ranges::all_of(back, [](unsigned char v) { return v >= 198 && v <= 202; });
+        jpeg_destroy_decompress(&in);
+        std::free(jpeg);
         return ok;
     });
     Check("FreeType", [] {
