@@ -134,6 +134,19 @@ void CheckLanguage() {
     });
 }
 
+/// A picture of four bytes a pixel as the bytes of a PNG file, through stb.
+std::vector<unsigned char> WritePng(int width, int height, const std::vector<unsigned char>& rgba) {
+    std::vector<unsigned char> png;
+    stbi_write_png_to_func(
+        [](void* out, void* data, int size) {
+            auto* bytes = static_cast<unsigned char*>(data);
+            auto* into = static_cast<std::vector<unsigned char>*>(out);
+            into->insert(into->end(), bytes, bytes + size);
+        },
+        &png, width, height, 4, rgba.data(), width * 4);
+    return png;
+}
+
 void CheckLibraries(int argc, char** argv) {
     Check("fmt", [] { return fmt::format("{:>5}|{:.2f}", "ab", 1.25) == "   ab|1.25"; });
     Check("glm", [] {
@@ -169,14 +182,7 @@ void CheckLibraries(int argc, char** argv) {
     });
     Check("stb write and read a PNG", [] {
         const std::vector<unsigned char> rgba{255, 0, 0, 255, 0, 255, 0, 128};
-        std::vector<unsigned char> png;
-        stbi_write_png_to_func(
-            [](void* out, void* data, int size) {
-                auto* bytes = static_cast<unsigned char*>(data);
-                static_cast<std::vector<unsigned char>*>(out)->insert(
-                    static_cast<std::vector<unsigned char>*>(out)->end(), bytes, bytes + size);
-            },
-            &png, 2, 1, 4, rgba.data(), 8);
+        const std::vector<unsigned char> png = WritePng(2, 1, rgba);
         int w = 0, h = 0, channels = 0;
         std::unique_ptr<unsigned char, void (*)(void*)> back(
             stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &channels, 4), &stbi_image_free);
@@ -184,18 +190,12 @@ void CheckLibraries(int argc, char** argv) {
     });
     Check("SDL_image decodes a PNG", [] {
         const std::vector<unsigned char> rgba{10, 20, 30, 255};
-        std::vector<unsigned char> png;
-        stbi_write_png_to_func(
-            [](void* out, void* data, int size) {
-                auto* bytes = static_cast<unsigned char*>(data);
-                static_cast<std::vector<unsigned char>*>(out)->insert(
-                    static_cast<std::vector<unsigned char>*>(out)->end(), bytes, bytes + size);
-            },
-            &png, 1, 1, 4, rgba.data(), 4);
+        const std::vector<unsigned char> png = WritePng(1, 1, rgba);
         SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
         if (!surface) return false;
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
+        if (!converted) return false;
         const auto* pixel = static_cast<const unsigned char*>(converted->pixels);
         const bool same = pixel[0] == 10 && pixel[1] == 20 && pixel[2] == 30;
         SDL_FreeSurface(converted);
