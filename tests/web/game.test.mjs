@@ -59,8 +59,23 @@ test("the game reaches its consent screen, sharp at the phone's scale, and a tou
     assert.equal(await cardShown(phone), false);
     await phone.screenshot("consent");
 
+    // The browser's own gestures stay off the page.
+    const page = await phone.page.evaluate(() => {
+      const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+      document.getElementById("canvas").dispatchEvent(menu);
+      const style = getComputedStyle(document.body);
+      return { menuRefused: menu.defaultPrevented, touchAction: getComputedStyle(document.getElementById("canvas")).touchAction, overscroll: style.overscrollBehaviorY, select: style.userSelect };
+    });
+    assert.deepEqual(page, { menuRefused: true, touchAction: "none", overscroll: "none", select: "none" });
+
+    // The first touch asks for fullscreen, and a refusal says nothing in the console.
+    await phone.page.evaluate(() => {
+      window.fullscreenAsked = 0;
+      document.documentElement.requestFullscreen = () => (window.fullscreenAsked++, Promise.reject(new TypeError("refused")));
+    });
     // "I agree", the right one of the form's two buttons.
     await phone.tap(landscape.width * 0.606, landscape.height * 0.703);
+    assert.equal(await phone.page.evaluate(() => window.fullscreenAsked), 1);
     await until(phone, "took the answer", (s) => !s.consentShowing);
     await frames(phone, 30);
     await phone.screenshot("after_consent");
