@@ -181,8 +181,9 @@ std::optional<std::filesystem::path> FilePath(std::string_view address) {
 HttpResponse ReadFile(const HttpRequest& request) {
     const auto path = FilePath(request.address);
     std::ifstream file;
-    if (path && !std::filesystem::is_directory(*path)) file.open(*path, std::ios::binary);
-    if (!file) return {.error = "Couldn't read a file:// file"};
+    std::error_code failure;
+    if (path && std::filesystem::is_regular_file(*path, failure)) file.open(*path, std::ios::binary);
+    if (!file.is_open()) return {.error = "Couldn't read a file:// file"};
     HttpResponse response;
     std::string block(kReadBlock, '\0');
     while (file) {
