@@ -3,6 +3,7 @@
 // them. bands.mp4 is the desktop tests' TinyVideo(64, 48, 12); bands_hevc.mp4 the same made with libx265.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createServer } from "node:http";
 import { copyFileSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -10,7 +11,28 @@ import { Phone, launch, root, serve } from "./phone.mjs";
 
 const build = join(root, "build", "web-check");
 const folder = join(root, "build", "web-net");
-let server, browser;
+let server, browser, other, closed;
+
+// A server of another origin: what CORS lets through, redirections, an answer that never comes and one that never ends.
+function otherOrigin() {
+  closed = 0;
+  const shared = { "Access-Control-Allow-Origin": "*", "Cross-Origin-Resource-Policy": "cross-origin" };
+  return createServer((request, answer) => {
+    request.on("close", () => (closed += answer.writableFinished ? 0 : 1));
+    const path = new URL(request.url, "http://localhost").pathname;
+    if (path === "/good") return answer.writeHead(200, shared).end("purr");
+    if (path === "/private") return answer.writeHead(200).end("not for that page");
+    if (path === "/moved") return answer.writeHead(302, { ...shared, Location: "/good" }).end();
+    if (path === "/moved-to-file") return answer.writeHead(302, { ...shared, Location: "file:///etc/hostname" }).end();
+    if (path === "/slow") return;
+    if (path === "/endless") {
+      answer.writeHead(200, shared);
+      const timer = setInterval(() => answer.write("x".repeat(1024)), 20);
+      return request.on("close", () => clearInterval(timer));
+    }
+    answer.writeHead(404, shared).end();
+  });
+}
 
 before(async () => {
   execFileSync(
@@ -30,9 +52,12 @@ before(async () => {
   writeFileSync(join(folder, "large.txt"), "x".repeat(101));
   writeFileSync(join(folder, "words.mp4"), "these are words, not a video");
   server = await serve(folder);
+  other = otherOrigin();
+  await new Promise((resolve) => other.listen(0, "127.0.0.1", resolve));
   browser = await launch();
 });
 after(async () => {
+  other?.close();
   await browser?.close();
   await server?.stop();
 });
@@ -46,6 +71,7 @@ async function open(t) {
 
 // Starts one call of the page's and gives its result once there is one.
 async function call(phone, name, ...args) {
+  if (name === "net_fetch") args = [...args, 15000, 0, 0].slice(0, 5);
   const types = args.map((arg) => (typeof arg === "string" ? "string" : "number"));
   const id = await phone.page.evaluate(([name, types, args]) => Module.ccall(name, "number", types, args), [name, types, args]);
   const result = await phone.page.waitForFunction((id) => Module.netResults?.[id], id, { timeout: 20000 });
@@ -68,6 +94,24 @@ test("a fetch answers with the whole body, or fails as the desktop's client does
   assert.match(phone.takeErrors().join("\n"), /404/);
 });
 
+test("another origin's answers: through CORS, in time, redirected only when asked, and cut off as they come", async (t) => {
+  const phone = await open(t);
+  const address = (path) => `http://localhost:${other.address().port}${path}`;
+  assert.equal(await call(phone, "net_fetch", address("/good"), 100, 0), "body: purr");
+  assert.equal(await call(phone, "net_fetch", address("/moved"), 100, 0, 15000, 0),
+    "error: the server answered with a redirection, which is not followed here");
+  assert.equal(await call(phone, "net_fetch", address("/moved"), 100, 0, 15000, 3), "body: purr");
+  assert.equal(await call(phone, "net_fetch", address("/slow"), 100, 0, 300, 0), "error: Timeout was reached");
+  // An answer that never ends fails once it passes the limit, and the connection is closed.
+  assert.equal(await call(phone, "net_fetch", address("/endless"), 4096, 0), "error: the answer is too large");
+  const unreached = "error: Couldn't connect to server, or it does not share its answer with this page";
+  assert.equal(await call(phone, "net_fetch", address("/moved-to-file"), 100, 0, 15000, 3), unreached);
+  assert.equal(await call(phone, "net_fetch", address("/private"), 100, 0), unreached);
+  assert.match(phone.takeErrors().join("\n"), /CORS/);
+  for (let wait = 0; wait < 50 && closed < 2; ++wait) await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.ok(closed >= 2, `${closed} connections broken off: the slow one and the endless one`);
+});
+
 test("a local request reads a file of the page's own file system, and nothing but a file", async (t) => {
   const phone = await open(t);
   await phone.page.evaluate(() => {
@@ -83,7 +127,7 @@ test("a local request reads a file of the page's own file system, and nothing bu
 test("the end of a run drops the answers that were still coming", async (t) => {
   const phone = await open(t);
   const dropped = await phone.page.evaluate(async (address) => {
-    const id = Module.ccall("net_fetch", "number", ["string", "number", "number"], [address, 100, 0]);
+    const id = Module.ccall("net_fetch", "number", Array(5).fill("number").fill("string", 0, 1), [address, 100, 0, 15000, 0]);
     const started = Module.fennickFetches.size;
     Module.ccall("net_end", null, [], []);
     const broken = Module.fennickFetches.size;

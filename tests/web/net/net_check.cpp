@@ -61,11 +61,14 @@ void Frame() {
 
 extern "C" {
 
-/// Fetches `address` with a largest body of `maxBytes`; with `local`, reads the file of that path instead.
-EMSCRIPTEN_KEEPALIVE int net_fetch(const char* address, int maxBytes, int local) {
+/// Fetches `address` with a largest body of `maxBytes`, in `milliseconds`, following up to `redirects`; with `local`,
+/// reads the file of that path instead.
+EMSCRIPTEN_KEEPALIVE int net_fetch(const char* address, int maxBytes, int local, int milliseconds, int redirects) {
     const int id = nextId++;
     HttpRequest request{.address = local ? Http::FileAddress(address) : address,
+                        .timeout = std::chrono::milliseconds(milliseconds),
                         .maxBodyBytes = static_cast<size_t>(maxBytes),
+                        .maxRedirects = redirects,
                         .local = local != 0};
     Http::Send(std::move(request), *platform, [id](const HttpResponse& response) { Answer(id, response); });
     return id;
