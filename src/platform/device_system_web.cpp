@@ -9,7 +9,7 @@
 namespace fennick {
 namespace {
 
-EM_JS(bool, CanVibrate, (), { return typeof navigator.vibrate === "function"; });
+EM_JS(bool, CanVibrate, (), { return typeof navigator.vibrate == = "function"; });
 // A browser may refuse (no touch yet, or the user turned it off); that is no fault of the game's.
 EM_JS(void, VibrateFor, (int milliseconds), {
     try {
