@@ -50,6 +50,8 @@ Platform& Platform::Current() {
 bool Platform::IsSuspended() const { return minimised || standIns->ads.GetCard(); }
 
 void Platform::Poll() {
+    // What the last frame wrote to the data folder.
+    Files::Flush();
     clock->Tick();
 
     std::vector<WindowEvent> events = std::exchange(injected, {});
