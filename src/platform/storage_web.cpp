@@ -19,7 +19,7 @@ EM_JS(void, FlushStore, (), { fennickStore.flush(); });
 /// Copies the store's oldest line for the log into `text`, cut short if need be, and says whether there was one.
 EM_JS(bool, TakeStoreMessage, (char* text, int size), {
     const message = fennickStore.messages.shift();
-    if (message == = undefined) return false;
+    if (!message) return false;
     stringToUTF8(message, text, size);
     return true;
 });

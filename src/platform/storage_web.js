@@ -110,70 +110,71 @@ var fennickStore = (() => {
     typeof path === "string" && bytes instanceof Uint8Array && !path.startsWith("/") &&
     !path.split("/").some((part) => part === "" || part === "." || part === "..");
 
-  const refuse = (error) => {
-    database = null;
-    messages.push(`EThe browser refuses to keep the save (${describe(error)}); this run's progress will not be kept`);
-  };
-
-  const read = (opened, done) => {
-    const transaction = opened.transaction(tableName, "readonly");
-    const table = transaction.objectStore(tableName);
-    const paths = table.getAllKeys();
-    const files = table.getAll();
-    transaction.onabort = () => {
-      refuse(transaction.error);
-      done();
-    };
-    transaction.oncomplete = () => {
-      FS.mkdirTree(folder);
-      paths.result.forEach((path, i) => {
-        const bytes = files.result[i];
-        if (!isOurs(path, bytes)) return;
-        const file = `${folder}/${path}`;
-        FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
-        FS.writeFile(file, bytes);
-        stored.set(path, bytes);
-      });
-      database = opened;
-      done();
-    };
-  };
-
-  // Fills the folder from the database, then calls `done`, whatever happens.
-  const load = (done) => {
-    FS.mkdirTree(folder);
+  // Everything stored, read while the game's code downloads: the database and what it holds, or why there is none.
+  const reading = new Promise((resolve) => {
+    const refused = (error) => resolve({ error });
     try {
       const request = indexedDB.open(databaseName, 1);
       request.onupgradeneeded = () => request.result.createObjectStore(tableName);
       request.onerror = (event) => {
         event.preventDefault();
-        refuse(request.error);
-        done();
+        refused(request.error);
       };
       request.onsuccess = () => {
         try {
-          read(request.result, done);
+          const opened = request.result;
+          const transaction = opened.transaction(tableName, "readonly");
+          const table = transaction.objectStore(tableName);
+          const paths = table.getAllKeys();
+          const files = table.getAll();
+          transaction.onabort = () => refused(transaction.error);
+          transaction.oncomplete = () => resolve({ opened, paths: paths.result, files: files.result });
         } catch (error) {
-          refuse(error);
-          done();
+          refused(error);
         }
       };
     } catch (error) {
-      refuse(error);
-      done();
+      refused(error);
     }
+  });
+
+  // Fills the folder with what was read, before the game starts.
+  const fill = ({ opened, paths, files, error }) => {
+    FS.mkdirTree(folder);
+    if (!opened) {
+      messages.push(`EThe browser refuses to keep the save (${describe(error)}); this run's progress will not be kept`);
+      return;
+    }
+    paths.forEach((path, i) => {
+      const bytes = files[i];
+      if (!isOurs(path, bytes)) return;
+      const file = `${folder}/${path}`;
+      try {
+        FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        FS.writeFile(file, bytes);
+        stored.set(path, bytes);
+      } catch {
+        // A file where a folder of the same name is: the folder was stored too, and the game cannot have made both.
+      }
+    });
+    database = opened;
   };
 
   Module["preRun"] = [].concat(Module["preRun"] || [], () => {
     addRunDependency("fennickStore");
-    load(() => removeRunDependency("fennickStore"));
+    reading.then(fill).finally(() => removeRunDependency("fennickStore"));
   });
-  // The page may never come back: a phone's browser can end a hidden page without telling it.
   if (typeof document !== "undefined") {
+    // The page may never come back: a phone's browser can end a hidden page without telling it. The game writes what
+    // its pause changes in handlers of its own, which may come after this one.
+    const onHide = () => {
+      flush();
+      setTimeout(flush);
+    };
     document.addEventListener("visibilitychange", () => {
-      if (document.visibilityState === "hidden") flush();
+      if (document.visibilityState === "hidden") onHide();
     });
-    addEventListener("pagehide", flush);
+    addEventListener("pagehide", onHide);
   }
 
   return { folder, flush, messages };
