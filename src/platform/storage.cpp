@@ -13,7 +13,7 @@ std::filesystem::path GetUserDataFolder() {
     if (const char* home = std::getenv("XDG_DATA_HOME"); home && !std::filesystem::path(home).is_absolute())
         unsetenv("XDG_DATA_HOME");
     char* made = SDL_GetPrefPath("", "fennick");
-    const std::filesystem::path folder = std::filesystem::path(made ? made : "").parent_path();
+    std::filesystem::path folder = std::filesystem::path(made ? made : "").parent_path();
     SDL_free(made);
     if (folder.empty()) throw Error("Fennick cannot make a folder for its save; name one with --data-dir.");
     return folder;
