@@ -31,9 +31,7 @@ LogFile::LogFile(const std::filesystem::path& folder) : stream(nullptr, &std::fc
     outer = Log::SetSink([this](LogLevel level, std::string_view line) { Write(level, line); });
 }
 
-LogFile::~LogFile() {
-    Log::SetSink(std::move(outer));
-}
+LogFile::~LogFile() { Log::SetSink(std::move(outer)); }
 
 void LogFile::Write(LogLevel level, std::string_view line) {
     if (stream) {
