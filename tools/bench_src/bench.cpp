@@ -42,6 +42,7 @@ private:
 Bench::Bench() {
     physicsMs = Timings(300, MakePhysicsYardstick()).GetMedian();
     drawMs = Timings(100, MakeDrawYardstick()).GetMedian();
+    fmt::print("# renderer: {}\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     fmt::print("P_ms {:.3f} -\nD_ms {:.3f} -\n", physicsMs, drawMs);
 }
 
