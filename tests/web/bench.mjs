@@ -49,15 +49,26 @@ const rendererOf = (page) =>
     return gl ? `${gl.getParameter(gl.VERSION)}, ${gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER)}` : "no WebGL 2";
   });
 
+/** The processor time of the browser's processes so far, in seconds, summed by type. */
+async function cpuSeconds(browser) {
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
+  await cdp.detach();
+  const byType = {};
+  for (const p of processInfo) byType[p.type.toLowerCase()] = (byType[p.type.toLowerCase()] ?? 0) + p.cpuTime;
+  return byType;
+}
+
 /** The most memory that the process of PAGE's renderer has held, in megabytes: its peak resident set. */
 async function rendererPeak(browser, page) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
   await cdp.detach();
-  const renderers = processInfo.filter((p) => p.type === "renderer");
-  if (renderers.length !== 1) throw new Error(`expected one renderer process for the bench's page, found ${renderers.length}`);
-  const status = readFileSync(`/proc/${renderers[0].id}/status`, "utf8");
-  return Number(status.match(/^VmHWM:\s+(\d+) kB/m)[1]) * 1024 / megabyte;
+  // Chromium keeps a spare renderer or two besides the page's, each a few tens of megabytes; the page's is the largest.
+  const peaks = processInfo
+    .filter((p) => p.type === "renderer")
+    .map((p) => Number(readFileSync(`/proc/${p.id}/status`, "utf8").match(/^VmHWM:\s+(\d+) kB/m)[1]) * 1024 / megabyte);
+  return Math.max(...peaks);
 }
 
 async function runBench(browser, url) {
@@ -71,12 +82,12 @@ async function runBench(browser, url) {
   await page.goto(`${url}bench/`, { waitUntil: "load" });
   await page.waitForFunction(() => window.benchReady, null, { timeout: 120_000, polling: 100 });
   console.log(`# web renderer: ${await rendererOf(page)}`);
-  const { status, lines, canvas } = await page.evaluate((chosen) => {
-    const run = runBench(chosen);
-    return { ...run, canvas: [Module.canvas.width, Module.canvas.height] };
-  }, scenes);
+  const before = await cpuSeconds(browser);
+  const { status, lines } = await page.evaluate((chosen) => runBench(chosen), scenes);
+  const after = await cpuSeconds(browser);
+  // Where the time went: the page runs the game, the GPU process translates its WebGL and rasterises it.
+  for (const type of ["renderer", "gpu"]) console.log(`web_bench_${type}_cpu_s ${(after[type] - before[type]).toFixed(1)} -`);
   if (errors.length) throw new Error(`the bench's page failed:\n${errors.join("\n")}`);
-  console.log(`# web canvas: ${canvas[0]} x ${canvas[1]}`);
   const jsHeap = await page.evaluate(() => performance.memory?.totalJSHeapSize ?? 0);
   const peak = await rendererPeak(browser, page);
   await context.close();

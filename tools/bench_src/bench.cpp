@@ -10,6 +10,7 @@
 #include "engine/render/frame_stats.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/spawn.h"
+#include "finish.h"
 #include "physics_yardstick.h"
 
 namespace fennick {
@@ -54,7 +55,7 @@ void Bench::Report(const std::string& name, double value, double limit) {
 
 void Bench::RunDrawnFrame() {
     engine->RunFrame(true);
-    glFinish();
+    FinishDrawing();
 }
 
 void Bench::MeasureSimulation(const std::string& name, int frames, const Action& act, double slack) {

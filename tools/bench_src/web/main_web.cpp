@@ -1,6 +1,7 @@
 // The bench in a browser: the page (bench.html) calls main once, with the scenes to measure, and reads what it prints.
 // The loops are the desktop's own and run as one long call; every drawn frame ends with glFinish, as there.
 
+#include <emscripten.h>
 #include <emscripten/heap.h>
 
 #include "base/error.h"
@@ -12,9 +13,14 @@ namespace {
 
 constexpr double kMegabyte = 1e6;
 
+// clang-format off
+EM_JS(int, GetCanvasWidth, (), { return Module.canvas.width; });
+EM_JS(int, GetCanvasHeight, (), { return Module.canvas.height; });
+// clang-format on
+
 constexpr std::pair<std::string_view, void (*)(Bench&)> kScenes[] = {
-    {"playroom", BenchPlayroom}, {"chase", BenchChase},   {"office", BenchOffice},
-    {"house", BenchHouse},       {"trips", BenchTrips},   {"digging", BenchDigging},
+    {"playroom", BenchPlayroom}, {"chase", BenchChase}, {"office", BenchOffice},
+    {"house", BenchHouse},       {"trips", BenchTrips}, {"digging", BenchDigging},
 };
 
 /// What a page cannot do: it starts no process of its own and serves nothing.
@@ -34,6 +40,8 @@ bool Measure(const std::vector<std::string_view>& chosen) {
         if (chosen.empty() || std::ranges::count(chosen, name) != 0) fmt::print("# {} is left out: it {}\n", name, why);
     }
     Bench bench;
+    // What the frames are drawn at, to match the desktop's window.
+    fmt::print("# canvas: {} x {}\n", GetCanvasWidth(), GetCanvasHeight());
     for (const auto& [name, measure] : kScenes) {
         if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
         Preferences::DeleteAll();
