@@ -1,6 +1,7 @@
 // The web build of the game on the phone: it reaches its first screen, takes touches, pauses when hidden or held
 // upright, and is served as a page that a phone downloads once.
 import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { after, before, test } from "node:test";
 import { join } from "node:path";
@@ -59,8 +60,23 @@ test("the game reaches its consent screen, sharp at the phone's scale, and a tou
     assert.equal(await cardShown(phone), false);
     await phone.screenshot("consent");
 
+    // The browser's own gestures stay off the page.
+    const page = await phone.page.evaluate(() => {
+      const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+      document.getElementById("canvas").dispatchEvent(menu);
+      const style = getComputedStyle(document.body);
+      return { menuRefused: menu.defaultPrevented, touchAction: getComputedStyle(document.getElementById("canvas")).touchAction, overscroll: style.overscrollBehaviorY, select: style.userSelect };
+    });
+    assert.deepEqual(page, { menuRefused: true, touchAction: "none", overscroll: "none", select: "none" });
+
+    // The first touch asks for fullscreen, and a refusal says nothing in the console.
+    await phone.page.evaluate(() => {
+      window.fullscreenAsked = 0;
+      document.documentElement.requestFullscreen = () => (window.fullscreenAsked++, Promise.reject(new TypeError("refused")));
+    });
     // "I agree", the right one of the form's two buttons.
     await phone.tap(landscape.width * 0.606, landscape.height * 0.703);
+    assert.equal(await phone.page.evaluate(() => window.fullscreenAsked), 1);
     await until(phone, "took the answer", (s) => !s.consentShowing);
     await frames(phone, 30);
     await phone.screenshot("after_consent");
@@ -136,4 +152,25 @@ test("the page's files are named by their contents, cached for long, compressed,
     await answer.arrayBuffer();
   }
   assert.ok(compressed <= 24e6, `${compressed} bytes to download`);
+});
+
+test("served without cross-origin isolation, as a phone on the --lan address gets it, the game plays all the same", async () => {
+  // A plain static server: no isolation headers, so the page gets no SharedArrayBuffer, and no threads could start.
+  const plain = spawn("python3", ["-m", "http.server", "--bind", "127.0.0.1", "0", "--directory", web], { stdio: ["ignore", "pipe", "ignore"] });
+  try {
+    const port = await new Promise((resolve, reject) => {
+      plain.stdout.setEncoding("utf8");
+      plain.stdout.on("data", (text) => text.match(/port (\d+)/) && resolve(text.match(/port (\d+)/)[1]));
+      plain.on("exit", (code) => reject(new Error(`http.server stopped (${code})`)));
+    });
+    const phone = await Phone.open(`http://localhost:${port}/`, { browser });
+    try {
+      assert.deepEqual(await phone.page.evaluate(() => [window.crossOriginIsolated, typeof SharedArrayBuffer]), [false, "undefined"]);
+      await until(phone, "showed the consent screen", (state) => state.consentShowing && state.frames > 10);
+    } finally {
+      await phone.close();
+    }
+  } finally {
+    plain.kill();
+  }
 });
