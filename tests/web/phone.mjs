@@ -37,17 +37,30 @@ export function chromiumPath() {
   throw new Error(`no ${name} found on PATH: tests/web/setup installs Debian's chromium`);
 }
 
-// Starts chromium. One browser can hold several phones, each in a context of its own.
-export async function launch() {
-  const { chromium } = nodePackages();
-  return chromium.launch({
+// WebGL 2 without a GPU: ANGLE over SwiftShader's Vulkan.
+export const swiftShader = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+// ANGLE over this machine's OpenGL ES through EGL: Mesa's llvmpipe here, the rasteriser that the desktop build draws
+// through off screen.
+export const mesa = ["--use-gl=angle", "--use-angle=gl-egl", "--ignore-gpu-blocklist"];
+
+// Starts chromium, drawing through GRAPHICS. One browser can hold several phones, each in a context of its own.
+export async function launch(graphics = swiftShader) {
+  return nodePackages().chromium.launch(launchOptions(graphics));
+}
+
+// Starts chromium with a profile in FOLDER, whose cache is on disk as a player's is, and gives its one context.
+export async function launchWithProfile(folder, graphics, contextOptions) {
+  return nodePackages().chromium.launchPersistentContext(folder, { ...launchOptions(graphics), ...contextOptions });
+}
+
+function launchOptions(graphics) {
+  return {
     executablePath: chromiumPath(),
     headless: true,
-    // WebGL 2 without a GPU: ANGLE over SwiftShader's Vulkan. The rest keeps chromium off the network: it looks up no
-    // name but localhost, and starts none of its own services that would.
+    // The rest keeps chromium off the network: it looks up no name but localhost, and starts none of its own services
+    // that would.
     args: [
-      "--use-angle=swiftshader",
-      "--enable-unsafe-swiftshader",
+      ...graphics,
       "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost",
       "--disable-quic",
       "--disable-background-networking",
@@ -55,7 +68,7 @@ export async function launch() {
       "--disable-sync",
       "--no-first-run",
     ],
-  });
+  };
 }
 
 // tools/web-serve on FOLDER at a free port (with LAN, on this machine's network addresses too), until stop(). Gives
