@@ -1,5 +1,5 @@
 // node tests/web/bench.mjs NATIVE [SCENE...]: the bench's web figures, as tools/bench prints them ("name value limit").
-// NATIVE is what the desktop's bench printed in the same run. The web build of the bench (build/web/bench/) runs in
+// NATIVE is what the desktop's bench printed in the same run. The web build of the bench (build/web-build/bench/) runs in
 // chromium at the desktop's resolution, both drawing through Mesa's llvmpipe: the desktop off screen through EGL,
 // chromium through ANGLE on EGL. Then the game's own page (build/web/) is opened twice, for what it downloads and how
 // soon it shows its consent screen once the browser has it cached. Exits 1 when a figure is over its limit.
@@ -10,6 +10,7 @@ import { launch, launchWithProfile, mesa, root, serve } from "./phone.mjs";
 
 const [nativeFile, ...scenes] = process.argv.slice(2);
 const web = join(root, "build", "web");
+const benchPage = join(root, "build", "web-build", "bench");
 const megabyte = 1e6;
 // The desktop bench's window.
 const resolution = { width: 1280, height: 720 };
@@ -79,7 +80,7 @@ async function runBench(browser, url) {
   page.on("crash", () => errors.push("the page crashed"));
   // The lines as they come, so that a long run shows its progress.
   page.on("console", (message) => process.stderr.write(`  web: ${message.text()}\n`));
-  await page.goto(`${url}bench/`, { waitUntil: "load" });
+  await page.goto(url, { waitUntil: "load" });
   await page.waitForFunction(() => window.benchReady, null, { timeout: 120_000, polling: 100 });
   console.log(`# web renderer: ${await rendererOf(page)}`);
   const before = await cpuSeconds(browser);
@@ -132,10 +133,11 @@ async function openToConsent(context, url) {
 
 const native = parse(readFileSync(nativeFile, "utf8").split("\n"), false);
 const server = await serve(web);
+const benchServer = await serve(benchPage);
 const browser = await launch(mesa);
 try {
   console.log(`# chromium ${browser.version()}, headless`);
-  const bench = await runBench(browser, server.url);
+  const bench = await runBench(browser, benchServer.url);
   const figures = parse(bench.lines, true);
   for (const [name, value] of figures) console.log(`web_${name} ${value} -`);
   if (bench.status !== 0 && !bench.lines.some((line) => /^\S+ \S+ \S+$/.test(line))) {
@@ -171,5 +173,6 @@ try {
 } finally {
   await browser.close();
   await server.stop();
+  await benchServer.stop();
 }
 process.exit(over ? 1 : 0);
