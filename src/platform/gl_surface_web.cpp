@@ -1,11 +1,36 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "base/error.h"
 #include "base/log.h"
 #include "platform/gl_surface.h"
 
 namespace fennick {
+namespace {
+
+/// WebGL names itself ("WebKit WebGL") where a context names its renderer; the renderer beneath comes through
+/// WEBGL_debug_renderer_info, which the context turns on where the browser has it.
+std::string GetRendererName() {
+    constexpr GLenum kUnmaskedRenderer = 0x9246;
+    if (const auto* name = reinterpret_cast<const char*>(glGetString(kUnmaskedRenderer))) return name;
+    // A browser without the extension records the unknown name as an error; it is not the game's.
+    glGetError();
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+/// A rasteriser in software, as the desktop tells one: the browser translates WebGL for it and keeps its name.
+bool IsSoftwareRenderer() {
+    const std::string name = GetRendererName();
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                               [&name](const char* mark) { return name.find(mark) != std::string::npos; });
+}
+
+}  // namespace
 
 // On a page the window is the page's canvas, which its style sheet sizes: SDL keeps its drawing buffer at that size
 // times the device's pixel ratio, and reports a change of either as a resize.
@@ -26,8 +51,7 @@ GlSurface::GlSurface(PixelSize size, Kind kind)
         Log::Debug("No WebGL 2 context: {}", SDL_GetError());
         throw Error("Fennick needs WebGL 2, which this browser does not offer.");
     }
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    software = renderer && SDL_strstr(renderer, "SwiftShader") != nullptr;
+    software = IsSoftwareRenderer();
     // The page's own loop paces the frames (platform/main_loop_web.cpp).
     SDL_GL_SetSwapInterval(0);
 }

@@ -40,8 +40,16 @@ export function chromiumPath() {
 // WebGL 2 without a GPU: ANGLE over SwiftShader's Vulkan.
 export const swiftShader = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
 // ANGLE over this machine's OpenGL ES through EGL: Mesa's llvmpipe here, the rasteriser that the desktop build draws
-// through off screen.
-export const mesa = ["--use-gl=angle", "--use-angle=gl-egl", "--ignore-gpu-blocklist"];
+// through off screen. llvmpipe takes and frees memory for every frame, and chromium's own allocator serves its GPU
+// process: left alone, it hands a span back to the system soon after it empties, and the next frame faults it in
+// again. The larger ring of empty spans keeps them, as the desktop keeps what llvmpipe frees (KeepFreedMemory in
+// platform/gl_surface.cpp). It names the feature that playwright turns on, which a second list would replace.
+export const mesa = [
+  "--use-gl=angle",
+  "--use-angle=gl-egl",
+  "--ignore-gpu-blocklist",
+  "--enable-features=CDPScreenshotNewSurface,PartitionAllocLargeEmptySlotSpanRing",
+];
 
 // Starts chromium, drawing through GRAPHICS. One browser can hold several phones, each in a context of its own.
 export async function launch(graphics = swiftShader) {
