@@ -62,17 +62,27 @@
   }
 
   Promise.all([download(fennickFiles.wasm), download(fennickFiles.data), download(fennickFiles.js)]).then(
-    ([wasm, data]) => {
+    ([code, content]) => {
+      let wasm = code;
+      let data = content;
       status.textContent = "Starting";
       window.Module = {
         canvas: document.getElementById("canvas"),
         arguments: [],
         locateFile: (name) => (name.endsWith(".wasm") ? fennickFiles.wasm.name : name.endsWith(".data") ? fennickFiles.data.name : name),
+        // Each is handed over once and let go, so that the page keeps no copy of the code after it is compiled (the
+        // engine keeps its own), and of the content only the files, which are views of its buffer.
         instantiateWasm(imports, ready) {
-          WebAssembly.instantiate(wasm, imports).then((made) => ready(made.instance, made.module), fail);
+          const code = wasm;
+          wasm = null;
+          WebAssembly.instantiate(code, imports).then((made) => ready(made.instance, made.module), fail);
           return {};
         },
-        getPreloadedPackage: () => data,
+        getPreloadedPackage: () => {
+          const given = data;
+          data = null;
+          return given;
+        },
         // The game's first frame covers the card.
         postRun: [() => requestAnimationFrame(() => requestAnimationFrame(() => loading.classList.add("done")))],
         onAbort: (what) => fail(new Error(what)),

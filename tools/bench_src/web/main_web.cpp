@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 #include <emscripten/heap.h>
+#include <malloc.h>
 
 #include "base/error.h"
 #include "bench.h"
@@ -49,6 +50,8 @@ bool Measure(const std::vector<std::string_view>& chosen) {
     }
     // The WebAssembly memory only grows, so its size now is its peak; the page adds what lives outside it.
     fmt::print("wasm_memory_mb {:.1f} -\n", static_cast<double>(emscripten_get_heap_size()) / kMegabyte);
+    // Of that, what the allocator has taken for itself so far: the rest was never touched, and holds no page.
+    fmt::print("wasm_heap_taken_mb {:.1f} -\n", static_cast<double>(mallinfo().arena) / kMegabyte);
     return !bench.overBudget && !Bench::HasFailure();
 }
 
