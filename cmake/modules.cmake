@@ -20,20 +20,20 @@ add_library(modules INTERFACE)
 target_link_libraries(modules INTERFACE common)
 
 # fennick_module(NAME [PACKAGES pkg-config names...] [LIBRARIES targets or names...])
-# Builds the sources below the calling folder. Its libraries are private to it. A NAME_web.cpp takes the place of
-# NAME.cpp in the web build, and is left out of the others.
+# Builds the sources below the calling folder. Its libraries are private to it.
 function(fennick_module name)
     cmake_parse_arguments(ARG "" "" "PACKAGES;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    # A file NAME_web.cpp takes the place of NAME.cpp in the web build, wherever in the module it is, and the desktop
+    # build leaves it out.
     set(web_sources ${sources})
     list(FILTER web_sources INCLUDE REGEX "_web\\.cpp$")
-    if(web_sources)
-        list(REMOVE_ITEM sources ${web_sources})
-    endif()
+    list(FILTER sources EXCLUDE REGEX "_web\\.cpp$")
     if(EMSCRIPTEN)
         foreach(web_source ${web_sources})
-            string(REGEX REPLACE "_web\\.cpp$" ".cpp" replaced ${web_source})
-            list(REMOVE_ITEM sources ${replaced})
+            cmake_path(GET web_source FILENAME replaced)
+            string(REGEX REPLACE "_web\\.cpp$" ".cpp" replaced "${replaced}")
+            list(FILTER sources EXCLUDE REGEX "/${replaced}$")
         endforeach()
         list(APPEND sources ${web_sources})
     endif()

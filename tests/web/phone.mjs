@@ -123,6 +123,34 @@ function visibilityShim() {
   });
 }
 
+// A phone's browser starts sound only from a touch, key or click, while headless chromium starts it at once (and
+// counts every evaluate of the test as a gesture). So the phone plays that rule out in the page: a new AudioContext
+// is suspended and says so, and its resume() does something only inside the handler of a real gesture. From then on
+// it behaves as the browser's own.
+function soundGestureShim() {
+  const Real = window.AudioContext;
+  if (!Real) return;
+  const gestures = new Set(["pointerdown", "pointerup", "touchend", "mousedown", "keydown", "click"]);
+  let allowed = false;
+  class PhoneAudioContext extends Real {
+    constructor(...options) {
+      super(...options);
+      if (!allowed) Real.prototype.suspend.call(this);
+    }
+    get state() {
+      const state = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, "state").get.call(this);
+      return allowed || state === "closed" ? state : "suspended";
+    }
+    resume() {
+      const event = window.event;
+      allowed ||= !!event && event.isTrusted && gestures.has(event.type);
+      return allowed ? Real.prototype.resume.call(this) : Promise.resolve();
+    }
+  }
+  window.AudioContext = PhoneAudioContext;
+  window.webkitAudioContext = PhoneAudioContext;
+}
+
 export class Phone {
   // Opens URL on a phone in BROWSER (a browser of its own, closed with it, when none is given).
   static async open(url, { browser, upright = false } = {}) {
@@ -135,6 +163,7 @@ export class Phone {
       isMobile: true,
     });
     await context.addInitScript(visibilityShim);
+    await context.addInitScript(soundGestureShim);
     const page = await context.newPage();
     const phone = new Phone(browser, own, context, page, await context.newCDPSession(page));
     await page.goto(url, { waitUntil: "load" });
