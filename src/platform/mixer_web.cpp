@@ -28,6 +28,7 @@ EM_JS(int, fennick_sound_open, (), {
         buffers: new Map(),
         voices: new Map(),
         nextId: 1,
+        // A gesture has let the context run, so it may run again by itself.
         unlocked: context.state === "running",
         hidden: document.hidden,
         shifter: null,
@@ -58,6 +59,42 @@ EM_JS(int, fennick_sound_open, (), {
             sound.wake();
         }
     };
+    // Where in its clip a voice is now. Its time runs whether or not the context does.
+    sound.advance = (voice) => {
+        const now = performance.now() / 1000;
+        if (voice.when >= 0) voice.at += (now - voice.when) * voice.rate;
+        voice.when = voice.paused ? -1 : now;
+        const length = voice.buffer.duration;
+        if (voice.loop && length > 0) voice.at %= length;
+        if (!voice.loop && voice.at >= length) voice.ended = true;
+    };
+    sound.stop = (voice) => {
+        if (!voice.node) return;
+        voice.node.onended = null;
+        voice.node.stop();
+        voice.node.disconnect();
+        voice.node = null;
+    };
+    // Voices start only while the context runs, so that none of them is heard late once it does.
+    sound.play = (voice) => {
+        if (voice.node || voice.paused || voice.ended || voice.when < 0) return;
+        if (sound.hidden || context.state !== "running") return;
+        sound.advance(voice);
+        if (voice.ended) return;
+        const node = context.createBufferSource();
+        node.buffer = voice.buffer;
+        node.playbackRate.value = voice.rate;
+        node.loop = voice.loop;
+        node.onended = () => {
+            if (voice.node === node) voice.ended = true;
+        };
+        node.connect(voice.gain);
+        node.start(0, voice.at);
+        voice.node = node;
+    };
+    context.addEventListener("statechange", () => {
+        for (const voice of sound.voices.values()) sound.play(voice);
+    });
     sound.gestures = ["pointerdown", "pointerup", "touchend", "mousedown", "keydown", "click"];
     for (const type of sound.gestures) window.addEventListener(type, sound.unlock, {capture: true, passive: true});
     document.addEventListener("visibilitychange", sound.onVisibility);
@@ -177,11 +214,13 @@ EM_JS(int, fennick_sound_voice, (int bufferId, double startSeconds), {
         panner: null,
         node: null,
         route: "",
-        // Where in the clip it is, at which moment of the page's clock, in seconds.
+        // Where in the clip it is, at which moment of the page's clock, in seconds; none before its first update
+        // and while paused.
         at: startSeconds,
         when: -1,
         rate: 1,
         loop: false,
+        paused: false,
         ended: false,
     });
     return id;
@@ -191,11 +230,7 @@ EM_JS(void, fennick_sound_free_voice, (int id), {
     const sound = Module.fennickSound;
     const voice = sound.voices.get(id);
     if (!voice) return;
-    if (voice.node) {
-        voice.node.onended = null;
-        voice.node.stop();
-        voice.node.disconnect();
-    }
+    sound.stop(voice);
     voice.gain.disconnect();
     if (voice.panner) voice.panner.disconnect();
     sound.voices.delete(id);
@@ -207,16 +242,11 @@ EM_JS(void, fennick_sound_update, (int id, float gain, float rate, int loop, int
     const voice = sound.voices.get(id);
     if (!voice) return;
     const context = sound.context;
-    const length = voice.buffer.duration;
-
-    // Its own time runs whether or not the context does.
-    const now = performance.now() / 1000;
-    if (voice.when >= 0) voice.at += (now - voice.when) * voice.rate;
-    voice.when = paused ? -1 : now;
-    if (voice.loop && length > 0) voice.at %= length;
-    if (!voice.loop && voice.at >= length) voice.ended = true;
+    sound.advance(voice);
     voice.rate = rate;
     voice.loop = !!loop;
+    voice.paused = !!paused;
+    voice.when = voice.paused ? -1 : performance.now() / 1000;
 
     const route = (positional ? "placed " : "flat ") + (music ? "music" : "effects");
     if (voice.route !== route) {
@@ -251,31 +281,15 @@ EM_JS(void, fennick_sound_update, (int id, float gain, float rate, int loop, int
         panner.positionZ.value = -z;
     }
 
-    const live = !sound.hidden && (sound.unlocked || context.state === "running");
-    if (paused || voice.ended || !live) {
-        if (voice.node && (paused || voice.ended)) {
-            voice.node.onended = null;
-            voice.node.stop();
-            voice.node.disconnect();
-            voice.node = null;
-        }
-        return;
+    // One that has played out by its own time is not started again; a node that is still under way ends by itself.
+    if (voice.paused) {
+        sound.stop(voice);
+    } else if (!voice.node) {
+        sound.play(voice);
+    } else {
+        if (voice.node.playbackRate.value !== rate) voice.node.playbackRate.value = rate;
+        voice.node.loop = voice.loop;
     }
-    if (!voice.node) {
-        const node = context.createBufferSource();
-        node.buffer = voice.buffer;
-        node.onended = () => {
-            if (voice.node === node) voice.ended = true;
-        };
-        node.connect(voice.gain);
-        voice.node = node;
-        node.playbackRate.value = rate;
-        node.loop = voice.loop;
-        node.start(0, voice.at);
-        return;
-    }
-    if (voice.node.playbackRate.value !== rate) voice.node.playbackRate.value = rate;
-    voice.node.loop = voice.loop;
 });
 // clang-format on
 
