@@ -1,5 +1,8 @@
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12's -Wrestrict and -Wmaybe-uninitialized misfire inside the standard library once the optimiser is on.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 # Paths in objects are relative, so that several checkouts share one compiler cache. The inode cache saves hashing
 # the precompiled header again for every source.

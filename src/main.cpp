@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
+#include "platform/main_loop.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
@@ -21,14 +22,26 @@ PixelSize ParseSize(const std::string& text) {
     return {width, height};
 }
 
-void Play(const PlatformOptions& options) {
-    Platform platform(options);
-    Engine engine(platform);
-    Scenes::Load(0, LoadMode::Single);
-    while (!platform.IsQuitRequested()) {
+/// A run of the game, from its first scene to the window's close.
+struct Game {
+    explicit Game(const PlatformOptions& options) : platform(options), engine(platform) {
+        Scenes::Load(0, LoadMode::Single);
+    }
+
+    bool RunFrame() {
+        if (platform.IsQuitRequested()) return false;
         engine.RunFrame(true);
         if (!platform.IsMinimised()) platform.GetWindow().Present();
+        return true;
     }
+
+    Platform platform;
+    Engine engine;
+};
+
+void Play(const PlatformOptions& options) {
+    // In a browser `Run` returns before the first frame, and the game lives on in the loop.
+    MainLoop::Run([game = std::make_shared<Game>(options)] { return game->RunFrame(); });
 }
 
 }  // namespace
@@ -38,6 +51,10 @@ int main(int argc, char** argv) {
     // An error ends the run with its sentence, not with an abort, wherever it comes from.
     try {
         fennick::PlatformOptions options;
+#ifdef __EMSCRIPTEN__
+        // Where the page's content package is mounted (cmake/web_page.cmake).
+        options.contentFolder = "/content";
+#endif
         CLI::App app("Fennick: a cat, a house and a family to prank.", "./play");
         app.add_option("--data-dir", options.dataFolder, "Where the save goes (default: your data folder)")
             ->type_name("DIR");

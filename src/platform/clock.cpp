@@ -32,6 +32,11 @@ void Clock::Tick() {
 }
 
 void Clock::WaitForFrame() {
+#ifdef __EMSCRIPTEN__
+    // A page's main thread must never block: the browser's own loop has held the frame back already
+    // (platform/main_loop_web.cpp).
+    return;
+#endif
     if (targetFrameRate <= 0) return;
     // Counting from the last due time keeps oversleeping from adding up; a late frame is not made up for.
     frameDue = std::max(frameDue + Steady::duration(std::chrono::seconds(1)) / targetFrameRate, Steady::now());

@@ -48,6 +48,8 @@ private:
     class Vibrator;
 
     bool Open(const std::string& address, bool orStore);
+    /// Opens a checked address in the machine's browser; false, logged, when it cannot.
+    static bool OpenInBrowser(const std::string& address);
 
     struct Picking {
         PictureAsking asking;

@@ -34,7 +34,8 @@ private:
 
     bool Open(PixelSize size, int samples);
 
-    Kind kind;
+    /// Only the desktop's reads it: a page has its one canvas.
+    [[maybe_unused]] Kind kind;
     Video video;
     WindowHandle window;
     std::unique_ptr<void, void (*)(void*)> context;

@@ -13,6 +13,7 @@
 #include "engine/render/picture_decoder.h"
 #include "engine/render/picture_header.h"
 #include "platform/background.h"
+#include "platform/threads.h"
 
 namespace fennick {
 namespace {
@@ -200,11 +201,12 @@ void Texture::DecodeTogether(std::span<const Texture* const> textures) {
         if (!texture || texture->fileBytes.empty() || std::ranges::count(large, texture) > 0) continue;
         if (static_cast<double>(texture->size.x) * texture->size.y >= kPixelsWorthAThread) large.push_back(texture);
     }
+    // The first is decoded on this thread, when it is waited for; without threads, each of them is, in turn.
+    const auto others = Threads::AreAvailable() ? std::launch::async : std::launch::deferred;
     std::vector<std::future<void>> jobs;
     jobs.reserve(large.size());
     for (const Texture* texture : large) {
-        jobs.push_back(
-            std::async(jobs.empty() ? std::launch::deferred : std::launch::async, &Texture::Decode, texture));
+        jobs.push_back(std::async(jobs.empty() ? std::launch::deferred : others, &Texture::Decode, texture));
     }
     for (size_t i = 0; i < jobs.size(); ++i) Guarded(large[i]->GetLifeline(), [&] { jobs[i].get(); });
 }

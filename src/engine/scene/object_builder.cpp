@@ -162,7 +162,8 @@ void ObjectBuilder::ApplyComponents(SceneObject& object, const ContentNode& entr
 
 Component* ObjectBuilder::ReplaceBase(SceneObject& object, const TypeInfo& type) {
     const auto extended = [&type](const std::unique_ptr<Component>& component) {
-        const TypeInfo* own = TypeRegistry::Find(typeid(*component));
+        const Component& held = *component;
+        const TypeInfo* own = TypeRegistry::Find(typeid(held));
         return own && own != &type && type.IsOrExtends(own->name);
     };
     const auto base = std::ranges::find_if(object.components, extended);

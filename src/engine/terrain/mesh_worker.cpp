@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/physics/mesh_collider.h"
+#include "platform/threads.h"
 
 namespace fennick {
 namespace {
@@ -15,14 +16,18 @@ constexpr size_t kThreads = 2;
 /// Below the game's threads, which must finish each frame, while a stroke has a few frames to show.
 constexpr int kNiceness = 10;
 
-void YieldToTheGame() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness); }
+/// Without threads the work runs on the game's own thread, which keeps its priority.
+void YieldToTheGame() {
+    if (Threads::AreAvailable()) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+}
 
 }  // namespace
 
-MeshWorker::MeshWorker(GridShape shape, SoilPalette palette)
-    : shape(std::move(shape)),
-      palette(std::move(palette)),
-      thread([this](const std::stop_token& stop) { Run(stop); }) {}
+MeshWorker::MeshWorker(GridShape shape, SoilPalette palette) : shape(std::move(shape)), palette(std::move(palette)) {
+    // Without threads, each job is done as it comes, on the game's thread: what is built, and when it shows, stay the
+    // same.
+    if (Threads::AreAvailable()) thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
 
 MeshWorker::~MeshWorker() {
     thread.request_stop();
@@ -30,6 +35,7 @@ MeshWorker::~MeshWorker() {
 }
 
 void MeshWorker::Submit(std::uint64_t stroke, std::vector<ChunkWork> chunks) {
+    if (!thread.joinable()) return Do({stroke, std::move(chunks), {}});
     {
         const std::scoped_lock lock(mutex);
         waiting.push_back({stroke, std::move(chunks), {}});
@@ -38,6 +44,7 @@ void MeshWorker::Submit(std::uint64_t stroke, std::vector<ChunkWork> chunks) {
 }
 
 void MeshWorker::SubmitTask(std::function<void()> task) {
+    if (!thread.joinable()) return Do({0, {}, std::move(task)});
     {
         const std::scoped_lock lock(mutex);
         waiting.push_back({0, {}, std::move(task)});
@@ -64,35 +71,34 @@ void MeshWorker::Run(const std::stop_token& stop) {
             job = std::move(waiting.front());
             waiting.pop_front();
         }
-        if (job.task) {
-            job.task();
-            continue;
-        }
-        Done done{job.stroke, std::vector<ChunkSurface>(job.chunks.size())};
-        std::atomic<size_t> next = 0;
-        const auto build = [&] {
-            YieldToTheGame();
-            for (size_t i = next++; i < job.chunks.size(); i = next++) {
-                MeshPart surface = BuildChunkSurface(job.chunks[i].soil, shape, palette);
-                // The collider's tree is built here too, or the game's thread would build it in the frame that
-                // shows the stroke.
-                std::shared_ptr<MeshGeometry> triangles;
-                if (!surface.indices.empty()) triangles = MeshCollider::BuildGeometry(surface);
-                done.surfaces[i] = {job.chunks[i].chunk, std::move(surface), std::move(triangles)};
-            }
-        };
-        {
-            // A stroke across a corner changes several chunks, which are built side by side.
-            std::vector<std::jthread> helpers;
-            for (size_t i = 1; i < std::min<size_t>(job.chunks.size(), kThreads); ++i) helpers.emplace_back(build);
-            build();
-        }
-        {
-            const std::scoped_lock lock(mutex);
-            finished.push_back(std::move(done));
-        }
-        changed.notify_all();
+        Do(std::move(job));
     }
+}
+
+void MeshWorker::Do(Job job) {
+    if (job.task) {
+        job.task();
+        return;
+    }
+    Done done{job.stroke, std::vector<ChunkSurface>(job.chunks.size())};
+    std::atomic<size_t> next = 0;
+    // A stroke across a corner changes several chunks, which are built side by side.
+    Threads::RunTogether(static_cast<unsigned>(std::min(job.chunks.size(), kThreads)), [&] {
+        YieldToTheGame();
+        for (size_t i = next++; i < job.chunks.size(); i = next++) {
+            MeshPart surface = BuildChunkSurface(job.chunks[i].soil, shape, palette);
+            // The collider's tree is built here too, or the game's thread would build it in the frame that shows the
+            // stroke.
+            std::shared_ptr<MeshGeometry> triangles;
+            if (!surface.indices.empty()) triangles = MeshCollider::BuildGeometry(surface);
+            done.surfaces[i] = {job.chunks[i].chunk, std::move(surface), std::move(triangles)};
+        }
+    });
+    {
+        const std::scoped_lock lock(mutex);
+        finished.push_back(std::move(done));
+    }
+    changed.notify_all();
 }
 
 }  // namespace fennick

@@ -18,7 +18,8 @@ class MeshGeometry;
 
 /// Builds chunk surfaces, and the trees of their colliders' triangles, on a thread of its own, in the order that the
 /// strokes came, from copies of the soil: the game's thread never waits for it unless it asks to, and only swaps in
-/// what it built. It may also be handed other work, such as writing a file.
+/// what it built. It may also be handed other work, such as writing a file. Where there are no threads (a web page),
+/// each job is done as it is handed over.
 class MeshWorker {
 public:
     struct ChunkWork {
@@ -55,6 +56,7 @@ private:
     };
 
     void Run(const std::stop_token& stop);
+    void Do(Job job);
 
     const GridShape shape;
     const SoilPalette palette;
@@ -62,6 +64,7 @@ private:
     std::condition_variable_any changed;
     std::deque<Job> waiting;
     std::deque<Done> finished;
+    /// None without threads.
     std::jthread thread;
 };
 

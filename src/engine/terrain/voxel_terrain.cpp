@@ -12,6 +12,7 @@
 #include "engine/terrain/mesh_worker.h"
 #include "engine/terrain/terrain_save.h"
 #include "platform/platform.h"
+#include "platform/threads.h"
 
 namespace fennick {
 namespace {
@@ -176,13 +177,9 @@ public:
                 surfaces[i].surface = std::move(surface);
             }
         };
-        {
-            std::vector<std::jthread> helpers;
-            const unsigned count = std::min({kLoadThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                             static_cast<unsigned>(chunks.size())});
-            for (unsigned i = 1; i < count; ++i) helpers.emplace_back(build);
-            build();
-        }
+        Threads::RunTogether(std::min({kLoadThreads, std::max(1u, std::thread::hardware_concurrency()),
+                                       static_cast<unsigned>(chunks.size())}),
+                             build);
         for (size_t i = 0; i < chunks.size(); ++i) {
             Show(terrain, static_cast<int>(i), std::move(surfaces[i].surface), std::move(surfaces[i].triangles));
         }

@@ -1,0 +1,64 @@
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "base/error.h"
+#include "base/log.h"
+#include "platform/gl_surface.h"
+
+namespace fennick {
+
+// On a page the window is the page's canvas, which its style sheet sizes: SDL keeps its drawing buffer at that size
+// times the device's pixel ratio, and reports a change of either as a resize.
+
+GlSurface::Video::Video(Kind /*kind*/) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("Fennick could not reach the page's canvas.");
+}
+
+GlSurface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlSurface::GlSurface(PixelSize size, Kind kind)
+    : kind(kind), video(kind), window(nullptr, &SDL_DestroyWindow), context(nullptr, &SDL_GL_DeleteContext) {
+    // Multisampling is left out: a phone's canvas has three or so pixels to each of the page's already, and a WebGL
+    // canvas cannot be opened twice to try.
+    if (!Open(size, 0)) {
+        Log::Debug("No WebGL 2 context: {}", SDL_GetError());
+        throw Error("Fennick needs WebGL 2, which this browser does not offer.");
+    }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software = renderer && SDL_strstr(renderer, "SwiftShader") != nullptr;
+    // The page's own loop paces the frames (platform/main_loop_web.cpp).
+    SDL_GL_SetSwapInterval(0);
+}
+
+bool GlSurface::Open(PixelSize size, int samples) {
+    const std::pair<SDL_GLattr, int> attributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, 8},
+        {SDL_GL_GREEN_SIZE, 8},
+        {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_DEPTH_SIZE, 24},
+        {SDL_GL_STENCIL_SIZE, 8},
+        {SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0},
+        {SDL_GL_MULTISAMPLESAMPLES, samples},
+    };
+    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+    window.reset(SDL_CreateWindow("Fennick", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    return context != nullptr;
+}
+
+PixelSize GlSurface::GetSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return glm::max(size, PixelSize{1, 1});
+}
+
+// The page decides the canvas's size; the game follows it.
+void GlSurface::Resize(PixelSize /*size*/) {}
+
+}  // namespace fennick

@@ -1,0 +1,9 @@
+#include "platform/threads.h"
+
+namespace fennick::Threads {
+
+bool AreAvailable() { return false; }
+
+void RunTogether(unsigned /*count*/, const std::function<void()>& work) { work(); }
+
+}  // namespace fennick::Threads
