@@ -14,51 +14,67 @@
 // A hidden page holds the context; the game's pause holds the voices.
 
 // clang-format off
-EM_JS(int, fennick_sound_open, (), {
-    const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
-    if (!Context) return 0;
-    let context;
-    try {
-        context = new Context({latencyHint: "interactive"});
-    } catch (e) {
-        return 0;
-    }
+// Made as the program starts, before the game asks for sound, so that the first gesture can make the context in its
+// own handler: some browsers let a context run only if it is made or resumed there.
+EM_JS(void, fennick_sound_prepare, (), {
     const sound = {
-        context,
+        context: null,
         buffers: new Map(),
         voices: new Map(),
         nextId: 1,
-        // A gesture has let the context run, so it may run again by itself.
-        unlocked: context.state === "running",
+        // A gesture has come, so the context may run, and run again by itself after the page has been hidden.
+        unlocked: false,
         hidden: document.hidden,
         shifter: null,
         cents: 0,
     };
     Module.fennickSound = sound;
-    sound.effects = context.createGain();
-    sound.music = context.createGain();
-    sound.dry = context.createGain();
-    sound.effects.connect(context.destination);
-    sound.music.connect(sound.dry).connect(context.destination);
-
-    // A gesture lets the context run; touchstart is not one in every browser, so the end of a touch counts too.
-    // It stays listening, as a browser may hold the context again after an interruption.
+    sound.ensure = () => {
+        if (sound.context) return true;
+        const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+        if (!Context) return false;
+        let context;
+        try {
+            context = new Context({latencyHint: "interactive"});
+        } catch (e) {
+            return false;
+        }
+        sound.context = context;
+        sound.effects = context.createGain();
+        sound.music = context.createGain();
+        sound.dry = context.createGain();
+        sound.effects.connect(context.destination);
+        sound.music.connect(sound.dry).connect(context.destination);
+        context.addEventListener("statechange", () => {
+            for (const voice of sound.voices.values()) sound.play(voice);
+        });
+        if (sound.hidden) context.suspend().catch(() => {});
+        return true;
+    };
     sound.wake = () => {
-        if (sound.hidden || context.state === "running" || context.state === "closed") return;
+        const context = sound.context;
+        if (!context || sound.hidden || context.state === "running" || context.state === "closed") return;
         context.resume().catch(() => {});
     };
+    // Touchstart is not a gesture in every browser, so the end of a touch counts too. It stays listening, as a
+    // browser may hold the context again after an interruption.
     sound.unlock = () => {
         sound.unlocked = true;
+        sound.ensure();
         sound.wake();
     };
-    sound.onVisibility = () => {
+    for (const type of ["pointerdown", "pointerup", "touchend", "mousedown", "keydown", "click"]) {
+        window.addEventListener(type, sound.unlock, {capture: true, passive: true});
+    }
+    document.addEventListener("visibilitychange", () => {
         sound.hidden = document.hidden;
+        if (!sound.context) return;
         if (sound.hidden) {
-            context.suspend().catch(() => {});
+            sound.context.suspend().catch(() => {});
         } else if (sound.unlocked) {
             sound.wake();
         }
-    };
+    });
     // Where in its clip a voice is now. Its time runs whether or not the context does.
     sound.advance = (voice) => {
         const now = performance.now() / 1000;
@@ -78,6 +94,7 @@ EM_JS(int, fennick_sound_open, (), {
     // Voices start only while the context runs, so that none of them is heard late once it does.
     sound.play = (voice) => {
         if (voice.node || voice.paused || voice.ended || voice.when < 0) return;
+        const context = sound.context;
         if (sound.hidden || context.state !== "running") return;
         sound.advance(voice);
         if (voice.ended) return;
@@ -92,12 +109,6 @@ EM_JS(int, fennick_sound_open, (), {
         node.start(0, voice.at);
         voice.node = node;
     };
-    context.addEventListener("statechange", () => {
-        for (const voice of sound.voices.values()) sound.play(voice);
-    });
-    sound.gestures = ["pointerdown", "pointerup", "touchend", "mousedown", "keydown", "click"];
-    for (const type of sound.gestures) window.addEventListener(type, sound.unlock, {capture: true, passive: true});
-    document.addEventListener("visibilitychange", sound.onVisibility);
 
     // Two copies of the music, each read through a delay that sweeps evenly over one period and then jumps back;
     // a sweep that grows the delay lowers the pitch, one that shrinks it raises it. Each copy fades in and out over
@@ -149,16 +160,19 @@ EM_JS(int, fennick_sound_open, (), {
             },
         };
     };
-    return 1;
 });
+
+EM_JS(int, fennick_sound_open, (), { return Module.fennickSound.ensure() ? 1 : 0; });
 
 EM_JS(void, fennick_sound_close, (), {
     const sound = Module.fennickSound;
-    if (!sound) return;
-    for (const type of sound.gestures) window.removeEventListener(type, sound.unlock, {capture: true});
-    document.removeEventListener("visibilitychange", sound.onVisibility);
+    if (!sound.context) return;
     sound.context.close().catch(() => {});
-    Module.fennickSound = null;
+    sound.context = null;
+    sound.shifter = null;
+    sound.cents = 0;
+    sound.voices.clear();
+    sound.buffers.clear();
 });
 
 EM_JS(void, fennick_sound_shift, (int cents), {
@@ -295,6 +309,10 @@ EM_JS(void, fennick_sound_update, (int id, float gain, float rate, int loop, int
 
 namespace fennick {
 namespace {
+
+struct Preparation {
+    Preparation() { fennick_sound_prepare(); }
+} preparation;
 
 // A stream is read whole when its voice is made: the browser keeps the clip whole in any case, and a buffer
 // source follows changes of rate and loops without gaps, which pieces queued one after another would not.

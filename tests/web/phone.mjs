@@ -123,28 +123,29 @@ function visibilityShim() {
   });
 }
 
-// A phone's browser starts sound only from a touch, key or click, while headless chromium starts it at once (and
-// counts every evaluate of the test as a gesture). So the phone plays that rule out in the page: a new AudioContext
-// is suspended and says so, and its resume() does something only inside the handler of a real gesture. From then on
-// it behaves as the browser's own.
+// A phone's browser starts sound only after a touch, key or click, while headless chromium starts it at once (and
+// counts every evaluate of the test as a gesture). So the phone plays that rule out in the page: until a real gesture
+// has come (a trusted pointerdown, pointerup, touchend, mousedown, keydown or click), a new AudioContext is suspended
+// and says so, and its resume() does nothing; from then on it is the browser's own.
 function soundGestureShim() {
   const Real = window.AudioContext;
   if (!Real) return;
-  const gestures = new Set(["pointerdown", "pointerup", "touchend", "mousedown", "keydown", "click"]);
-  let allowed = false;
+  let activated = false;
+  for (const type of ["pointerdown", "pointerup", "touchend", "mousedown", "keydown", "click"]) {
+    window.addEventListener(type, (event) => (activated ||= event.isTrusted), { capture: true });
+  }
+  const state = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, "state").get;
   class PhoneAudioContext extends Real {
     constructor(...options) {
       super(...options);
-      if (!allowed) Real.prototype.suspend.call(this);
+      if (!activated) Real.prototype.suspend.call(this);
     }
     get state() {
-      const state = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, "state").get.call(this);
-      return allowed || state === "closed" ? state : "suspended";
+      const real = state.call(this);
+      return activated || real === "closed" ? real : "suspended";
     }
     resume() {
-      const event = window.event;
-      allowed ||= !!event && event.isTrusted && gestures.has(event.type);
-      return allowed ? Real.prototype.resume.call(this) : Promise.resolve();
+      return activated ? Real.prototype.resume.call(this) : Promise.resolve();
     }
   }
   window.AudioContext = PhoneAudioContext;
