@@ -76,6 +76,8 @@
         // The game's first frame covers the card.
         postRun: [() => requestAnimationFrame(() => requestAnimationFrame(() => loading.classList.add("done")))],
         onAbort: (what) => fail(new Error(what)),
+        // The game ends only when it cannot start, such as without WebGL 2; it has said why in the console.
+        onExit: (code) => code && fail(new Error(`the game stopped with ${code}`)),
       };
       const script = document.createElement("script");
       script.src = fennickFiles.js.name;

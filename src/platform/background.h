@@ -9,7 +9,7 @@
 namespace fennick::Background {
 
 /// Hands `work` to a thread of its own, which does one piece at a time in the order given. Work waiting when the run
-/// ends is dropped; the piece under way is finished first.
+/// ends is dropped; the piece under way is finished first. Without threads (a web page) each piece is done at once.
 void Queue(std::function<void()> work);
 
 /// Does `work` off the main thread and answers with its result on a later frame if the owner still lives. The work

@@ -9,16 +9,15 @@
 namespace fennick {
 namespace {
 
-EM_JS(bool, CanVibrate, (), { return typeof navigator.vibrate == = "function"; });
+// clang-format off
+EM_JS(bool, CanVibrate, (), { return typeof navigator.vibrate === "function"; });
 // A browser may refuse (no touch yet, or the user turned it off); that is no fault of the game's.
 EM_JS(void, VibrateFor, (int milliseconds), {
-    try {
-        navigator.vibrate(milliseconds);
-    } catch (error) {
-    }
+    try { navigator.vibrate(milliseconds); } catch (error) {}
 });
 // "noopener" gives back no window, so whether a blocker stopped it cannot be told.
 EM_JS(void, OpenTab, (const char* address), { window.open(UTF8ToString(address), "_blank", "noopener"); });
+// clang-format on
 
 }  // namespace
 

@@ -1,12 +1,18 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "platform/clock.h"
+#include "platform/input_snapshot.h"
 #include "platform/main_loop.h"
 #include "platform/platform.h"
+#include "platform/services/local/stand_ins.h"
+#include "platform/window.h"
 
 namespace fennick::MainLoop {
 namespace {
@@ -16,17 +22,28 @@ namespace {
 constexpr double kEarlyMilliseconds = 2.5;
 
 // Whether the page is out of sight, or held upright, which the page covers with its card: either is the app's pause.
+// clang-format off
 EM_JS(bool, IsPageHidden, (), { return document.hidden; });
 EM_JS(bool, IsPageUpright, (), { return window.matchMedia("(orientation: portrait)").matches; });
+// clang-format on
 
 struct Loop {
     std::function<bool()> frame;
     double frameDue = 0;
     bool paused = false;
+    /// What the browser tests read through `fennick_probe`.
+    int frames = 0;
+    int pauses = 0;
+    int resumes = 0;
+    size_t mostFingers = 0;
+    std::string probe;
 
     void RunFrame() {
         try {
-            if (frame()) return;
+            const bool goesOn = frame();
+            ++frames;
+            Count(Platform::Current().GetInput());
+            if (goesOn) return;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
         }
@@ -46,12 +63,21 @@ struct Loop {
         RunFrame();
     }
 
+    void Count(const InputSnapshot& input) {
+        std::set<int> fingers;
+        for (const Touch& touch : input.GetTouches()) {
+            if (!touch.IsOver() && touch.finger != kMouseFinger) fingers.insert(touch.finger);
+        }
+        mostFingers = std::max(mostFingers, fingers.size());
+    }
+
     /// Hands a change of the pause to the game. Hiding the page stops its animation frames, so the frame that hears
     /// of it runs at once, and the game has paused (and saved) before the page is gone.
     void UpdatePause() {
         const bool pause = IsPageHidden() || IsPageUpright();
         if (pause == std::exchange(paused, pause)) return;
         Platform::Current().Inject(pause ? WindowEvent{MinimiseEvent{}} : WindowEvent{RestoreEvent{}});
+        ++(pause ? pauses : resumes);
         if (pause) RunFrame();
     }
 };
@@ -78,3 +104,17 @@ void Run(std::function<bool()> frame) {
 }
 
 }  // namespace fennick::MainLoop
+
+/// For the browser tests (tests/web/game.test.mjs): the page's frames, pauses and fingers so far, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fennick_probe() {
+    using fennick::MainLoop::loop;
+    if (!loop) return "null";
+    const fennick::Platform& platform = fennick::Platform::Current();
+    loop->probe =
+        fmt::format(R"({{"frames": {}, "paused": {}, "minimised": {}, "pauses": {}, "resumes": {}, "mostFingers": {},)"
+                    R"( "consentShowing": {}, "size": [{}, {}]}})",
+                    loop->frames, loop->paused, platform.IsMinimised(), loop->pauses, loop->resumes, loop->mostFingers,
+                    platform.GetStandIns().consent.IsFormShowing(), platform.GetWindow().GetSize().x,
+                    platform.GetWindow().GetSize().y);
+    return loop->probe.c_str();
+}

@@ -13,4 +13,7 @@ bool AreAvailable();
 /// threads it is called once, here, so `work` must take its pieces from a shared counter until none is left.
 void RunTogether(unsigned count, const std::function<void()>& work);
 
+/// For tests on the desktop: plays a machine without threads, as a web page is, until it is set back.
+void SetAvailable(bool available);
+
 }  // namespace fennick::Threads

@@ -1,7 +1,6 @@
 // ./play --web as a player types it: it goes to the web build, never to the desktop's.
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { spawn, spawnSync } from "node:child_process";
 import { join } from "node:path";
 import { test } from "node:test";
 import { root } from "./phone.mjs";
@@ -22,10 +21,25 @@ test("./play --web answers --help and refuses an option of its own, before build
   assert.match(port.stderr, /--port: a port number is missing/);
 });
 
-const presets = JSON.parse(readFileSync(join(root, "CMakePresets.json"), "utf8")).configurePresets ?? [];
-test("./play --web says in one line that there is no web build yet", { skip: presets.some((p) => p.name === "web") && "this tree has a web build" }, () => {
-  const run = play("--web");
-  assert.equal(run.status, 1);
-  assert.equal(run.stdout, "");
-  assert.equal(run.stderr, "./play --web: this version of Fennick has no web build yet (tools/build has no web preset).\n");
+test("./play --web builds the game, serves it on loopback and prints the address", { timeout: 900_000 }, async () => {
+  const run = spawn(join(root, "play"), ["--web", "--port", "0"], { stdio: ["ignore", "pipe", "pipe"] });
+  try {
+    let printed = "";
+    const address = await new Promise((resolve, reject) => {
+      run.stdout.setEncoding("utf8");
+      run.stdout.on("data", (chunk) => {
+        printed += chunk;
+        const found = printed.match(/http:\/\/localhost:\d+\//);
+        if (found && printed.includes("Ctrl+C stops it.")) resolve(found[0]);
+      });
+      run.stderr.resume();
+      run.on("exit", (code) => reject(new Error(`./play --web stopped (${code}) before serving: ${printed}`)));
+    });
+    assert.doesNotMatch(printed, /On a phone/, "without --lan it names no network address");
+    const page = await fetch(address);
+    assert.equal(page.status, 200);
+    assert.match(await page.text(), /const fennickFiles = /);
+  } finally {
+    run.kill();
+  }
 });

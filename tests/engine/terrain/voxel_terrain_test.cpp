@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/terrain/terrain_save.h"
+#include "platform/threads.h"
 #include "support/game_test.h"
 
 namespace fennick {
@@ -32,8 +33,13 @@ const std::string kPatchYaml = R"(
 
 TerrainStroke Dig(float size, TerrainBrush brush = TerrainBrush::Sphere) { return {.brush = brush, .size = size}; }
 
-class Terrain : public GameTest {
+/// With threads, and without them as on a web page, where the worker's jobs are done on the game's thread: every
+/// stroke must show the same surfaces on the same frames either way.
+class Terrain : public GameTest, public testing::WithParamInterface<bool> {
 public:
+    Terrain() { Threads::SetAvailable(GetParam()); }
+    ~Terrain() override { Threads::SetAvailable(true); }
+
     VoxelTerrain& Load() {
         LoadYaml(kPatchYaml);
         return *At<VoxelTerrain>("Patch");
@@ -86,7 +92,7 @@ public:
 /// Which of red, green and blue is strongest, whatever the shading.
 int Band(Vec4 color) { return color.g > color.r && color.g > color.b ? 1 : color.b > color.r ? 2 : 0; }
 
-TEST_F(Terrain, AStrokeCarvesWhereAskedOnceItShows) {
+TEST_P(Terrain, AStrokeCarvesWhereAskedOnceItShows) {
     VoxelTerrain& terrain = Load();
     EXPECT_TRUE(terrain.IsSolidAt({0, -0.3f, 0}));
     EXPECT_FALSE(terrain.IsSolidAt({0, 0.3f, 0}));
@@ -118,7 +124,7 @@ TEST_F(Terrain, AStrokeCarvesWhereAskedOnceItShows) {
     EXPECT_NEAR(GroundBelow(2.5f, 0).value(), 0, 0.05);
 }
 
-TEST_F(Terrain, ATunnelDugSidewaysKeepsItsCeiling) {
+TEST_P(Terrain, ATunnelDugSidewaysKeepsItsCeiling) {
     VoxelTerrain& terrain = Load();
     for (float x = -3; x <= 1; x += 0.5f) Stroke({x, -1.5f, 0}, Dig(1, TerrainBrush::Cube));
 
@@ -139,7 +145,7 @@ TEST_F(Terrain, ATunnelDugSidewaysKeepsItsCeiling) {
     EXPECT_LT(wall->normal.x, -0.9f);
 }
 
-TEST_F(Terrain, EachBrushAndActionShapesTheSoil) {
+TEST_P(Terrain, EachBrushAndActionShapesTheSoil) {
     struct Case {
         const char* name;
         TerrainStroke stroke;
@@ -190,7 +196,7 @@ TEST_F(Terrain, EachBrushAndActionShapesTheSoil) {
     }
 }
 
-TEST_F(Terrain, OnlyTheChunksAroundAStrokeAreRebuilt) {
+TEST_P(Terrain, OnlyTheChunksAroundAStrokeAreRebuilt) {
     Load();
     // 16 by 14 by 16 cells in chunks of 8: the top runs through the lower row of four, and the upper row is air.
     std::map<std::string, const Mesh*> before = ChunkMeshes();
@@ -219,7 +225,7 @@ TEST_F(Terrain, OnlyTheChunksAroundAStrokeAreRebuilt) {
     EXPECT_FALSE(ChunkMeshes().contains("Chunk 0 1 0"));
 }
 
-TEST_F(Terrain, TheSurfaceShowsTheBandsAndWhatAFillLaysDown) {
+TEST_P(Terrain, TheSurfaceShowsTheBandsAndWhatAFillLaysDown) {
     Load();
     EXPECT_EQ(Band(ColorNear({0, 0, 0})), 0);
     Stroke({0, 0, 0}, Dig(4, TerrainBrush::Cube));
@@ -233,7 +239,7 @@ TEST_F(Terrain, TheSurfaceShowsTheBandsAndWhatAFillLaysDown) {
     EXPECT_EQ(Band(ColorNear({0, -0.5f, 0})), 1) << "the mound is of the soil laid down";
 }
 
-TEST_F(Terrain, PersistedStrokesSurviveARestart) {
+TEST_P(Terrain, PersistedStrokesSurviveARestart) {
     VoxelTerrain& terrain = Load();
     EXPECT_FALSE(std::filesystem::exists(Journal())) << "an untouched terrain has no save";
     Stroke({-2, 0, 0}, Dig(2));
@@ -261,7 +267,7 @@ TEST_F(Terrain, PersistedStrokesSurviveARestart) {
     EXPECT_TRUE(hidden.IsSolidAt({0, -0.5f, 0}));
 }
 
-TEST_F(Terrain, StrokesThatCannotBeWrittenWaitForTheNextTry) {
+TEST_P(Terrain, StrokesThatCannotBeWrittenWaitForTheNextTry) {
     VoxelTerrain& terrain = Load();
     // A folder where the journal should be: nothing can be appended to it.
     std::filesystem::create_directories(Journal());
@@ -285,7 +291,7 @@ TEST_F(Terrain, StrokesThatCannotBeWrittenWaitForTheNextTry) {
     EXPECT_FALSE(again.IsSolidAt({2, -0.5f, 0}));
 }
 
-TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
+TEST_P(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
     const std::vector<Vec3> places = {{-2, 0, -2}, {2, 0, -2}, {-2, 0, 2}, {2, 0, 2}};
     const auto dugAt = [&] {
         std::vector<bool> dug;
@@ -337,7 +343,7 @@ TEST_F(Terrain, ADamagedJournalKeepsTheStrokesBeforeTheDamage) {
     }
 }
 
-TEST_F(Terrain, AJournalWriteCutShortIsTakenBackSoLaterStrokesAreKept) {
+TEST_P(Terrain, AJournalWriteCutShortIsTakenBackSoLaterStrokesAreKept) {
     const TerrainSave save(options.dataFolder / "terrain", "cut");
     const auto stroke = [](std::uint64_t sequence) {
         return SavedStroke{.sequence = sequence, .point = {float(sequence), 0, 0}, .stroke = Dig(1)};
@@ -366,7 +372,7 @@ TEST_F(Terrain, AJournalWriteCutShortIsTakenBackSoLaterStrokesAreKept) {
     EXPECT_EQ(loaded.lastSequence, 3u);
 }
 
-TEST_F(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
+TEST_P(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
     // Each stroke takes out one sample of the top row, so that each can be told apart.
     constexpr int kStrokes = 140;
     const auto place = [](int i) {
@@ -411,6 +417,9 @@ TEST_F(Terrain, ASnapshotSparesTheReplayAndADamagedOneFallsBackToTheJournal) {
     EXPECT_EQ(countDug(), 1);
     EXPECT_EQ(CountLogged("snapshot patch.snapshot is damaged"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Terrain, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Threads" : "OneThread"; });
 
 }  // namespace
 }  // namespace fennick
