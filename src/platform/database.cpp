@@ -13,6 +13,16 @@ constexpr int kBusyMilliseconds = 200;
 /// The one table of a save.
 constexpr std::string_view kTable = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
+#ifdef __EMSCRIPTEN__
+// In a browser the file lives in memory, and the browser's storage takes the whole folder between frames, never during
+// a write, so its copy never has a journal beside it. The write-ahead log would need an index in memory that the page's
+// file system does not share, and two files kept in step; a rollback journal needs neither, and is gone after each
+// write. A page that crashes in the middle of one stores nothing more.
+constexpr const char* kJournalMode = "PRAGMA journal_mode = DELETE";
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode = WAL";
+#endif
+
 /// An address that reads the file without making any other beside it.
 std::string ReadOnlyUri(const std::filesystem::path& file) {
     std::string uri = "file:";
@@ -84,7 +94,7 @@ PreferenceStore::Values Database::Load() {
 void Database::PrepareForWriting() {
     // A write that has reached the log outlives the process. Only a power cut could undo it, and never by halves.
     Execute("PRAGMA synchronous = NORMAL");
-    Execute("PRAGMA journal_mode = WAL");
+    Execute(kJournalMode);
     Execute(fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable).c_str());
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }

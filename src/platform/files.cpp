@@ -52,16 +52,6 @@ bool Write(const fs::path& file, std::string_view bytes) {
     return false;
 }
 
-fs::path GetUserDataFolder() {
-    // An empty or relative XDG_DATA_HOME means "not set", but the windowing library would then make the folder at the
-    // root of the file system.
-    if (const char* home = std::getenv("XDG_DATA_HOME"); home && !fs::path(home).is_absolute())
-        unsetenv("XDG_DATA_HOME");
-    fs::path folder = TakePath(SDL_GetPrefPath("", "fennick"));
-    if (folder.empty()) throw Error("Fennick cannot make a folder for its save; name one with --data-dir.");
-    return folder;
-}
-
 fs::path FindContentFolder() {
     for (fs::path folder = TakePath(SDL_GetBasePath()); folder.has_relative_path(); folder = folder.parent_path()) {
         std::error_code ignored;

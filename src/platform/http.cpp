@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <atomic>
-#include <cctype>
 #include <list>
 #include <stop_token>
 #include <thread>
@@ -117,16 +116,6 @@ struct Workers {
 };
 
 }  // namespace
-
-std::string FileAddress(const std::filesystem::path& file) {
-    std::string address = "file://";
-    for (const unsigned char c : std::filesystem::absolute(file).generic_string()) {
-        const bool plain =
-            std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
-        address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
-    }
-    return address;
-}
 
 void Send(HttpRequest request, const Owner& owner, std::function<void(HttpResponse)> done) {
     // In this order, so that the workers end before the library does. A failure shows in `curl_easy_init`.

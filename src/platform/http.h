@@ -35,7 +35,8 @@ struct HttpResponse {
 
 namespace Http {
 
-/// Works on a thread of its own, and answers on a later frame if the owner still lives.
+/// Works on a thread of its own (in a browser, through the page's fetch), and answers on a later frame if the owner
+/// still lives.
 void Send(HttpRequest request, const Owner& owner, std::function<void(HttpResponse)> done);
 /// The address of a file for a `local` request, escaped as an address must be.
 std::string FileAddress(const std::filesystem::path& file);

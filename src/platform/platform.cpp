@@ -50,6 +50,8 @@ Platform& Platform::Current() {
 bool Platform::IsSuspended() const { return minimised || standIns->ads.GetCard(); }
 
 void Platform::Poll() {
+    // What the last frame wrote to the data folder.
+    Files::Flush();
     clock->Tick();
 
     std::vector<WindowEvent> events = std::exchange(injected, {});
@@ -79,6 +81,8 @@ void Platform::Handle(const WindowEvent& event) {
     } else if (std::holds_alternative<MinimiseEvent>(event)) {
         input->ReleaseAll();
         if (!std::exchange(minimised, true)) onPause.Raise();
+        // The page of a browser may end while it is hidden.
+        Files::Flush();
     } else if (std::holds_alternative<RestoreEvent>(event)) {
         if (std::exchange(minimised, false)) onResume.Raise();
     } else if (std::holds_alternative<QuitEvent>(event)) {

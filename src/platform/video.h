@@ -10,7 +10,8 @@
 namespace fennick {
 
 /// An MP4 video held in memory, decoded frame by frame on the thread that calls it. It reads the bytes it is given
-/// and nothing else: no file, no address, and no other container.
+/// and nothing else: no file, no address, and no other container. In a browser the browser's own decoder plays it on
+/// its own clock, once the same checks have passed, and a frame is the picture that it shows at the call.
 class VideoClip {
 public:
     /// A video for a tile on a phone's screen is made at no more than 1080p, of either shape; larger tracks are refused

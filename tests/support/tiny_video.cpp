@@ -31,6 +31,7 @@ std::string TinyVideo(int width, int height, int frames, const VideoMaking& maki
     AVDictionary* settings = nullptr;
     av_dict_set(&settings, "preset", "ultrafast", 0);
     if (making.rough) av_dict_set(&settings, "crf", "51", 0);
+    if (making.encoder == "libx265") av_dict_set(&settings, "x265-params", "log-level=none", 0);
     if (avcodec_open2(context, codec, &settings) < 0) throw Error("cannot start the video encoder");
     av_dict_free(&settings);
     avcodec_parameters_from_context(stream->codecpar, context);
@@ -42,7 +43,7 @@ std::string TinyVideo(int width, int height, int frames, const VideoMaking& maki
 
     avio_open_dyn_buf(&format->pb);
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "movflags", "frag_keyframe+empty_moov", 0);
+    if (making.fragmented) av_dict_set(&options, "movflags", "frag_keyframe+empty_moov", 0);
     if (avformat_write_header(format, &options) < 0) throw Error("cannot start the video");
     av_dict_free(&options);
 

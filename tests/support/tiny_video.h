@@ -15,6 +15,8 @@ struct VideoMaking {
     bool rough = false;
     /// FFmpeg's name of the encoder.
     std::string encoder = "libx264";
+    /// In fragments after an empty movie box, as a stream is written; else one movie box that holds the sample tables.
+    bool fragmented = true;
 };
 
 /// The bytes of a small clip in MP4, H.264 unless told, whose frames are bands of colour that slide along, 12 a second.

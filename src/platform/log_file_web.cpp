@@ -1,0 +1,45 @@
+#include <emscripten.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/log_file.h"
+
+namespace fennick {
+namespace {
+
+// The page's console hears every line at its debug level, which a browser shows only when asked for: the log file
+// lives in the page's own storage, where nobody reads it, and the browser tests follow the game through these lines.
+// clang-format off
+EM_JS(void, EchoToConsole, (const char* level, const char* line, size_t length), {
+    console.debug("[" + UTF8ToString(level) + "] " + UTF8ToString(line, length));
+});
+// clang-format on
+
+}  // namespace
+
+LogFile::LogFile(const std::filesystem::path& folder) : stream(nullptr, &std::fclose) {
+    const std::filesystem::path file = folder / kFileName;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::rename(file, file.string() + ".1", ignored);
+    stream.reset(std::fopen(file.c_str(), "w"));
+    if (!stream) {
+        Log::Warning("The log cannot be written to {} ({}), so it is shown here instead", file.string(),
+                     std::strerror(errno));
+    }
+    outer = Log::SetSink([this](LogLevel level, std::string_view line) { Write(level, line); });
+}
+
+LogFile::~LogFile() { Log::SetSink(std::move(outer)); }
+
+void LogFile::Write(LogLevel level, std::string_view line) {
+    if (stream) {
+        fmt::print(stream.get(), "[{}] {}\n", GetName(level), line);
+        std::fflush(stream.get());
+    }
+    EchoToConsole(GetName(level).data(), line.data(), line.size());
+    if (outer) outer(level, line);
+}
+
+}  // namespace fennick

@@ -1,0 +1,180 @@
+// The web build played on a phone held sideways, by touch alone, from an empty save: the consent, the splash, Play,
+// the intro, walking and looking with two thumbs at once, the app's pause while the page is hidden, the turn card
+// upright, and a reload that keeps the progress. The game's log reaches the page's console at its debug level
+// (platform/log_file_web.cpp), and each step waits on a line of it rather than on the clock where the game writes one.
+// Pictures of each moment go to build/screenshots/web/playthrough_*.png.
+import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { launch, Phone, root, serve } from "./phone.mjs";
+
+const folder = join(root, "build", "web");
+const built = existsSync(join(folder, "index.html"));
+
+// Where the game's buttons are on an 844 x 390 screen, in CSS pixels (content/templates/screens/).
+const at = {
+  agree: [512, 274], // the consent form's "I agree"
+  play: [228, 276], // the start menu's Play
+  sayHello: [725, 143], // the intro's "Say hello!"
+  letsGo: [422, 290], // the welcome's "Let's go!"
+  stick: [130, 300], // the left half walks
+  pad: [640, 200], // the right half looks
+};
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+let server;
+let browser;
+before(async () => {
+  if (!built) return;
+  server = await serve(folder);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// A phone on the game whose log lines are kept as they come.
+async function open(options = {}) {
+  const phone = await Phone.open(server.url, { browser, ...options });
+  const lines = [];
+  phone.page.on("console", (message) => {
+    if (message.type() === "debug") lines.push(message.text());
+  });
+  Object.assign(phone, {
+    lines,
+    // Waits for a log line that matches PATTERN after the first SINCE lines; gives its index.
+    async logged(pattern, { since = 0, seconds = 60 } = {}) {
+      const end = Date.now() + seconds * 1000;
+      for (;;) {
+        const index = lines.findIndex((line, i) => i >= since && pattern.test(line));
+        if (index >= 0) return index;
+        if (Date.now() > end) throw new Error(`no log line matched ${pattern} in ${seconds} s; the last ones:\n${lines.slice(-12).join("\n")}`);
+        await sleep(100);
+        phone.check();
+      }
+    },
+    // A tap that lasts some frames, as a thumb's does: the game reads buttons on its own frames, which SwiftShader
+    // draws a few a second.
+    async press([x, y]) {
+      await phone.down(0, x, y);
+      await sleep(200);
+      await phone.up(0);
+      await phone.settle();
+    },
+    // Presses the buttons at PLACES in turn until the game logs PATTERN: a button that is still coming in takes no
+    // tap, and the menu's Play logs nothing, so it is pressed along with the button of the screen after it.
+    async pressUntil(places, pattern, { seconds = 60 } = {}) {
+      const since = lines.length;
+      const end = Date.now() + seconds * 1000;
+      for (;;) {
+        for (const where of places) await phone.press(where);
+        try {
+          return await phone.logged(pattern, { since, seconds: 2 });
+        } catch (error) {
+          if (Date.now() > end) throw error;
+        }
+      }
+    },
+    async loaded() {
+      await phone.page.waitForFunction(() => document.getElementById("loading").classList.contains("done"), null, { timeout: 60_000 });
+    },
+    // The page as the player sees it, as bytes to compare.
+    picture: () => phone.page.screenshot(),
+  });
+  return phone;
+}
+
+// Whether two pictures of the page differ, after at most SECONDS of waiting for the game to move.
+async function moves(phone, seconds = 5) {
+  const first = await phone.picture();
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    await sleep(300);
+    if (!first.equals(await phone.picture())) return true;
+  }
+  return false;
+}
+
+test("a first session on a phone held sideways, then a reload", { skip: !built && "no web build: tools/build web fennick" }, async () => {
+  const phone = await open();
+  try {
+    await phone.loaded();
+    await phone.logged(/Consent status: Unknown/);
+    await sleep(1000);
+    await phone.screenshot("playthrough_consent");
+    await phone.pressUntil([at.agree], /The ad mediation service is initialised/);
+    await phone.screenshot("playthrough_splash");
+
+    // The start menu has laid out the house behind it once the intro's first step is set.
+    await phone.logged(/INTRO INDEX 0/);
+    await sleep(2000);
+    await phone.screenshot("playthrough_menu");
+    // "Say hello!" comes once the family has spoken; the game then starts the first task.
+    await phone.pressUntil([at.play, at.sayHello], /CURRENT TASK INDEX 0 /, { seconds: 120 });
+    await phone.logged(/PUSH INTO STACK Introduction/);
+    await sleep(3000);
+    await phone.screenshot("playthrough_welcome");
+    // The welcome logs nothing as it closes; a second press, were the first taken, only looks.
+    await phone.press(at.letsGo);
+    await sleep(1500);
+    await phone.press(at.letsGo);
+    await sleep(2000);
+    await phone.screenshot("playthrough_first_look");
+
+    // One thumb walks while the other looks.
+    const before = await phone.picture();
+    await phone.twoFingers([at.stick, [at.stick[0], at.stick[1] - 60]], [at.pad, [at.pad[0] + 120, at.pad[1]]], { steps: 20 });
+    await phone.screenshot("playthrough_walked");
+    assert.ok(!before.equals(await phone.picture()), "walking and looking changed nothing on the screen");
+
+    // Hidden, the game stands still; shown again, it goes on.
+    await phone.hide();
+    assert.equal(await phone.page.evaluate(() => document.hidden), true);
+    assert.equal(await moves(phone, 3), false, "the game went on while the page was hidden");
+    await phone.show();
+    assert.ok(await moves(phone), "the game did not go on once the page showed again");
+    await phone.screenshot("playthrough_resumed");
+
+    // Upright, the turn card covers the game, which pauses; on its side again, play goes on.
+    await phone.rotate(true);
+    assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "flex");
+    await phone.screenshot("playthrough_turn_card");
+    await phone.rotate(false);
+    assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "none");
+    assert.ok(await moves(phone), "the game did not go on once the phone was turned back");
+
+    // A reload keeps the finished intro: Play leads into the house without the family's greeting.
+    await phone.hide();
+    await phone.show();
+    phone.lines.length = 0;
+    await phone.reload();
+    await phone.loaded();
+    await phone.logged(/INTRO INDEX|CURRENT TASK INDEX/);
+    await sleep(3000);
+    await phone.screenshot("playthrough_reloaded");
+    assert.ok(!phone.lines.some((line) => /Consent status: Unknown/.test(line)), "the consent was asked for again after a reload");
+    assert.ok(!phone.lines.some((line) => /INTRO INDEX 0/.test(line)), "the intro starts again after a reload");
+  } finally {
+    await phone.close();
+  }
+});
+
+test("held upright, the phone shows the turn card, and turned on its side the game plays", { skip: !built && "no web build: tools/build web fennick" }, async () => {
+  const phone = await open({ upright: true });
+  try {
+    await phone.loaded();
+    await sleep(2000);
+    assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "flex");
+    await phone.screenshot("playthrough_upright");
+    await phone.rotate(false);
+    await phone.logged(/Consent status/);
+    assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "none");
+    await phone.pressUntil([at.agree], /The ad mediation service is initialised/);
+    await phone.screenshot("playthrough_upright_turned");
+  } finally {
+    await phone.close();
+  }
+});
