@@ -144,6 +144,35 @@ function visibilityShim() {
   });
 }
 
+// A phone's browser starts sound only after a touch, key or click, while headless chromium starts it at once (and
+// counts every evaluate of the test as a gesture). So the phone plays that rule out in the page: until a real gesture
+// has come (a trusted pointerdown, pointerup, touchend, mousedown, keydown or click), a new AudioContext is suspended
+// and says so, and its resume() does nothing; from then on it is the browser's own.
+function soundGestureShim() {
+  const Real = window.AudioContext;
+  if (!Real) return;
+  let activated = false;
+  for (const type of ["pointerdown", "pointerup", "touchend", "mousedown", "keydown", "click"]) {
+    window.addEventListener(type, (event) => (activated ||= event.isTrusted), { capture: true });
+  }
+  const state = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, "state").get;
+  class PhoneAudioContext extends Real {
+    constructor(...options) {
+      super(...options);
+      if (!activated) Real.prototype.suspend.call(this);
+    }
+    get state() {
+      const real = state.call(this);
+      return activated || real === "closed" ? real : "suspended";
+    }
+    resume() {
+      return activated ? Real.prototype.resume.call(this) : Promise.resolve();
+    }
+  }
+  window.AudioContext = PhoneAudioContext;
+  window.webkitAudioContext = PhoneAudioContext;
+}
+
 export class Phone {
   // Opens URL on a phone in BROWSER (a browser of its own, closed with it, when none is given).
   static async open(url, { browser, upright = false } = {}) {
@@ -156,6 +185,7 @@ export class Phone {
       isMobile: true,
     });
     await context.addInitScript(visibilityShim);
+    await context.addInitScript(soundGestureShim);
     const page = await context.newPage();
     const phone = new Phone(browser, own, context, page, await context.newCDPSession(page));
     await page.goto(url, { waitUntil: "load" });
