@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <emscripten/html5_webgl.h>
 
 #include <algorithm>
 #include <array>
@@ -13,12 +14,14 @@ namespace fennick {
 namespace {
 
 /// WebGL names itself ("WebKit WebGL") where a context names its renderer; the renderer beneath comes through
-/// WEBGL_debug_renderer_info, which the context turns on where the browser has it.
+/// WEBGL_debug_renderer_info, where the browser has it and once it is turned on.
 std::string GetRendererName() {
     constexpr GLenum kUnmaskedRenderer = 0x9246;
-    if (const auto* name = reinterpret_cast<const char*>(glGetString(kUnmaskedRenderer))) return name;
-    // A browser without the extension records the unknown name as an error; it is not the game's.
-    glGetError();
+    if (emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_debug_renderer_info")) {
+        if (const auto* name = reinterpret_cast<const char*>(glGetString(kUnmaskedRenderer))) return name;
+        // One that gives no name records an error, which is not the game's.
+        glGetError();
+    }
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";
 }

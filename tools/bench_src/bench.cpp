@@ -12,6 +12,8 @@
 #include "engine/scene/spawn.h"
 #include "finish.h"
 #include "physics_yardstick.h"
+#include "platform/platform.h"
+#include "platform/window.h"
 
 namespace fennick {
 namespace {
@@ -44,6 +46,8 @@ Bench::Bench() {
     physicsMs = Timings(300, MakePhysicsYardstick()).GetMedian();
     drawMs = Timings(100, MakeDrawYardstick()).GetMedian();
     fmt::print("# renderer: {}\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    // The engine flushes a software rasteriser's work in parts; both sides of a pairing should take the same path.
+    fmt::print("# software rasteriser: {}\n", Platform::Current().GetWindow().IsSoftwareRenderer() ? "yes" : "no");
     fmt::print("P_ms {:.3f} -\nD_ms {:.3f} -\n", physicsMs, drawMs);
 }
 
