@@ -56,14 +56,9 @@ async function open(options = {}) {
         phone.check();
       }
     },
-    // A tap that lasts some frames, as a thumb's does: the game reads buttons on its own frames, which SwiftShader
-    // draws a few a second.
-    async press([x, y]) {
-      await phone.down(0, x, y);
-      await sleep(200);
-      await phone.up(0);
-      await phone.settle();
-    },
+    // A short tap, as a player's: a finger that comes down and up between two frames is down for one frame and up
+    // in the next (platform/input_snapshot.h), however few frames SwiftShader draws.
+    press: ([x, y]) => phone.tap(x, y),
     // Presses the buttons at PLACES in turn until the game logs PATTERN: a button that is still coming in takes no
     // tap, and the menu's Play logs nothing, so it is pressed along with the button of the screen after it.
     async pressUntil(places, pattern, { seconds = 60 } = {}) {
@@ -105,7 +100,10 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.logged(/Consent status: Unknown/);
     await sleep(1000);
     await phone.screenshot("playthrough_consent");
-    await phone.pressUntil([at.agree], /The ad mediation service is initialised/);
+    // The quickest tap there is, down and up in one task of the page, is one press: the form takes it at once.
+    const since = phone.lines.length;
+    await phone.tapAtOnce(...at.agree);
+    await phone.logged(/The ad mediation service is initialised/, { since });
     await phone.screenshot("playthrough_splash");
 
     // The start menu has laid out the house behind it once the intro's first step is set.
