@@ -10,6 +10,9 @@ endforeach()
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
+# Where the page goes: a folder of its own, which holds nothing but what a web host serves.
+set(FENNICK_WEB_PAGE "${CMAKE_BINARY_DIR}/page" CACHE PATH "The folder that the web page is made in")
+
 # fennick_web_page(TARGET): links TARGET as a page, with the content packaged beside it, and makes build/web/ from it
 # and web/ (tools/web-page).
 function(fennick_web_page target)
@@ -28,5 +31,6 @@ function(fennick_web_page target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content} ${page})
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web-page $<TARGET_FILE_DIR:${target}> ${target}
-        COMMENT "Making the page in build/web/" VERBATIM)
+            ${FENNICK_WEB_PAGE}
+        COMMENT "Making the page in ${FENNICK_WEB_PAGE}" VERBATIM)
 endfunction()

@@ -37,17 +37,30 @@ export function chromiumPath() {
   throw new Error(`no ${name} found on PATH: tests/web/setup installs Debian's chromium`);
 }
 
-// Starts chromium. One browser can hold several phones, each in a context of its own.
-export async function launch() {
-  const { chromium } = nodePackages();
-  return chromium.launch({
+// WebGL 2 without a GPU: ANGLE over SwiftShader's Vulkan.
+export const swiftShader = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
+// ANGLE over this machine's OpenGL ES through EGL: Mesa's llvmpipe here, the rasteriser that the desktop build draws
+// through off screen.
+export const mesa = ["--use-gl=angle", "--use-angle=gl-egl", "--ignore-gpu-blocklist"];
+
+// Starts chromium, drawing through GRAPHICS. One browser can hold several phones, each in a context of its own.
+export async function launch(graphics = swiftShader) {
+  return nodePackages().chromium.launch(launchOptions(graphics));
+}
+
+// Starts chromium with a profile in FOLDER, whose cache is on disk as a player's is, and gives its one context.
+export async function launchWithProfile(folder, graphics, contextOptions) {
+  return nodePackages().chromium.launchPersistentContext(folder, { ...launchOptions(graphics), ...contextOptions });
+}
+
+function launchOptions(graphics) {
+  return {
     executablePath: chromiumPath(),
     headless: true,
-    // WebGL 2 without a GPU: ANGLE over SwiftShader's Vulkan. The rest keeps chromium off the network: it looks up no
-    // name but localhost, and starts none of its own services that would.
+    // The rest keeps chromium off the network: it looks up no name but localhost, and starts none of its own services
+    // that would.
     args: [
-      "--use-angle=swiftshader",
-      "--enable-unsafe-swiftshader",
+      ...graphics,
       "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost",
       "--disable-quic",
       "--disable-background-networking",
@@ -55,7 +68,7 @@ export async function launch() {
       "--disable-sync",
       "--no-first-run",
     ],
-  });
+  };
 }
 
 // tools/web-serve on FOLDER at a free port (with LAN, on this machine's network addresses too), until stop(). Gives
@@ -123,6 +136,35 @@ function visibilityShim() {
   });
 }
 
+// A phone's browser starts sound only after a touch, key or click, while headless chromium starts it at once (and
+// counts every evaluate of the test as a gesture). So the phone plays that rule out in the page: until a real gesture
+// has come (a trusted pointerdown, pointerup, touchend, mousedown, keydown or click), a new AudioContext is suspended
+// and says so, and its resume() does nothing; from then on it is the browser's own.
+function soundGestureShim() {
+  const Real = window.AudioContext;
+  if (!Real) return;
+  let activated = false;
+  for (const type of ["pointerdown", "pointerup", "touchend", "mousedown", "keydown", "click"]) {
+    window.addEventListener(type, (event) => (activated ||= event.isTrusted), { capture: true });
+  }
+  const state = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, "state").get;
+  class PhoneAudioContext extends Real {
+    constructor(...options) {
+      super(...options);
+      if (!activated) Real.prototype.suspend.call(this);
+    }
+    get state() {
+      const real = state.call(this);
+      return activated || real === "closed" ? real : "suspended";
+    }
+    resume() {
+      return activated ? Real.prototype.resume.call(this) : Promise.resolve();
+    }
+  }
+  window.AudioContext = PhoneAudioContext;
+  window.webkitAudioContext = PhoneAudioContext;
+}
+
 export class Phone {
   // Opens URL on a phone in BROWSER (a browser of its own, closed with it, when none is given).
   static async open(url, { browser, upright = false } = {}) {
@@ -135,6 +177,7 @@ export class Phone {
       isMobile: true,
     });
     await context.addInitScript(visibilityShim);
+    await context.addInitScript(soundGestureShim);
     const page = await context.newPage();
     const phone = new Phone(browser, own, context, page, await context.newCDPSession(page));
     await page.goto(url, { waitUntil: "load" });

@@ -10,6 +10,7 @@
 #include "engine/render/frame_stats.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/spawn.h"
+#include "finish.h"
 #include "physics_yardstick.h"
 
 namespace fennick {
@@ -42,6 +43,7 @@ private:
 Bench::Bench() {
     physicsMs = Timings(300, MakePhysicsYardstick()).GetMedian();
     drawMs = Timings(100, MakeDrawYardstick()).GetMedian();
+    fmt::print("# renderer: {}\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     fmt::print("P_ms {:.3f} -\nD_ms {:.3f} -\n", physicsMs, drawMs);
 }
 
@@ -53,7 +55,7 @@ void Bench::Report(const std::string& name, double value, double limit) {
 
 void Bench::RunDrawnFrame() {
     engine->RunFrame(true);
-    glFinish();
+    FinishDrawing();
 }
 
 void Bench::MeasureSimulation(const std::string& name, int frames, const Action& act, double slack) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/math.h"
+#include "finish.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
@@ -76,7 +77,7 @@ public:
             glDrawElements(GL_TRIANGLES, 3 * (kBallTriangles + (ball < kBallsWithSpares ? 2 : 0)), GL_UNSIGNED_SHORT,
                            nullptr);
         }
-        glFinish();
+        FinishDrawing();
     }
 
 private:

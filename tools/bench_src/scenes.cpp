@@ -18,7 +18,12 @@ namespace fennick {
 namespace {
 
 double GetHeapBytes() {
+#ifdef __GLIBC__
     const struct mallinfo2 heap = mallinfo2();
+#else
+    // The web's allocator has the older call alone, of the same fields.
+    const struct mallinfo heap = mallinfo();
+#endif
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/audio/audio_system.h"
 
-#include "engine/audio/sound_device.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -20,12 +19,19 @@ bool IsWaiting(const Voice& voice) {
 
 AudioSystem::AudioSystem() {
     Platform& platform = Platform::Current();
-    if (!platform.GetOptions().windowless) device = SoundDevice::OpenSpeakers();
+    if (!platform.GetOptions().windowless) Open(Mixer::OpenSpeakers());
     // No frame runs while the game is minimised.
     platform.onPause.Add(this, [this] { UpdateDevice(); });
 }
 
 AudioSystem::~AudioSystem() { voices.clear(); }
+
+void AudioSystem::Open(std::unique_ptr<Mixer> opened) {
+    for (Voice& voice : voices) voice.channel.reset();
+    bank.reset();
+    mixer = std::move(opened);
+    if (mixer) bank = std::make_unique<SoundBank>(*mixer);
+}
 
 void AudioSystem::Start(Voice voice) {
     voice.overAd = Platform::Current().IsSuspended() && !Platform::Current().IsMinimised();
@@ -37,7 +43,7 @@ void AudioSystem::OnPhase(Phase phase) {
     const float seconds = Platform::Current().GetClock().GetDelta();
     Advance(seconds);
     UpdateDevice();
-    if (device) device->Record(seconds);
+    if (mixer) mixer->Record(seconds);
 }
 
 void AudioSystem::Advance(float seconds) {
@@ -50,21 +56,21 @@ void AudioSystem::Advance(float seconds) {
 }
 
 void AudioSystem::UpdateDevice() {
-    if (!device) return;
-    device->SetPitchShift(musicPitchShift);
+    if (!mixer) return;
+    mixer->SetMusicPitchShift(musicPitchShift);
     for (Voice& voice : voices) {
-        if (!voice.channel) voice.channel = std::make_unique<SoundChannel>(*device, *voice.clip, voice.seconds);
+        if (!voice.channel) voice.channel = std::make_unique<SoundChannel>(*mixer, *bank, *voice.clip, voice.seconds);
         voice.channel->Update(GetSettings(voice));
     }
 }
 
-ChannelSettings AudioSystem::GetSettings(const Voice& voice) {
-    ChannelSettings settings{.gain = voice.volume,
-                             .rate = RateOf(voice),
-                             .loop = Loops(voice),
-                             .paused = IsWaiting(voice),
-                             .nearDistance = AudioSource::kDefaultNearDistance,
-                             .farDistance = AudioSource::kDefaultFarDistance};
+VoiceSettings AudioSystem::GetSettings(const Voice& voice) {
+    VoiceSettings settings{.gain = voice.volume,
+                           .rate = RateOf(voice),
+                           .loop = Loops(voice),
+                           .paused = IsWaiting(voice),
+                           .nearDistance = AudioSource::kDefaultNearDistance,
+                           .farDistance = AudioSource::kDefaultFarDistance};
     AudioBus bus = AudioBus::Effects;
     std::optional<Vec3> point = voice.point;
     if (const AudioSource* source = voice.source.Get()) {
@@ -84,12 +90,11 @@ ChannelSettings AudioSystem::GetSettings(const Voice& voice) {
 }
 
 void AudioSystem::StartRecording() {
-    if (device && device->IsRecorder()) return;
-    for (Voice& voice : voices) voice.channel.reset();
-    device.reset();
-    device = SoundDevice::OpenRecorder();
+    if (mixer && mixer->IsRecorder()) return;
+    Open(nullptr);
+    Open(Mixer::OpenRecorder());
 }
 
-std::vector<float> AudioSystem::TakeRecording() { return device ? device->TakeRecording() : std::vector<float>(); }
+std::vector<float> AudioSystem::TakeRecording() { return mixer ? mixer->TakeRecording() : std::vector<float>(); }
 
 }  // namespace fennick

@@ -8,8 +8,6 @@
 
 namespace fennick {
 
-class SoundDevice;
-
 /// One playing of a clip. It keeps its own time, so the game is the same with a sound device and without.
 struct Voice {
     Ref<AudioClip> clip;
@@ -27,7 +25,7 @@ struct Voice {
     std::unique_ptr<SoundChannel> channel;
 };
 
-/// Keeps the time of every voice, and makes the sound device follow.
+/// Keeps the time of every voice, and makes the mixer follow.
 class AudioSystem : public System {
 public:
     AudioSystem();
@@ -38,7 +36,7 @@ public:
 
     /// From now on the mix goes to memory, a frame's worth in each frame.
     void StartRecording();
-    /// The stereo samples mixed since the last call, interleaved, at `SoundDevice::kRecordingRate`.
+    /// The stereo samples mixed since the last call, interleaved, at `Mixer::kRecordingRate`.
     std::vector<float> TakeRecording();
 
     std::vector<Voice> voices;
@@ -49,9 +47,12 @@ public:
 private:
     void Advance(float seconds);
     void UpdateDevice();
-    ChannelSettings GetSettings(const Voice& voice);
+    VoiceSettings GetSettings(const Voice& voice);
+    void Open(std::unique_ptr<Mixer> opened);
 
-    std::unique_ptr<SoundDevice> device;
+    std::unique_ptr<Mixer> mixer;
+    /// Gone before its mixer.
+    std::unique_ptr<SoundBank> bank;
 };
 
 }  // namespace fennick

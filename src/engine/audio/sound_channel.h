@@ -1,52 +1,49 @@
 #pragma once
 
-#include <optional>
-#include <vector>
+#include <list>
+#include <memory>
+#include <unordered_map>
 
-#include "base/math.h"
-#include "engine/audio/ogg_reader.h"
+#include "platform/mixer.h"
 
 namespace fennick {
 
 class AudioClip;
-class SoundDevice;
 
-/// How a channel sounds at one moment.
-struct ChannelSettings {
-    float gain = 1;
-    float rate = 1;
-    bool loop = false;
-    bool paused = false;
-    bool music = false;
-    /// From the listener, along its axes. A flat sound has none.
-    std::optional<Vec3> offset;
-    float nearDistance = 0;
-    float farDistance = 0;
-};
-
-/// One clip on its way through the sound device. A long one is decoded as it goes.
-class SoundChannel {
+/// The clips that the mixer holds whole. A short one is decoded once and kept. A long one, where the mixer holds
+/// those whole too, is kept while it plays and for a while after, within a budget, so that music which starts again
+/// is not decoded again.
+class SoundBank {
 public:
-    SoundChannel(SoundDevice& device, const AudioClip& clip, double startSeconds);
-    SoundChannel(const SoundChannel&) = delete;
-    SoundChannel& operator=(const SoundChannel&) = delete;
-    ~SoundChannel();
+    static constexpr double kLongestShortClipSeconds = 6;
+    /// How much sound of the long clips is kept while none of it plays: two pieces of music.
+    static constexpr double kLongClipBudgetSeconds = 70;
 
-    /// Call in every frame. The first call starts the sound.
-    void Update(const ChannelSettings& settings);
+    explicit SoundBank(Mixer& mixer) : mixer(mixer) {}
+
+    std::shared_ptr<const SoundBuffer> Get(const AudioClip& clip);
 
 private:
-    void Place(const ChannelSettings& settings) const;
-    /// False once the stream has nothing left to play.
-    bool FeedStream(bool loop);
-    int Query(int property) const;
+    void TrimLongClips();
 
-    SoundDevice& device;
-    /// 0 when the device had none to spare: the sound then goes unheard.
-    unsigned source = 0;
-    std::optional<OggReader> stream;
-    std::vector<unsigned> streamBuffers;
-    std::vector<unsigned> freeBuffers;
+    Mixer& mixer;
+    std::unordered_map<const AudioClip*, std::shared_ptr<const SoundBuffer>> shortClips;
+    /// The last one asked for first.
+    std::list<std::pair<const AudioClip*, std::shared_ptr<const SoundBuffer>>> longClips;
+};
+
+/// One clip on its way through the mixer, held whole or decoded as it goes.
+class SoundChannel {
+public:
+    SoundChannel(Mixer& mixer, SoundBank& bank, const AudioClip& clip, double startSeconds);
+
+    /// Call in every frame. The first call starts the sound.
+    void Update(const VoiceSettings& settings) { voice->Update(settings); }
+
+private:
+    /// Before the voice, which it outlives.
+    std::shared_ptr<const SoundBuffer> buffer;
+    std::unique_ptr<MixerVoice> voice;
 };
 
 }  // namespace fennick
