@@ -1,6 +1,7 @@
 // The web build played on a phone held sideways, by touch alone, from an empty save: the consent, the splash, Play,
-// the intro, walking and looking with two thumbs at once, the app's pause while the page is hidden, the turn card
-// upright, and a reload that keeps the progress. The game's log reaches the page's console at its debug level
+// the intro, grabbing and throwing the first task's toy, walking and looking with two thumbs at once, the app's pause
+// while the page is hidden, the turn card upright, "Chase!" into a round that the cat wins and back home, and a reload
+// that keeps the progress. The game's log reaches the page's console at its debug level
 // (platform/log_file_web.cpp), and each step waits on a line of it rather than on the clock where the game writes one.
 // Pictures of each moment go to build/screenshots/web/playthrough_*.png.
 import assert from "node:assert/strict";
@@ -20,6 +21,12 @@ const at = {
   letsGo: [422, 290], // the welcome's "Let's go!"
   stick: [130, 300], // the left half walks
   pad: [640, 200], // the right half looks
+  paw: [779, 234], // Grab, then Throw, above Jump
+  taskDone: [503, 272], // the task card's "Continue"
+  chase: [772, 132], // "Chase!"
+  chaseGo: [422, 278], // the invitation's "Let's go!"
+  roundPlay: [725, 321], // the lobby's PLAY
+  stop: [619, 320], // the win card's STOP!
 };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -122,6 +129,33 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await sleep(2000);
     await phone.screenshot("playthrough_first_look");
 
+    // The first task's toys lie by the spawn, within a paw's reach, though the baby may have pushed one aside: the
+    // look pad turns the eye down to the floor and then along it, a little at a time, and wherever Grab comes up the
+    // paw takes what is in front of it, which finishes the task.
+    const sinceLook = phone.lines.length;
+    await phone.drag(at.pad, [at.pad[0], at.pad[1] + 40], { steps: 10 });
+    const turns = [...Array(6).fill(-15), ...Array(12).fill(15), ...Array(12).fill(-15)];
+    for (const turn of [0, ...turns]) {
+      if (turn) await phone.drag(at.pad, [at.pad[0] + turn, at.pad[1]], { steps: 3 });
+      await sleep(700);
+      await phone.press(at.paw);
+      try {
+        await phone.logged(/Notify complete task : grab_toy/, { since: sinceLook, seconds: 1.5 });
+        break;
+      } catch {}
+    }
+    await phone.logged(/CURRENT TASK INDEX 1 /, { since: sinceLook, seconds: 5 });
+    await sleep(1500);
+    await phone.screenshot("playthrough_grabbed");
+    await phone.press(at.taskDone);
+    await sleep(1500);
+    // Throw, where Grab was, sends the block off; the game logs where it lands.
+    const sinceThrow = phone.lines.length;
+    await phone.press(at.paw);
+    await phone.logged(/toy_block hit something/, { since: sinceThrow, seconds: 30 });
+    await sleep(1000);
+    await phone.screenshot("playthrough_thrown");
+
     // One thumb walks while the other looks.
     const before = await phone.picture();
     await phone.twoFingers([at.stick, [at.stick[0], at.stick[1] - 60]], [at.pad, [at.pad[0] + 120, at.pad[1]]], { steps: 20 });
@@ -143,6 +177,24 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.rotate(false);
     assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "none");
     assert.ok(await moves(phone), "the game did not go on once the phone was turned back");
+
+    // "Chase!" leads through the invitation to a round; the cat that keeps out of sight until the clock runs out
+    // wins, and STOP! on the win card takes it home.
+    await phone.pressUntil([at.chase], /PUSH INTO STACK Invitation/);
+    await sleep(1500);
+    await phone.pressUntil([at.chaseGo], /Finish loading!!!/);
+    await sleep(5000);
+    await phone.screenshot("playthrough_lobby");
+    const roundSince = phone.lines.length;
+    await phone.press(at.roundPlay);
+    await sleep(8000);
+    await phone.screenshot("playthrough_round");
+    await phone.logged(/Player victory/, { since: roundSince, seconds: 240 });
+    await sleep(3000);
+    await phone.screenshot("playthrough_won");
+    await phone.pressUntil([at.stop], /INTRO INDEX|CURRENT TASK INDEX/, { seconds: 120 });
+    await sleep(3000);
+    await phone.screenshot("playthrough_home_again");
 
     // A reload keeps the finished intro: Play leads into the house without the family's greeting.
     await phone.hide();
