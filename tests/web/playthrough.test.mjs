@@ -89,13 +89,20 @@ async function open(options = {}) {
   return phone;
 }
 
-// Whether two pictures of the page differ, after at most SECONDS of waiting for the game to move.
-async function moves(phone, seconds = 5) {
-  const first = await phone.picture();
+// What the main loop tells the browser tests (platform/main_loop_web.cpp): its frames so far, none of which run while
+// the page is hidden, and whether the game is minimised, its pause, as it is while the phone is held upright.
+async function probe(phone) {
+  return phone.page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._fennick_probe())));
+}
+const frames = async (phone) => (await probe(phone)).frames;
+
+// Whether the game runs a frame within SECONDS.
+async function runs(phone, seconds = 30) {
+  const first = await frames(phone);
   const end = Date.now() + seconds * 1000;
   while (Date.now() < end) {
-    await sleep(300);
-    if (!first.equals(await phone.picture())) return true;
+    await sleep(100);
+    if ((await frames(phone)) > first) return true;
   }
   return false;
 }
@@ -165,18 +172,20 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     // Hidden, the game stands still; shown again, it goes on.
     await phone.hide();
     assert.equal(await phone.page.evaluate(() => document.hidden), true);
-    assert.equal(await moves(phone, 3), false, "the game went on while the page was hidden");
+    assert.equal(await runs(phone, 3), false, "the game went on while the page was hidden");
     await phone.show();
-    assert.ok(await moves(phone), "the game did not go on once the page showed again");
+    assert.ok(await runs(phone), "the game did not go on once the page showed again");
     await phone.screenshot("playthrough_resumed");
 
     // Upright, the turn card covers the game, which pauses; on its side again, play goes on.
     await phone.rotate(true);
     assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "flex");
+    assert.equal((await probe(phone)).minimised, true, "the game went on under the turn card");
     await phone.screenshot("playthrough_turn_card");
     await phone.rotate(false);
     assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "none");
-    assert.ok(await moves(phone), "the game did not go on once the phone was turned back");
+    assert.equal((await probe(phone)).minimised, false, "the game stayed paused once the phone was turned back");
+    assert.ok(await runs(phone), "the game did not go on once the phone was turned back");
 
     // "Chase!" leads through the invitation to a round; the cat that keeps out of sight until the clock runs out
     // wins, and STOP! on the win card takes it home.
