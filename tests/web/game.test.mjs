@@ -174,3 +174,22 @@ test("served without cross-origin isolation, as a phone on the --lan address get
     plain.kill();
   }
 });
+
+test("in a desktop browser, with no touch screen, the mouse works as a finger", async () => {
+  const context = await browser.newContext({ viewport: landscape });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    const desktop = { page, check: () => assert.deepEqual(errors, []) };
+    await page.goto(server.url);
+    await until(desktop, "showed the consent screen", (state) => state.consentShowing && state.frames > 10);
+    assert.deepEqual((await probe(desktop)).size, [landscape.width, landscape.height]);
+    await page.mouse.click(landscape.width * 0.606, landscape.height * 0.703);
+    await until(desktop, "took the answer", (state) => !state.consentShowing);
+    desktop.check();
+  } finally {
+    await context.close();
+  }
+});

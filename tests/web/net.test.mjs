@@ -154,3 +154,50 @@ test("a clip plays in the browser's decoder, and what the desktop refuses never 
   const clips = await phone.page.evaluate(() => Module.fennickVideos.open.size);
   assert.equal(clips, 0, "a clip that is done with releases its element");
 });
+
+test("a picture is asked for through the browser's file chooser, and the game reads the file chosen", async (t) => {
+  const phone = await open(t);
+  // The chooser opens in the call that asks, as in the frame after the player's tap.
+  const pick = async (files) => {
+    const [chooser, id] = await Promise.all([
+      phone.page.waitForEvent("filechooser", { timeout: 5000 }),
+      phone.page.evaluate(() => Module.ccall("net_pick", "number", [], [])),
+    ]);
+    assert.equal(chooser.isMultiple(), false);
+    await chooser.setFiles(files);
+    const result = await phone.page.waitForFunction((id) => Module.netResults?.[id], id, { timeout: 5000 });
+    return result.jsonValue();
+  };
+  const picture = (name) => ({ name, mimeType: "image/png", buffer: Buffer.from("not a picture, but read all the same") });
+  assert.equal(await pick(picture("cat.png")), "picked: /tmp/fennick-picture/cat.png, 36 bytes");
+  // A name is made the name of one file, and nothing of the picture is left once the game has read it.
+  assert.equal(await pick(picture("nap\ttime.png")), "picked: /tmp/fennick-picture/nap_time.png, 36 bytes");
+  assert.equal(await phone.page.evaluate(() => Module.FS.analyzePath("/tmp/fennick-picture").exists), false);
+  assert.equal(await pick([]), "picked nothing");
+});
+
+test("a link opens in a new tab that cannot reach the game, anything else is refused, and a vibration reaches the browser", async (t) => {
+  const phone = await open(t);
+  const link = (address) => phone.page.evaluate((address) => Module.ccall("net_link", "number", ["string"], [address]), address);
+  const address = new URL("good.txt", server.url).href;
+  const [tab, opened] = await Promise.all([phone.page.context().waitForEvent("page"), link(address)]);
+  assert.equal(opened, 1);
+  await tab.waitForLoadState();
+  assert.equal(tab.url(), address);
+  assert.equal(await tab.evaluate(() => window.opener), null);
+  await tab.close();
+  const tabs = phone.page.context().pages().length;
+  for (const refused of ["javascript:alert(1)", "file:///etc/hostname", `${address} onclick`]) {
+    assert.equal(await link(refused), 0, refused);
+  }
+  assert.equal(phone.page.context().pages().length, tabs);
+  phone.takeErrors();
+  const vibrations = await phone.page.evaluate(() => {
+    const asked = [];
+    navigator.vibrate = (milliseconds) => asked.push(milliseconds) > 0;
+    Module.ccall("net_vibrate", null, ["number"], [40]);
+    Module.ccall("net_vibrate", null, ["number"], [0]);
+    return asked;
+  });
+  assert.deepEqual(vibrations, [40]);
+});

@@ -2,12 +2,14 @@
 // loopback; the network addresses are only read off the system's own socket tables.
 import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, utimesSync, writeFileSync } from "node:fs";
+import { spawn } from "node:child_process";
 import { request } from "node:http";
+import { connect } from "node:net";
 import { networkInterfaces, tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { brotliCompressSync, gzipSync } from "node:zlib";
-import { serve } from "./phone.mjs";
+import { root, serve } from "./phone.mjs";
 
 const wasm = Buffer.from("\0asm\x01\0\0\0 the code");
 const files = {
@@ -153,4 +155,31 @@ test("without --lan it listens on loopback alone; with --lan on the network too,
     assert.match(lan.output, /no network address/);
   }
   assert.equal((await get("/", {})).status, 200);
+});
+
+test("what a request from the network says reaches the terminal escaped, never as the terminal's own controls", async (t) => {
+  const server = spawn("python3", [join(root, "tools", "web-serve"), "--port", "0", folder], { stdio: ["ignore", "pipe", "pipe"] });
+  t.after(() => server.kill());
+  let printed = "";
+  server.stderr.setEncoding("utf8").on("data", (chunk) => (printed += chunk));
+  const port = await new Promise((resolve) => {
+    let out = "";
+    server.stdout.setEncoding("utf8").on("data", (chunk) => {
+      out += chunk;
+      const found = out.match(/http:\/\/localhost:(\d+)\//);
+      if (found && out.includes("Ctrl+C stops it.")) resolve(Number(found[1]));
+    });
+  });
+  const send = (line) =>
+    new Promise((resolve) => {
+      const socket = connect(port, "127.0.0.1", () => socket.end(`${line}\r\nHost: x\r\n\r\n`));
+      socket.on("data", () => {}).on("close", resolve);
+    });
+  // A missing file whose name clears the screen and retitles the window, and a method that sets the colour.
+  await send("GET /\x1b]0;owned\x07\x1b[2J.png HTTP/1.1");
+  await send("\x1b[31mBREW / HTTP/1.1");
+  for (let wait = 0; wait < 50 && printed.split("\n").length < 4; ++wait) await new Promise((r) => setTimeout(r, 50));
+  assert.doesNotMatch(printed, /[\x00-\x09\x0b-\x1f\x7f]/);
+  assert.match(printed, /web-serve: 404 GET \/\\x1b\]0;owned\\x07\\x1b\[2J\.png/);
+  assert.match(printed, /\\x1b\[31mBREW/);
 });

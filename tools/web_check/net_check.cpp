@@ -1,14 +1,17 @@
-// A page of the platform's HTTP and video alone, for tests/web/net.test.mjs: a windowless run whose frames come from
-// the browser, and three calls for the test to make. Each result goes to `Module.netResults[id]` as a line of text.
+// A page of the platform's HTTP, video and device alone, for tests/web/net.test.mjs: a windowless run whose
+// frames come from the browser, and the calls for the test to make. Each result goes to `Module.netResults[id]` as a
+// line of text.
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 
 #include "base/error.h"
 #include "base/per_run.h"
+#include "platform/device.h"
 #include "platform/http.h"
 #include "platform/platform.h"
 #include "platform/video.h"
@@ -31,6 +34,8 @@ struct Showing {
 };
 
 std::unique_ptr<Platform> platform;
+/// A device that does what it is asked, as the game's does; the windowless platform's own is muted.
+std::unique_ptr<Device> device;
 std::vector<Showing> showing;
 int nextId = 1;
 
@@ -88,9 +93,29 @@ EMSCRIPTEN_KEEPALIVE int net_video(const char* address, int frames) {
     return id;
 }
 
+/// Asks for a picture, as the shop's picture panel does, and reports the file that the game would read.
+EMSCRIPTEN_KEEPALIVE int net_pick() {
+    const int id = nextId++;
+    const PictureAsking asking = device->PickPicture(*platform, [id](const std::optional<std::filesystem::path>& file) {
+        std::error_code failure;
+        Report(id, file
+                       ? fmt::format("picked: {}, {} bytes", file->string(), std::filesystem::file_size(*file, failure))
+                             .c_str()
+                       : "picked nothing");
+    });
+    if (asking == PictureAsking::Drop) Report(id, "asked for a dropped file");
+    return id;
+}
+
+/// Opens a link as the game's texts do, and says whether it was opened.
+EMSCRIPTEN_KEEPALIVE int net_link(const char* address) { return device->OpenLink(address) ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE void net_vibrate(int milliseconds) { device->Vibrate(milliseconds); }
+
 /// Ends the run, as the game's quit does, with whatever is still under way.
 EMSCRIPTEN_KEEPALIVE void net_end() {
     showing.clear();
+    device.reset();
     platform.reset();
     EndRun();
 }
@@ -102,5 +127,6 @@ int main() {
     using namespace fennick;
     platform = std::make_unique<Platform>(
         PlatformOptions{.dataFolder = "/net", .contentFolder = "/", .windowless = true, .fixedClock = true});
+    device = std::make_unique<Device>(false);
     emscripten_set_main_loop([] { Frame(); }, 0, false);
 }
