@@ -254,6 +254,20 @@ export class Phone {
     await this.settle();
   }
 
+  // A tap whose touchstart and touchend come in one task of the page, so with no frame between them: the quickest
+  // tap that a phone can hand over. The events are made in the page, at the element under (x, y).
+  async tapAtOnce(x, y) {
+    await this.page.evaluate(([x, y]) => {
+      const target = document.elementFromPoint(x, y);
+      const finger = new Touch({ identifier: 99, target, clientX: x, clientY: y, pageX: x, pageY: y, screenX: x, screenY: y });
+      const send = (type, touches) =>
+        target.dispatchEvent(new TouchEvent(type, { touches, targetTouches: touches, changedTouches: [finger], bubbles: true, cancelable: true }));
+      send("touchstart", [finger]);
+      send("touchend", []);
+    }, [x, y]);
+    await this.settle();
+  }
+
   // One finger from FROM to TO ([x, y] each) in STEPS moves.
   async drag(from, to, { steps = 8 } = {}) {
     await this.down(0, ...from);

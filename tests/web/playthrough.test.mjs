@@ -1,6 +1,7 @@
 // The web build played on a phone held sideways, by touch alone, from an empty save: the consent, the splash, Play,
-// the intro, walking and looking with two thumbs at once, the app's pause while the page is hidden, the turn card
-// upright, and a reload that keeps the progress. The game's log reaches the page's console at its debug level
+// the intro, grabbing and throwing the first task's toy, walking and looking with two thumbs at once, the app's pause
+// while the page is hidden, the turn card upright, "Chase!" into a round that the cat wins and back home, and a reload
+// that keeps the progress. The game's log reaches the page's console at its debug level
 // (platform/log_file_web.cpp), and each step waits on a line of it rather than on the clock where the game writes one.
 // Pictures of each moment go to build/screenshots/web/playthrough_*.png.
 import assert from "node:assert/strict";
@@ -20,6 +21,12 @@ const at = {
   letsGo: [422, 290], // the welcome's "Let's go!"
   stick: [130, 300], // the left half walks
   pad: [640, 200], // the right half looks
+  paw: [779, 234], // Grab, then Throw, above Jump
+  taskDone: [503, 272], // the task card's "Continue"
+  chase: [772, 132], // "Chase!"
+  chaseGo: [422, 278], // the invitation's "Let's go!"
+  roundPlay: [725, 321], // the lobby's PLAY
+  stop: [619, 320], // the win card's STOP!
 };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -56,14 +63,9 @@ async function open(options = {}) {
         phone.check();
       }
     },
-    // A tap that lasts some frames, as a thumb's does: the game reads buttons on its own frames, which SwiftShader
-    // draws a few a second.
-    async press([x, y]) {
-      await phone.down(0, x, y);
-      await sleep(200);
-      await phone.up(0);
-      await phone.settle();
-    },
+    // A short tap, as a player's: a finger that comes down and up between two frames is down for one frame and up
+    // in the next (platform/input_snapshot.h), however few frames SwiftShader draws.
+    press: ([x, y]) => phone.tap(x, y),
     // Presses the buttons at PLACES in turn until the game logs PATTERN: a button that is still coming in takes no
     // tap, and the menu's Play logs nothing, so it is pressed along with the button of the screen after it.
     async pressUntil(places, pattern, { seconds = 60 } = {}) {
@@ -87,13 +89,20 @@ async function open(options = {}) {
   return phone;
 }
 
-// Whether two pictures of the page differ, after at most SECONDS of waiting for the game to move.
-async function moves(phone, seconds = 5) {
-  const first = await phone.picture();
+// What the main loop tells the browser tests (platform/main_loop_web.cpp): its frames so far, none of which run while
+// the page is hidden, and whether the game is minimised, its pause, as it is while the phone is held upright.
+async function probe(phone) {
+  return phone.page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._fennick_probe())));
+}
+const frames = async (phone) => (await probe(phone)).frames;
+
+// Whether the game runs a frame within SECONDS.
+async function runs(phone, seconds = 30) {
+  const first = await frames(phone);
   const end = Date.now() + seconds * 1000;
   while (Date.now() < end) {
-    await sleep(300);
-    if (!first.equals(await phone.picture())) return true;
+    await sleep(100);
+    if ((await frames(phone)) > first) return true;
   }
   return false;
 }
@@ -105,7 +114,10 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.logged(/Consent status: Unknown/);
     await sleep(1000);
     await phone.screenshot("playthrough_consent");
-    await phone.pressUntil([at.agree], /The ad mediation service is initialised/);
+    // The quickest tap there is, down and up in one task of the page, is one press: the form takes it at once.
+    const since = phone.lines.length;
+    await phone.tapAtOnce(...at.agree);
+    await phone.logged(/The ad mediation service is initialised/, { since });
     await phone.screenshot("playthrough_splash");
 
     // The start menu has laid out the house behind it once the intro's first step is set.
@@ -124,6 +136,33 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await sleep(2000);
     await phone.screenshot("playthrough_first_look");
 
+    // The first task's toys lie by the spawn, within a paw's reach, though the baby may have pushed one aside: the
+    // look pad turns the eye down to the floor and then along it, a little at a time, and wherever Grab comes up the
+    // paw takes what is in front of it, which finishes the task.
+    const sinceLook = phone.lines.length;
+    await phone.drag(at.pad, [at.pad[0], at.pad[1] + 40], { steps: 10 });
+    const turns = [...Array(6).fill(-15), ...Array(12).fill(15), ...Array(12).fill(-15)];
+    for (const turn of [0, ...turns]) {
+      if (turn) await phone.drag(at.pad, [at.pad[0] + turn, at.pad[1]], { steps: 3 });
+      await sleep(700);
+      await phone.press(at.paw);
+      try {
+        await phone.logged(/Notify complete task : grab_toy/, { since: sinceLook, seconds: 1.5 });
+        break;
+      } catch {}
+    }
+    await phone.logged(/CURRENT TASK INDEX 1 /, { since: sinceLook, seconds: 5 });
+    await sleep(1500);
+    await phone.screenshot("playthrough_grabbed");
+    await phone.press(at.taskDone);
+    await sleep(1500);
+    // Throw, where Grab was, sends the block off; the game logs where it lands.
+    const sinceThrow = phone.lines.length;
+    await phone.press(at.paw);
+    await phone.logged(/toy_block hit something/, { since: sinceThrow, seconds: 30 });
+    await sleep(1000);
+    await phone.screenshot("playthrough_thrown");
+
     // One thumb walks while the other looks.
     const before = await phone.picture();
     await phone.twoFingers([at.stick, [at.stick[0], at.stick[1] - 60]], [at.pad, [at.pad[0] + 120, at.pad[1]]], { steps: 20 });
@@ -133,18 +172,38 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     // Hidden, the game stands still; shown again, it goes on.
     await phone.hide();
     assert.equal(await phone.page.evaluate(() => document.hidden), true);
-    assert.equal(await moves(phone, 3), false, "the game went on while the page was hidden");
+    assert.equal(await runs(phone, 3), false, "the game went on while the page was hidden");
     await phone.show();
-    assert.ok(await moves(phone), "the game did not go on once the page showed again");
+    assert.ok(await runs(phone), "the game did not go on once the page showed again");
     await phone.screenshot("playthrough_resumed");
 
     // Upright, the turn card covers the game, which pauses; on its side again, play goes on.
     await phone.rotate(true);
     assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "flex");
+    assert.equal((await probe(phone)).minimised, true, "the game went on under the turn card");
     await phone.screenshot("playthrough_turn_card");
     await phone.rotate(false);
     assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display), "none");
-    assert.ok(await moves(phone), "the game did not go on once the phone was turned back");
+    assert.equal((await probe(phone)).minimised, false, "the game stayed paused once the phone was turned back");
+    assert.ok(await runs(phone), "the game did not go on once the phone was turned back");
+
+    // "Chase!" leads through the invitation to a round; the cat that keeps out of sight until the clock runs out
+    // wins, and STOP! on the win card takes it home.
+    await phone.pressUntil([at.chase], /PUSH INTO STACK Invitation/);
+    await sleep(1500);
+    await phone.pressUntil([at.chaseGo], /Finish loading!!!/);
+    await sleep(5000);
+    await phone.screenshot("playthrough_lobby");
+    const roundSince = phone.lines.length;
+    await phone.press(at.roundPlay);
+    await sleep(8000);
+    await phone.screenshot("playthrough_round");
+    await phone.logged(/Player victory/, { since: roundSince, seconds: 240 });
+    await sleep(3000);
+    await phone.screenshot("playthrough_won");
+    await phone.pressUntil([at.stop], /INTRO INDEX|CURRENT TASK INDEX/, { seconds: 120 });
+    await sleep(3000);
+    await phone.screenshot("playthrough_home_again");
 
     // A reload keeps the finished intro: Play leads into the house without the family's greeting.
     await phone.hide();
