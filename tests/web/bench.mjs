@@ -60,16 +60,40 @@ async function cpuSeconds(browser) {
   return byType;
 }
 
-/** The most memory that the process of PAGE's renderer has held, in megabytes: its peak resident set. */
-async function rendererPeak(browser, page) {
+/** The renderers' process ids: chromium keeps a spare renderer or two besides the page's. */
+async function renderers(browser) {
   const cdp = await browser.newBrowserCDPSession();
   const { processInfo } = await cdp.send("SystemInfo.getProcessInfo");
   await cdp.detach();
-  // Chromium keeps a spare renderer or two besides the page's, each a few tens of megabytes; the page's is the largest.
-  const peaks = processInfo
-    .filter((p) => p.type === "renderer")
-    .map((p) => Number(readFileSync(`/proc/${p.id}/status`, "utf8").match(/^VmHWM:\s+(\d+) kB/m)[1]) * 1024 / megabyte);
-  return Math.max(...peaks);
+  return processInfo.filter((p) => p.type === "renderer").map((p) => p.id);
+}
+
+/** A field of /proc/PID/FILE in megabytes, or 0 once the process is gone. */
+function procMegabytes(pid, file, field) {
+  try {
+    const match = readFileSync(`/proc/${pid}/${file}`, "utf8").match(new RegExp(`^${field}:\\s+(\\d+) kB`, "m"));
+    return match ? (Number(match[1]) * 1024) / megabyte : 0;
+  } catch {
+    return 0;
+  }
+}
+
+/**
+ * Follows the page's memory while the bench runs. A phone counts an app's memory as its proportional set (PSS): what
+ * the process holds alone, and its share of what it shares with others, such as the browser's own code, which every
+ * tab and the browser itself map. The peak of that, sampled every 100 ms, is the page's peak memory. The peak resident
+ * set (VmHWM), which counts the shared code in full, is kept beside it. The page's renderer is the largest.
+ */
+function followMemory(pids) {
+  let pss = 0;
+  const sample = () => (pss = Math.max(pss, ...pids.map((pid) => procMegabytes(pid, "smaps_rollup", "Pss"))));
+  sample();
+  const timer = setInterval(sample, 100);
+  return () => {
+    clearInterval(timer);
+    sample();
+    return { pss, resident: Math.max(...pids.map((pid) => procMegabytes(pid, "status", "VmHWM"))) };
+  };
 }
 
 async function runBench(browser, url) {
@@ -84,13 +108,14 @@ async function runBench(browser, url) {
   await page.waitForFunction(() => window.benchReady, null, { timeout: 120_000, polling: 100 });
   console.log(`# web renderer: ${await rendererOf(page)}`);
   const before = await cpuSeconds(browser);
+  const memory = followMemory(await renderers(browser));
   const { status, lines } = await page.evaluate((chosen) => runBench(chosen), scenes);
+  const peak = memory();
   const after = await cpuSeconds(browser);
   // Where the time went: the page runs the game, the GPU process translates its WebGL and rasterises it.
   for (const type of ["renderer", "gpu"]) console.log(`web_bench_${type}_cpu_s ${(after[type] - before[type]).toFixed(1)} -`);
   if (errors.length) throw new Error(`the bench's page failed:\n${errors.join("\n")}`);
   const jsHeap = await page.evaluate(() => performance.memory?.totalJSHeapSize ?? 0);
-  const peak = await rendererPeak(browser, page);
   await context.close();
   return { status, lines, jsHeap: jsHeap / megabyte, peak };
 }
@@ -148,7 +173,8 @@ try {
     report(`web_over_native_${name.replace(/_median_ms$/, "")}`, value / native.get(name), ratioLimits[name]);
   }
   console.log(`web_js_heap_mb ${bench.jsHeap.toFixed(1)} -`);
-  report("web_page_peak_memory_mb", bench.peak, limits.page_peak_memory_mb);
+  console.log(`web_page_peak_resident_mb ${bench.peak.resident.toFixed(1)} -`);
+  report("web_page_peak_memory_mb", bench.peak.pss, limits.page_peak_memory_mb);
 
   // A page of its own for each, as a phone held sideways, in a fresh profile: the second opening finds the first one's
   // files in its cache on disk. A context without a profile caches in memory, where chromium keeps no file as large as
