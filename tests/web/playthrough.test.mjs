@@ -156,10 +156,11 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.screenshot("playthrough_grabbed");
     await phone.press(at.taskDone);
     await sleep(1500);
-    // Throw, where Grab was, sends the block off; the game logs where it lands.
+    // Throw, where Grab was, sends the toy off (the block or the ball, whichever the paw found); the game logs where
+    // it lands.
     const sinceThrow = phone.lines.length;
     await phone.press(at.paw);
-    await phone.logged(/toy_block hit something/, { since: sinceThrow, seconds: 30 });
+    await phone.logged(/^\[info\] (toy_block|ball) hit something/, { since: sinceThrow, seconds: 30 });
     await sleep(1000);
     await phone.screenshot("playthrough_thrown");
 
