@@ -20,8 +20,8 @@ function(fennick_web_page target)
         -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sSTACK_SIZE=1MB
         -sENVIRONMENT=web -sEXIT_RUNTIME=0
-        # The browser tests read the game's state through fennick_probe (platform/main_loop_web.cpp).
-        -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+        # The browser tests read the game's state through fennick_probe and fennick_inspect (platform/main_loop_web.cpp).
+        -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
         # The page fetches the code and the content itself, to show their progress, and hands them over.
         "--preload-file=${CMAKE_SOURCE_DIR}/content@/content"
         "--exclude-file=*.blend" "--exclude-file=*.blend1")

@@ -37,6 +37,7 @@ struct Loop {
     int resumes = 0;
     size_t mostFingers = 0;
     std::string probe;
+    std::string inspected;
 
     void RunFrame() {
         try {
@@ -105,16 +106,27 @@ void Run(std::function<bool()> frame) {
 
 }  // namespace fennick::MainLoop
 
-/// For the browser tests (tests/web/game.test.mjs): the page's frames, pauses and fingers so far, as JSON.
+/// For the browser tests (tests/web/game.test.mjs): the page's frames, pauses and fingers so far, and whether a
+/// full-screen ad holds the game, as JSON.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fennick_probe() {
     using fennick::MainLoop::loop;
     if (!loop) return "null";
     const fennick::Platform& platform = fennick::Platform::Current();
     loop->probe =
-        fmt::format(R"({{"frames": {}, "paused": {}, "minimised": {}, "pauses": {}, "resumes": {}, "mostFingers": {},)"
-                    R"( "consentShowing": {}, "size": [{}, {}]}})",
-                    loop->frames, loop->paused, platform.IsMinimised(), loop->pauses, loop->resumes, loop->mostFingers,
-                    platform.GetStandIns().consent.IsFormShowing(), platform.GetWindow().GetSize().x,
-                    platform.GetWindow().GetSize().y);
+        fmt::format(R"({{"frames": {}, "paused": {}, "minimised": {}, "suspended": {}, "pauses": {}, "resumes": {},)"
+                    R"( "mostFingers": {}, "consentShowing": {}, "size": [{}, {}]}})",
+                    loop->frames, loop->paused, platform.IsMinimised(), platform.IsSuspended(), loop->pauses,
+                    loop->resumes, loop->mostFingers, platform.GetStandIns().consent.IsFormShowing(),
+                    platform.GetWindow().GetSize().x, platform.GetWindow().GetSize().y);
     return loop->probe.c_str();
+}
+
+/// For the browser tests (tests/web/playthrough.test.mjs): where the object at a scene path stands, as JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fennick_inspect(const char* path) {
+    using fennick::MainLoop::loop;
+    if (!loop) return "null";
+    const fennick::Platform& platform = fennick::Platform::Current();
+    if (!platform.describeObject) return "null";
+    loop->inspected = platform.describeObject(path);
+    return loop->inspected.c_str();
 }

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "base/event.h"
 #include "platform/window_event.h"
@@ -67,6 +70,10 @@ public:
     Device& GetDevice() const { return *device; }
     PreferenceStore& GetPreferenceStore() const { return *preferences; }
     StandIns& GetStandIns() const { return *standIns; }
+
+    /// For the browser tests, which cannot reach into the game: where the object at a scene path stands, as JSON, or
+    /// "null". The engine answers it while it runs; only the web's main loop asks (platform/main_loop_web.cpp).
+    std::function<std::string(std::string_view path)> describeObject;
 
     /// Raised on being minimised and restored, and at no other time.
     Event<> onPause;

@@ -1,14 +1,16 @@
 // The web build played on a phone held sideways, by touch alone, from an empty save: the consent, the splash, Play,
-// the intro, grabbing and throwing the first task's toy, walking and looking with two thumbs at once, the app's pause
-// while the page is hidden, the turn card upright, "Chase!" into a round that the cat wins and back home, and a reload
-// that keeps the progress. The game's log reaches the page's console at its debug level
-// (platform/log_file_web.cpp), and each step waits on a line of it rather than on the clock where the game writes one.
+// the intro, grabbing and throwing the first task's toy, walking and looking with two thumbs at once, a snack, a vase
+// thrown at mommy and the catch that follows, the app's pause while the page is hidden, the turn card upright,
+// "Chase!" into a round that the cat wins and back home, and a reload that keeps the progress. The game's log reaches
+// the page's console at its debug level (platform/log_file_web.cpp), and each step waits on a line of it rather than
+// on the clock where the game writes one; the cat is steered by where the game says things stand (steer.mjs).
 // Pictures of each moment go to build/screenshots/web/playthrough_*.png.
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launch, Phone, root, serve } from "./phone.mjs";
+import { at as thumbs, closeAd, lookAt, probe, sleep, walkTo, where } from "./steer.mjs";
 
 const folder = join(root, "build", "web");
 const built = existsSync(join(folder, "index.html"));
@@ -19,9 +21,9 @@ const at = {
   play: [228, 276], // the start menu's Play
   sayHello: [725, 143], // the intro's "Say hello!"
   letsGo: [422, 290], // the welcome's "Let's go!"
-  stick: [130, 300], // the left half walks
-  pad: [640, 200], // the right half looks
+  ...thumbs,
   paw: [779, 234], // Grab, then Throw, above Jump
+  mouth: [701, 344], // Eat, in the place of Claw, with food in the paw
   taskDone: [503, 272], // the task card's "Continue"
   chase: [772, 132], // "Chase!"
   chaseGo: [422, 278], // the invitation's "Let's go!"
@@ -29,7 +31,6 @@ const at = {
   stop: [619, 320], // the win card's STOP!
 };
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 let server;
 let browser;
@@ -72,7 +73,8 @@ async function open(options = {}) {
       const since = lines.length;
       const end = Date.now() + seconds * 1000;
       for (;;) {
-        for (const where of places) await phone.press(where);
+        await closeAd(phone);
+        for (const place of places) await phone.press(place);
         try {
           return await phone.logged(pattern, { since, seconds: 2 });
         } catch (error) {
@@ -89,11 +91,6 @@ async function open(options = {}) {
   return phone;
 }
 
-// What the main loop tells the browser tests (platform/main_loop_web.cpp): its frames so far, none of which run while
-// the page is hidden, and whether the game is minimised, its pause, as it is while the phone is held upright.
-async function probe(phone) {
-  return phone.page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._fennick_probe())));
-}
 const frames = async (phone) => (await probe(phone)).frames;
 
 // Whether the game runs a frame within SECONDS.
@@ -163,6 +160,54 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.logged(/^\[info\] (toy_block|ball) hit something/, { since: sinceThrow, seconds: 30 });
     await sleep(1000);
     await phone.screenshot("playthrough_thrown");
+
+    // A snack: the banana by the spawn, taken in the paw, and Eat, where Claw was.
+    const banana = "Things/KidRoom/banana";
+    await walkTo(phone, (await where(phone, banana)).position, { within: 1.5 });
+    const sinceEat = phone.lines.length;
+    for (let attempt = 0; ; attempt++) {
+      await lookAt(phone, (await where(phone, banana)).position);
+      await phone.press(at.paw);
+      await sleep(1200);
+      if (attempt === 0) await phone.screenshot("playthrough_snack");
+      await phone.press(at.mouth);
+      try {
+        await phone.logged(/Notify complete task : eat/, { since: sinceEat, seconds: 3 });
+        break;
+      } catch (error) {
+        if (attempt === 3) throw error;
+      }
+    }
+    await sleep(1000);
+    await phone.screenshot("playthrough_eaten");
+
+    // A prank: the vase from the table, thrown at mommy, who gives chase; the cat stays put, and she catches it.
+    const vase = "Things/KidRoom/vase";
+    const sincePrank = phone.lines.length;
+    for (let attempt = 0; ; attempt++) {
+      await walkTo(phone, (await where(phone, vase)).position, { within: 2.2 });
+      await lookAt(phone, (await where(phone, vase)).position);
+      await phone.press(at.paw);
+      await sleep(1200);
+      const mommy = (await where(phone, "Rooms/**/mommy")).position;
+      await lookAt(phone, [mommy[0], mommy[1] + 1, mommy[2]], { within: 4 });
+      await phone.press(at.paw);
+      try {
+        await phone.logged(/mommy noticed the prank/, { since: sincePrank, seconds: 5 });
+        break;
+      } catch (error) {
+        // A vase that missed her, or that was never in the paw, comes back to its table in a while.
+        if (attempt === 3) throw error;
+        await sleep(15_000);
+      }
+    }
+    await phone.logged(/ATTACK ANIM/, { since: sincePrank, seconds: 60 });
+    await sleep(300);
+    await phone.screenshot("playthrough_caught");
+    await phone.logged(/APPEAR LOADING/, { since: sincePrank, seconds: 10 });
+    await sleep(4000);
+    await closeAd(phone);
+    await phone.screenshot("playthrough_after_the_catch");
 
     // One thumb walks while the other looks.
     const before = await phone.picture();

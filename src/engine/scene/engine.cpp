@@ -1,21 +1,40 @@
 #include "engine/scene/engine.h"
 
+#include <fmt/format.h>
 #include "engine/content/content_files.h"
+
 #include "engine/scene/frame_clock.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
 namespace fennick {
+namespace {
+
+std::string DescribeObject(std::string_view path) {
+    const Ref<SceneObject> found = Scenes::FindObject(path);
+    if (!found) return "null";
+    const Vec3 at = found->GetPosition();
+    const Vec3 forward = found->GetForward();
+    return fmt::format(R"({{"active": {}, "position": [{}, {}, {}], "forward": [{}, {}, {}]}})", found->IsActive(),
+                       at.x, at.y, at.z, forward.x, forward.y, forward.z);
+}
+
+}  // namespace
 
 Engine::Engine(Platform& platform) : platform(platform), world(std::make_unique<World>()) {
     ContentFiles::AddFolder(platform.GetContentFolder());
     platform.onPause.Add(this, [this] { world->lifecycle.Announce(AppEvent::Pause); });
     platform.onResume.Add(this, [this] { world->lifecycle.Announce(AppEvent::Resume); });
+    platform.describeObject = &DescribeObject;
 }
 
-Engine::~Engine() { world->lifecycle.Announce(AppEvent::Quit); }
+Engine::~Engine() {
+    platform.describeObject = nullptr;
+    world->lifecycle.Announce(AppEvent::Quit);
+}
 
 void Engine::RunFrame(bool draw) {
     platform.Poll();
