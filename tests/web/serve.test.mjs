@@ -34,6 +34,8 @@ before(async () => {
     writeFileSync(join(folder, name), body);
   }
   symlinkSync(join(scratch, "secret"), join(folder, "link"));
+  // A compressed copy that leads outside, beside no file of its own.
+  symlinkSync(join(scratch, "secret"), join(folder, "leak.data.gz"));
   // The compressed copies are older than the file they stand for only by accident: keep one time for all.
   const then = new Date("2026-01-02T03:04:05Z");
   for (const name of Object.keys(files)) utimesSync(join(folder, name), then, then);
@@ -81,6 +83,7 @@ test("each file goes with its type, its cache rule, the isolation headers and th
     ["/%2e%2e/secret", undefined, 404],
     ["/room/..%2f..%2fsecret", undefined, 404],
     ["/link", undefined, 404],
+    ["/leak.data", "gzip", 404],
   ];
   for (const [path, encoding, status, type, sent, body, cache] of cases) {
     const name = `${path} (${encoding ?? "no Accept-Encoding"})`;
