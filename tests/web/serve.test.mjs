@@ -72,6 +72,9 @@ test("each file goes with its type, its cache rule, the isolation headers and th
     ["/game.wasm", "br;q=0, gzip;q=0.5", 200, "application/wasm", "gzip", files["game.wasm.gz"], "no-cache"],
     ["/game.wasm", undefined, 200, "application/wasm", undefined, wasm, "no-cache"],
     ["/game.wasm", "identity", 200, "application/wasm", undefined, wasm, "no-cache"],
+    // A weight that is no number is no reason to drop the connection: that encoding is simply not taken.
+    ["/game.wasm", "br;q=1.2.3, gzip;q=", 200, "application/wasm", undefined, wasm, "no-cache"],
+    ["/game.wasm", "br;q=x, gzip", 200, "application/wasm", "gzip", files["game.wasm.gz"], "no-cache"],
     ["/content.3f9a2b1c.data", all, 200, "application/octet-stream", undefined, "packed content", "public, max-age=31536000, immutable"],
     ["/only.data", "gzip", 200, "application/octet-stream", "gzip", files["only.data.gz"], "no-cache"],
     ["/only.data", undefined, 406],
