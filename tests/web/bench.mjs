@@ -2,7 +2,8 @@
 // NATIVE is what the desktop's bench printed in the same run. The web build of the bench (build/web-build/bench/) runs in
 // chromium at the desktop's resolution, both drawing through Mesa's llvmpipe: the desktop off screen through EGL,
 // chromium through ANGLE on EGL. Then the game's own page (build/web/) is opened twice, for what it downloads and how
-// soon it shows its consent screen once the browser has it cached. Exits 1 when a figure is over its limit.
+// soon it shows its consent screen once the browser has it cached. Exits 1 when a figure is over its limit, or when
+// the web bench failed.
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -165,8 +166,11 @@ try {
   const bench = await runBench(browser, benchServer.url);
   const figures = parse(bench.lines, true);
   for (const [name, value] of figures) console.log(`web_${name} ${value} -`);
-  if (bench.status !== 0 && !bench.lines.some((line) => /^\S+ \S+ \S+$/.test(line))) {
-    throw new Error(`the web bench stopped with ${bench.status}`);
+  // It fails only when a scene failed or stopped it (tools/bench_src/web/main_web.cpp): the figures before are shown,
+  // and the run fails.
+  if (bench.status !== 0) {
+    console.log(`# the web bench failed (${bench.status}): its lines beginning with "!" say why`);
+    over = true;
   }
   for (const [name, value] of figures) {
     if (!/_(simulation|frame)_median_ms$/.test(name) || !native.has(name)) continue;

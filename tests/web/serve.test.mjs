@@ -34,6 +34,8 @@ before(async () => {
     writeFileSync(join(folder, name), body);
   }
   symlinkSync(join(scratch, "secret"), join(folder, "link"));
+  // A compressed copy that leads outside, beside no file of its own.
+  symlinkSync(join(scratch, "secret"), join(folder, "leak.data.gz"));
   // The compressed copies are older than the file they stand for only by accident: keep one time for all.
   const then = new Date("2026-01-02T03:04:05Z");
   for (const name of Object.keys(files)) utimesSync(join(folder, name), then, then);
@@ -70,6 +72,9 @@ test("each file goes with its type, its cache rule, the isolation headers and th
     ["/game.wasm", "br;q=0, gzip;q=0.5", 200, "application/wasm", "gzip", files["game.wasm.gz"], "no-cache"],
     ["/game.wasm", undefined, 200, "application/wasm", undefined, wasm, "no-cache"],
     ["/game.wasm", "identity", 200, "application/wasm", undefined, wasm, "no-cache"],
+    // A weight that is no number is no reason to drop the connection: that encoding is simply not taken.
+    ["/game.wasm", "br;q=1.2.3, gzip;q=", 200, "application/wasm", undefined, wasm, "no-cache"],
+    ["/game.wasm", "br;q=x, gzip", 200, "application/wasm", "gzip", files["game.wasm.gz"], "no-cache"],
     ["/content.3f9a2b1c.data", all, 200, "application/octet-stream", undefined, "packed content", "public, max-age=31536000, immutable"],
     ["/only.data", "gzip", 200, "application/octet-stream", "gzip", files["only.data.gz"], "no-cache"],
     ["/only.data", undefined, 406],
@@ -81,6 +86,7 @@ test("each file goes with its type, its cache rule, the isolation headers and th
     ["/%2e%2e/secret", undefined, 404],
     ["/room/..%2f..%2fsecret", undefined, 404],
     ["/link", undefined, 404],
+    ["/leak.data", "gzip", 404],
   ];
   for (const [path, encoding, status, type, sent, body, cache] of cases) {
     const name = `${path} (${encoding ?? "no Accept-Encoding"})`;

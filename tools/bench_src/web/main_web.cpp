@@ -52,7 +52,9 @@ bool Measure(const std::vector<std::string_view>& chosen) {
     fmt::print("wasm_memory_mb {:.1f} -\n", static_cast<double>(emscripten_get_heap_size()) / kMegabyte);
     // Of that, what the allocator has taken for itself so far: the rest was never touched, and holds no page.
     fmt::print("wasm_heap_taken_mb {:.1f} -\n", static_cast<double>(mallinfo().arena) / kMegabyte);
-    return !bench.overBudget && !Bench::HasFailure();
+    // The limits printed beside the figures are the desktop's; the web's own are applied by tests/web/bench.mjs. So
+    // only a scene that failed fails the run.
+    return !Bench::HasFailure();
 }
 
 }  // namespace
