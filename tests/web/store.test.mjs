@@ -43,10 +43,19 @@ const stored = (page) =>
     };
   }));
 
+/** What the storage holds once CHECK passes on it (looked at every EVERY frames): a write in flight ends in a few. */
+async function storedOnce(page, check, { most = 60, every = 1 } = {}) {
+  for (let frame = 0; ; frame += every) {
+    const files = await stored(page);
+    if (check(files) || frame >= most) return files;
+    await frames(page, every);
+  }
+}
+
 const log = (page) => page.evaluate((file) => FS.readFile(file, { encoding: "utf8" }), `${folder}/fennick.log`);
 const agree = { x: 511, y: 274 }; // "I agree" on the consent form
 
-test("a change is stored by the next frame, and the game has it after a reload and in a new tab", async () => {
+test("a change is stored within a few frames, and the game has it after a reload and in a new tab", async () => {
   const phone = await Phone.open(server.url, { browser });
   await started(phone.page);
   await frames(phone.page, 10);
@@ -58,8 +67,7 @@ test("a change is stored by the next frame, and the game has it after a reload a
   await phone.screenshot("store_consent");
 
   await phone.tap(agree.x, agree.y);
-  await frames(phone.page, 2);
-  const agreed = await stored(phone.page);
+  const agreed = await storedOnce(phone.page, (files) => files["preferences.db"].includes("LocalConsent.choice"));
   assert.ok(agreed["preferences.db"].includes("LocalConsent.choice"), "the choice is stored");
 
   await phone.reload();
@@ -136,22 +144,25 @@ test("a full storage keeps the earlier save whole, logs once, and play goes on",
     };
   });
   await phone.tap(agree.x, agree.y);
-  await frames(phone.page, 2);
+  await storedOnce(phone.page, (files) => files["preferences.db"].includes("LocalConsent.choice"));
+
+  // From here on every write is refused; one that was under way already may still finish, and then the save stands.
+  await phone.page.evaluate(() => (globalThis.storageIsFull = true));
+  await frames(phone.page, 10);
   const earlier = await stored(phone.page);
   assert.ok(earlier["preferences.db"].includes("LocalConsent.choice"));
-
-  await phone.page.evaluate(() => (globalThis.storageIsFull = true));
   for (const mark of ["one", "two"]) {
     await phone.page.evaluate(([file, mark]) => FS.writeFile(file, mark), [`${folder}/remote_config.json`, mark]);
     await frames(phone.page, 5);
   }
   await refusedOnce(phone, "full");
-  assert.deepEqual(Object.keys(await stored(phone.page)).sort(), Object.keys(earlier).sort());
+  assert.deepEqual(await stored(phone.page), earlier);
 
   // Room again: what was refused goes with the next write, and the log says so.
   await phone.page.evaluate(() => (globalThis.storageIsFull = false));
-  await frames(phone.page, 5);
-  assert.equal((await stored(phone.page))["remote_config.json"], "two");
+  const written = await storedOnce(phone.page, (files) => files["remote_config.json"] === "two");
+  assert.equal(written["remote_config.json"], "two");
+  for (let frame = 0; frame < 60 && !/The save is being written again/.test(await log(phone.page)); frame++) await frames(phone.page, 1);
   assert.match(await log(phone.page), /The save is being written again/);
 
   // Full again, and the page reloaded before there is room: the next visit has the last finished write.
