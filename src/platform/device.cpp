@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "platform/vibrator.h"
 
 namespace fennick {
 namespace {
@@ -16,6 +17,16 @@ bool IsWebLink(std::string_view address) {
 }
 
 }  // namespace
+
+Device::Device(bool muted) : muted(muted), vibrator(muted ? nullptr : std::make_unique<Vibrator>()) {}
+
+Device::~Device() = default;
+
+void Device::Vibrate(int milliseconds) {
+    if (milliseconds <= 0) return;
+    if (vibrator) vibrator->Play(milliseconds);
+    onVibrated.Raise(milliseconds);
+}
 
 bool Device::OpenLink(const std::string& address) { return Open(address, false); }
 

@@ -15,6 +15,7 @@
 #include "platform/completions.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "platform/vibrator.h"
 
 // The desktop's side of `Device`: SDL's haptics and browser, and the desktop's file choosers.
 namespace fennick {
@@ -74,38 +75,18 @@ std::optional<std::filesystem::path> RunDialog(const std::vector<std::string>& a
 
 }  // namespace
 
-/// The machine's first haptic device, if it has one that can rumble.
-class Device::Vibrator {
-public:
-    Vibrator() {
-        if (started && SDL_NumHaptics() > 0) haptic = SDL_HapticOpen(0);
-        canRumble = haptic && SDL_HapticRumbleInit(haptic) == 0;
-    }
-    Vibrator(const Vibrator&) = delete;
-    Vibrator& operator=(const Vibrator&) = delete;
-    ~Vibrator() {
-        if (haptic) SDL_HapticClose(haptic);
-        if (started) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-    }
+Device::Vibrator::Vibrator() : started(SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+    if (started && SDL_NumHaptics() > 0) haptic = SDL_HapticOpen(0);
+    canRumble = haptic && SDL_HapticRumbleInit(haptic) == 0;
+}
 
-    void Play(int milliseconds) const {
-        if (canRumble) SDL_HapticRumblePlay(haptic, 1, milliseconds);
-    }
+Device::Vibrator::~Vibrator() {
+    if (haptic) SDL_HapticClose(haptic);
+    if (started) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
 
-private:
-    bool started = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
-    SDL_Haptic* haptic = nullptr;
-    bool canRumble = false;
-};
-
-Device::Device(bool muted) : muted(muted), vibrator(muted ? nullptr : std::make_unique<Vibrator>()) {}
-
-Device::~Device() = default;
-
-void Device::Vibrate(int milliseconds) {
-    if (milliseconds <= 0) return;
-    if (vibrator) vibrator->Play(milliseconds);
-    onVibrated.Raise(milliseconds);
+void Device::Vibrator::Play(int milliseconds) const {
+    if (canRumble) SDL_HapticRumblePlay(haptic, 1, milliseconds);
 }
 
 bool Device::OpenInBrowser(const std::string& address) {

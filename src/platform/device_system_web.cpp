@@ -9,6 +9,7 @@
 #include "platform/completions.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "platform/vibrator.h"
 
 // The page's side of `Device`: the browser's Vibration API, a new tab for each link, and the browser's own file
 // chooser for a picture (on a phone, its gallery or camera).
@@ -113,25 +114,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fennick_picture_chosen(int number, int outc
     answer(outcome == kGiven ? ChosenFile() : std::nullopt);
 }
 
-/// The browser's vibrator, where it has one.
-class Device::Vibrator {
-public:
-    void Play(int milliseconds) const {
-        if (canVibrate) VibrateFor(milliseconds);
-    }
+Device::Vibrator::Vibrator() : canVibrate(CanVibrate()) {}
 
-private:
-    bool canVibrate = CanVibrate();
-};
+Device::Vibrator::~Vibrator() = default;
 
-Device::Device(bool muted) : muted(muted), vibrator(muted ? nullptr : std::make_unique<Vibrator>()) {}
-
-Device::~Device() = default;
-
-void Device::Vibrate(int milliseconds) {
-    if (milliseconds <= 0) return;
-    if (vibrator) vibrator->Play(milliseconds);
-    onVibrated.Raise(milliseconds);
+void Device::Vibrator::Play(int milliseconds) const {
+    if (canVibrate) VibrateFor(milliseconds);
 }
 
 bool Device::OpenInBrowser(const std::string& address) {

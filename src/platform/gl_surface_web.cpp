@@ -8,6 +8,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "platform/gl_attributes.h"
 #include "platform/gl_surface.h"
 
 namespace fennick {
@@ -60,19 +61,7 @@ GlSurface::GlSurface(PixelSize size, Kind kind)
 }
 
 bool GlSurface::Open(PixelSize size, int samples) {
-    const std::pair<SDL_GLattr, int> attributes[] = {
-        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
-        {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
-        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
-        {SDL_GL_RED_SIZE, 8},
-        {SDL_GL_GREEN_SIZE, 8},
-        {SDL_GL_BLUE_SIZE, 8},
-        {SDL_GL_DEPTH_SIZE, 24},
-        {SDL_GL_STENCIL_SIZE, 8},
-        {SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0},
-        {SDL_GL_MULTISAMPLESAMPLES, samples},
-    };
-    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+    SetContextAttributes(samples);
     window.reset(SDL_CreateWindow("Fennick", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -22,10 +24,25 @@ public:
     LogFile& operator=(const LogFile&) = delete;
 
 private:
+    /// Moves the run before's file aside and opens this run's: null, with a warning, when it cannot.
+    static std::FILE* Open(const std::filesystem::path& folder);
     void Write(LogLevel level, std::string_view line);
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream;
     LogSink outer;
 };
+
+inline std::FILE* LogFile::Open(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / kFileName;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::rename(file, file.string() + ".1", ignored);
+    std::FILE* const stream = std::fopen(file.c_str(), "w");
+    if (!stream) {
+        Log::Warning("The log cannot be written to {} ({}), so it is shown here instead", file.string(),
+                     std::strerror(errno));
+    }
+    return stream;
+}
 
 }  // namespace fennick

@@ -1,8 +1,5 @@
 #include <emscripten.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include "platform/log_file.h"
 
 namespace fennick {
@@ -18,16 +15,8 @@ EM_JS(void, EchoToConsole, (const char* level, const char* line, size_t length),
 
 }  // namespace
 
-LogFile::LogFile(const std::filesystem::path& folder) : stream(nullptr, &std::fclose) {
-    const std::filesystem::path file = folder / kFileName;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    std::filesystem::rename(file, file.string() + ".1", ignored);
-    stream.reset(std::fopen(file.c_str(), "w"));
-    if (!stream) {
-        Log::Warning("The log cannot be written to {} ({}), so it is shown here instead", file.string(),
-                     std::strerror(errno));
-    }
+// The console hears the lines even when the file cannot be written.
+LogFile::LogFile(const std::filesystem::path& folder) : stream(Open(folder), &std::fclose) {
     outer = Log::SetSink([this](LogLevel level, std::string_view line) { Write(level, line); });
 }
 
