@@ -61,29 +61,44 @@ async function look(phone, dx, dy) {
   await phone.settle();
 }
 
+// The aim once the view has come to rest after a drag: the same in two looks a few frames apart.
+async function restingAim(phone) {
+  let last = await where(phone, eye);
+  for (let look = 0; look < 10; look++) {
+    await sleep(150);
+    const now = await where(phone, eye);
+    if (now.forward.every((v, i) => Math.abs(v - last.forward[i]) < 1e-3)) return now;
+    last = now;
+  }
+  return last;
+}
+
 // Turns the view onto TARGET, a point, with the look pad until it is within WITHIN degrees, as a player corrects by
 // eye until the crosshair is on it; how many pixels make a degree (and which way) is found from the drags themselves.
-// With LEVEL, only the heading.
+// With LEVEL, only the heading; and where the view can tilt no further, the heading alone too.
 export async function lookAt(phone, target, { level = false, within = 3 } = {}) {
   const gain = [0.6, 0.6]; // pixels to the degree, across and up
+  let tilts = !level;
+  let turn, tilt;
   for (let attempt = 0; attempt < 24; attempt++) {
     await closeAd(phone);
-    const before = await where(phone, eye);
+    const before = await restingAim(phone);
     const wanted = toward(before.position, target);
-    const turn = turnOf(yawOf(wanted) - yawOf(before.forward));
-    const tilt = level ? 0 : pitchOf(wanted) - pitchOf(before.forward);
+    turn = turnOf(yawOf(wanted) - yawOf(before.forward));
+    tilt = tilts ? pitchOf(wanted) - pitchOf(before.forward) : 0;
     if (Math.abs(turn) < within && Math.abs(tilt) < within) return;
     const dx = Math.abs(turn) < within ? 0 : clamp(turn * gain[0], 90);
     const dy = Math.abs(tilt) < within ? 0 : clamp(tilt * gain[1], 60);
     await look(phone, dx, dy);
-    await sleep(250);
-    const after = await where(phone, eye);
+    const after = await restingAim(phone);
     const turned = turnOf(yawOf(after.forward) - yawOf(before.forward));
     const tilted = pitchOf(after.forward) - pitchOf(before.forward);
     if (Math.abs(turned) > 1 && dx) gain[0] = dx / turned;
     if (Math.abs(tilted) > 1 && dy) gain[1] = dy / tilted;
+    // A drag that tilts nothing, where the last one tilted, has met the view's limit.
+    if (dy && Math.abs(tilted) < 0.3 && attempt > 0) tilts = false;
   }
-  throw new Error(`the view would not turn onto [${target}]`);
+  throw new Error(`the view would not turn onto [${target}]: ${turn.toFixed(1)} degrees across, ${tilt.toFixed(1)} up`);
 }
 
 // Holds the joystick pushed by (DX, DY) CSS pixels until DONE() says so or SECONDS have gone.
