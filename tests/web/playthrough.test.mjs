@@ -10,7 +10,7 @@ import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launch, Phone, root, serve } from "./phone.mjs";
-import { at as thumbs, closeAd, lookAt, probe, sleep, walkTo, where } from "./steer.mjs";
+import { approach, at as thumbs, closeAd, lookAt, probe, sleep, where } from "./steer.mjs";
 
 const folder = join(root, "build", "web");
 const built = existsSync(join(folder, "index.html"));
@@ -133,22 +133,24 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await sleep(2000);
     await phone.screenshot("playthrough_first_look");
 
-    // The first task's toys lie by the spawn, within a paw's reach, though the baby may have pushed one aside: the
-    // look pad turns the eye down to the floor and then along it, a little at a time, and wherever Grab comes up the
-    // paw takes what is in front of it, which finishes the task.
+    // The first task's toys lie by the spawn, though the baby may have pushed one aside: the cat goes up to the
+    // nearer of the block and the ball, looks at it and takes it in the paw, which finishes the task.
     const sinceLook = phone.lines.length;
-    await phone.drag(at.pad, [at.pad[0], at.pad[1] + 40], { steps: 10 });
-    const turns = [...Array(6).fill(-15), ...Array(12).fill(15), ...Array(12).fill(-15)];
-    for (const turn of [0, ...turns]) {
-      if (turn) await phone.drag(at.pad, [at.pad[0] + turn, at.pad[1]], { steps: 3 });
-      await sleep(700);
+    const toys = ["Things/KidRoom/toy_block", "Things/KidRoom/ball"];
+    const here = (await where(phone, "Player")).position;
+    const away = async (path) => Math.hypot(...(await where(phone, path)).position.map((v, i) => v - here[i]));
+    const toy = (await away(toys[0])) < (await away(toys[1])) ? toys[0] : toys[1];
+    for (let attempt = 0; ; attempt++) {
+      await approach(phone, toy, { within: 1.8 });
       await phone.press(at.paw);
       try {
-        await phone.logged(/Notify complete task : grab_toy/, { since: sinceLook, seconds: 1.5 });
+        await phone.logged(/Notify complete task : grab_toy/, { since: sinceLook, seconds: 3 });
         break;
-      } catch {}
+      } catch (error) {
+        if (attempt === 3) throw error;
+      }
     }
-    await phone.logged(/CURRENT TASK INDEX 1 /, { since: sinceLook, seconds: 5 });
+    await phone.logged(/CURRENT TASK INDEX 1 /, { since: sinceLook, seconds: 10 });
     await sleep(1500);
     await phone.screenshot("playthrough_grabbed");
     await phone.press(at.taskDone);
@@ -162,11 +164,9 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.screenshot("playthrough_thrown");
 
     // A snack: the banana by the spawn, taken in the paw, and Eat, where Claw was.
-    const banana = "Things/KidRoom/banana";
-    await walkTo(phone, (await where(phone, banana)).position, { within: 1.5 });
     const sinceEat = phone.lines.length;
     for (let attempt = 0; ; attempt++) {
-      await lookAt(phone, (await where(phone, banana)).position);
+      await approach(phone, "Things/KidRoom/banana", { within: 1.5 });
       await phone.press(at.paw);
       await sleep(1200);
       if (attempt === 0) await phone.screenshot("playthrough_snack");
@@ -182,11 +182,9 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.screenshot("playthrough_eaten");
 
     // A prank: the vase from the table, thrown at mommy, who gives chase; the cat stays put, and she catches it.
-    const vase = "Things/KidRoom/vase";
     const sincePrank = phone.lines.length;
     for (let attempt = 0; ; attempt++) {
-      await walkTo(phone, (await where(phone, vase)).position, { within: 2.2 });
-      await lookAt(phone, (await where(phone, vase)).position);
+      await approach(phone, "Things/KidRoom/vase", { within: 2.2 });
       await phone.press(at.paw);
       await sleep(1200);
       const mommy = (await where(phone, "Rooms/**/mommy")).position;

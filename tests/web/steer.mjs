@@ -73,12 +73,20 @@ async function restingAim(phone) {
   return last;
 }
 
+// Pixels to the degree, from a drag of PIXELS that turned the view by DEGREES; a drag that turned it hardly at all
+// doubles the last.
+function learn(gain, pixels, degrees) {
+  const learned = Math.abs(degrees) > 1 ? pixels / degrees : gain * 2;
+  return Math.sign(learned) * Math.min(Math.max(Math.abs(learned), 0.15), 8);
+}
+
 // Turns the view onto TARGET, a point, with the look pad until it is within WITHIN degrees, as a player corrects by
 // eye until the crosshair is on it; how many pixels make a degree (and which way) is found from the drags themselves.
 // With LEVEL, only the heading; and where the view can tilt no further, the heading alone too.
 export async function lookAt(phone, target, { level = false, within = 3 } = {}) {
   const gain = [0.6, 0.6]; // pixels to the degree, across and up
   let tilts = !level;
+  let stillTilts = 2;
   let turn, tilt;
   for (let attempt = 0; attempt < 24; attempt++) {
     await closeAd(phone);
@@ -93,12 +101,14 @@ export async function lookAt(phone, target, { level = false, within = 3 } = {}) 
     const after = await restingAim(phone);
     const turned = turnOf(yawOf(after.forward) - yawOf(before.forward));
     const tilted = pitchOf(after.forward) - pitchOf(before.forward);
-    if (Math.abs(turned) > 1 && dx) gain[0] = dx / turned;
-    if (Math.abs(tilted) > 1 && dy) gain[1] = dy / tilted;
-    // A drag that tilts nothing, where the last one tilted, has met the view's limit.
-    if (dy && Math.abs(tilted) < 0.3 && attempt > 0) tilts = false;
+    // A drag that did little asks for a longer one; the gain stays within what a look pad can mean.
+    if (dx) gain[0] = learn(gain[0], dx, turned);
+    if (dy) gain[1] = learn(gain[1], dy, tilted);
+    // Two drags in a row that tilt nothing have met the view's limit.
+    stillTilts = dy && Math.abs(tilted) < 0.3 ? stillTilts - 1 : 2;
+    if (!stillTilts) tilts = false;
   }
-  throw new Error(`the view would not turn onto [${target}]: ${turn.toFixed(1)} degrees across, ${tilt.toFixed(1)} up`);
+  throw new Error(`the view would not turn onto [${target}]: ${turn.toFixed(1)} degrees across, ${tilt.toFixed(1)} up, at ${gain.map((g) => g.toFixed(2))} pixels to the degree`);
 }
 
 // Holds the joystick pushed by (DX, DY) CSS pixels until DONE() says so or SECONDS have gone.
@@ -140,4 +150,10 @@ export async function walkTo(phone, target, { within = 1.5 } = {}) {
   }
   const last = (await where(phone, cat)).position;
   throw new Error(`the cat got no nearer than ${flatDistance(last, target).toFixed(1)} m to [${target}]`);
+}
+
+// Walks up to the thing at PATH, to within WITHIN metres, and turns the view onto it, wherever it has got to.
+export async function approach(phone, path, { within = 1.8 } = {}) {
+  await walkTo(phone, (await where(phone, path)).position, { within });
+  await lookAt(phone, (await where(phone, path)).position);
 }
