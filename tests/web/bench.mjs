@@ -176,6 +176,12 @@ try {
     if (!/_(simulation|frame)_median_ms$/.test(name) || !native.has(name)) continue;
     report(`web_over_native_${name.replace(/_median_ms$/, "")}`, value / native.get(name), ratioLimits[name]);
   }
+  // A figure with a limit that the desktop measured and the web did not cannot be held to it: that fails too.
+  for (const name of Object.keys(ratioLimits)) {
+    if (!native.has(name) || figures.has(name)) continue;
+    console.log(`# the web bench printed no ${name}, which the desktop's did`);
+    over = true;
+  }
   console.log(`web_js_heap_mb ${bench.jsHeap.toFixed(1)} -`);
   console.log(`web_page_peak_resident_mb ${bench.peak.resident.toFixed(1)} -`);
   report("web_page_peak_memory_mb", bench.peak.pss, limits.page_peak_memory_mb);
