@@ -2,8 +2,8 @@
 // NATIVE is what the desktop's bench printed in the same run. The web build of the bench (build/web-build/bench/) runs in
 // chromium at the desktop's resolution, both drawing through Mesa's llvmpipe: the desktop off screen through EGL,
 // chromium through ANGLE on EGL. Then the game's own page (build/web/) is opened twice, for what it downloads and how
-// soon it shows its consent screen once the browser has it cached. Exits 1 when a figure is over its limit, or when
-// the web bench failed.
+// soon it shows its consent screen once the browser has it cached. Exits 1 when a figure is over its limit or missing
+// from the web's where the desktop's has it, or when the web bench failed.
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
