@@ -7,6 +7,7 @@
 #include "platform/event_translator.h"
 #include "platform/files.h"
 #include "platform/gl_surface.h"
+#include "platform/screen_keyboard.h"
 
 namespace fennick {
 namespace {
@@ -73,7 +74,9 @@ void Window::SetPointerConfined(bool confined) {
 
 void Window::SetTextInput(bool on) {
     textInput = on;
-    if (!windowless) on ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (windowless) return;
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+    ScreenKeyboard::SetShown(on);
 }
 
 void Window::CollectEvents(std::vector<WindowEvent>& events) {

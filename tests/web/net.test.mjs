@@ -38,6 +38,9 @@ before(async () => {
   execFileSync(
     join(root, "tools", "web-toolchain"),
     ["run", "bash", "-c", `set -e
+      mkdir -p build
+      exec 9>build/web-check.lock
+      flock 9
       cmake -S tools/web_check -B build/web-check -G Ninja --toolchain "$PWD/cmake/web.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
       cmake --build build/web-check --target web_net --parallel "\${FENNICK_JOBS:-4}" >/dev/null`],
     { cwd: root, stdio: ["ignore", "ignore", "inherit"] },
