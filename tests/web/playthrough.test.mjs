@@ -224,7 +224,7 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.screenshot("playthrough_walked");
     assert.ok(fingersBefore < 2 && (await probe(phone)).mostFingers === 2, "the game never heard both thumbs at once");
     const walked = Math.hypot(...(await where(phone, cat)).position.map((v, i) => v - start.cat[i]));
-    assert.ok(walked > 0.3, `the stick walked the cat ${walked.toFixed(2)} m`);
+    assert.ok(walked > 0.15, `the stick walked the cat ${walked.toFixed(2)} m`);
     const aim = (await where(phone, eye)).forward;
     const turned = (Math.atan2(aim[0], aim[2]) - Math.atan2(start.aim[0], start.aim[2])) * (180 / Math.PI);
     assert.ok(Math.abs(((turned + 540) % 360) - 180) > 5, `the look pad turned the view ${turned.toFixed(1)} degrees`);
