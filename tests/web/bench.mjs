@@ -2,8 +2,8 @@
 // NATIVE is what the desktop's bench printed in the same run. The web build of the bench (build/web-build/bench/) runs in
 // chromium at the desktop's resolution, both drawing through Mesa's llvmpipe: the desktop off screen through EGL,
 // chromium through ANGLE on EGL. Then the game's own page (build/web/) is opened twice, for what it downloads and how
-// soon it shows its consent screen once the browser has it cached. Exits 1 when a figure is over its limit, or when
-// the web bench failed.
+// soon it shows its consent screen once the browser has it cached. Exits 1 when a figure is over its limit or missing
+// from the web's where the desktop's has it, or when the web bench failed.
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -175,6 +175,12 @@ try {
   for (const [name, value] of figures) {
     if (!/_(simulation|frame)_median_ms$/.test(name) || !native.has(name)) continue;
     report(`web_over_native_${name.replace(/_median_ms$/, "")}`, value / native.get(name), ratioLimits[name]);
+  }
+  // A figure with a limit that the desktop measured and the web did not cannot be held to it: that fails too.
+  for (const name of Object.keys(ratioLimits)) {
+    if (!native.has(name) || figures.has(name)) continue;
+    console.log(`# the web bench printed no ${name}, which the desktop's did`);
+    over = true;
   }
   console.log(`web_js_heap_mb ${bench.jsHeap.toFixed(1)} -`);
   console.log(`web_page_peak_resident_mb ${bench.peak.resident.toFixed(1)} -`);

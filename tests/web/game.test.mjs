@@ -5,7 +5,7 @@ import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { after, before, test } from "node:test";
 import { join } from "node:path";
-import { Phone, landscape, launch, root, serve } from "./phone.mjs";
+import { Phone, landscape, lanHost, launch, root, serve } from "./phone.mjs";
 
 const web = join(root, "build", "web");
 const scale = 3;
@@ -154,8 +154,9 @@ test("the page's files are named by their contents, cached for long, compressed,
   assert.ok(compressed <= 24e6, `${compressed} bytes to download`);
 });
 
-test("served without cross-origin isolation, as a phone on the --lan address gets it, the game plays all the same", async () => {
-  // A plain static server: no isolation headers, so the page gets no SharedArrayBuffer, and no threads could start.
+test("served without cross-origin isolation to no secure context, as a phone on the --lan address gets it, the game plays and keeps its save", async () => {
+  // A plain static server, reached by a name that is not localhost over plain http: no isolation headers and no
+  // secure context, so the page gets no SharedArrayBuffer (no threads could start) and no OPFS.
   const plain = spawn("python3", ["-m", "http.server", "--bind", "127.0.0.1", "0", "--directory", web], { stdio: ["ignore", "pipe", "ignore"] });
   try {
     const port = await new Promise((resolve, reject) => {
@@ -163,10 +164,22 @@ test("served without cross-origin isolation, as a phone on the --lan address get
       plain.stdout.on("data", (text) => text.match(/port (\d+)/) && resolve(text.match(/port (\d+)/)[1]));
       plain.on("exit", (code) => reject(new Error(`http.server stopped (${code})`)));
     });
-    const phone = await Phone.open(`http://localhost:${port}/`, { browser });
+    const phone = await Phone.open(`http://${lanHost}:${port}/`, { browser });
     try {
-      assert.deepEqual(await phone.page.evaluate(() => [window.crossOriginIsolated, typeof SharedArrayBuffer]), [false, "undefined"]);
+      assert.deepEqual(
+        await phone.page.evaluate(() => [window.isSecureContext, window.crossOriginIsolated, typeof SharedArrayBuffer, typeof navigator.storage?.getDirectory]),
+        [false, false, "undefined", "undefined"],
+      );
       await until(phone, "showed the consent screen", (state) => state.consentShowing && state.frames > 10);
+      // The answer is kept through a reload: the consent screen does not come again.
+      await phone.tap(landscape.width * 0.606, landscape.height * 0.703);
+      await until(phone, "took the answer", (state) => !state.consentShowing);
+      await frames(phone, 30);
+      const statuses = [];
+      phone.page.on("console", (message) => statuses.push(...(message.text().match(/Consent status: (\w+)/)?.slice(1) ?? [])));
+      await phone.reload();
+      await until(phone, "said what the consent is after the reload", () => statuses.length > 0);
+      assert.notEqual(statuses[0], "Unknown", "the consent was asked for again after a reload");
     } finally {
       await phone.close();
     }

@@ -61,15 +61,19 @@ export async function launchWithProfile(folder, graphics, contextOptions) {
   return nodePackages().chromium.launchPersistentContext(folder, { ...launchOptions(graphics), ...contextOptions });
 }
 
+// A name for this machine that is not localhost, as a phone reaches it by its network address: a page served over
+// plain http from it is no secure context (no SharedArrayBuffer, no OPFS), where one from localhost is.
+export const lanHost = "phone-lan.test";
+
 function launchOptions(graphics) {
   return {
     executablePath: chromiumPath(),
     headless: true,
-    // The rest keeps chromium off the network: it looks up no name but localhost, and starts none of its own services
-    // that would.
+    // The rest keeps chromium off the network: it looks up no name but localhost and lanHost (which is loopback too),
+    // and starts none of its own services that would.
     args: [
       ...graphics,
-      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost",
+      `--host-resolver-rules=MAP ${lanHost} 127.0.0.1, MAP * ~NOTFOUND, EXCLUDE localhost`,
       "--disable-quic",
       "--disable-background-networking",
       "--disable-component-update",

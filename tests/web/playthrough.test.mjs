@@ -10,7 +10,7 @@ import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launch, Phone, root, serve } from "./phone.mjs";
-import { approach, at as thumbs, closeAd, lookAt, probe, sleep, where } from "./steer.mjs";
+import { approach, cat, eye, at as thumbs, closeAd, lookAt, probe, sleep, where } from "./steer.mjs";
 
 const folder = join(root, "build", "web");
 const built = existsSync(join(folder, "index.html"));
@@ -85,8 +85,6 @@ async function open(options = {}) {
     async loaded() {
       await phone.page.waitForFunction(() => document.getElementById("loading").classList.contains("done"), null, { timeout: 60_000 });
     },
-    // The page as the player sees it, as bytes to compare.
-    picture: () => phone.page.screenshot(),
   });
   return phone;
 }
@@ -137,7 +135,7 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     // nearer of the block and the ball, looks at it and takes it in the paw, which finishes the task.
     const sinceLook = phone.lines.length;
     const toys = ["Things/KidRoom/toy_block", "Things/KidRoom/ball"];
-    const here = (await where(phone, "Player")).position;
+    const here = (await where(phone, cat)).position;
     const away = async (path) => Math.hypot(...(await where(phone, path)).position.map((v, i) => v - here[i]));
     const toy = (await away(toys[0])) < (await away(toys[1])) ? toys[0] : toys[1];
     for (let attempt = 0; ; attempt++) {
@@ -207,18 +205,38 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await closeAd(phone);
     await phone.screenshot("playthrough_after_the_catch");
 
-    // One thumb walks while the other looks.
-    const before = await phone.picture();
-    await phone.twoFingers([at.stick, [at.stick[0], at.stick[1] - 60]], [at.pad, [at.pad[0] + 120, at.pad[1]]], { steps: 20 });
+    // One thumb walks while the other looks: both come down, move together as a thumb does, about a frame a step,
+    // and stay down a while, the stick pushed forward, before both lift. The game hears two fingers in one frame, the
+    // cat goes somewhere and the view turns.
+    const fingersBefore = (await probe(phone)).mostFingers;
+    const start = { cat: (await where(phone, cat)).position, aim: (await where(phone, eye)).forward };
+    await phone.down(0, ...at.stick);
+    await phone.down(1, ...at.pad);
+    for (let i = 1; i <= 10; i++) {
+      await sleep(40);
+      await phone.move({ 0: [at.stick[0], at.stick[1] - 6 * i], 1: [at.pad[0] + 12 * i, at.pad[1]] });
+    }
+    await sleep(1500);
+    await phone.up(0);
+    await phone.up(1);
+    await phone.settle();
+    await sleep(500);
     await phone.screenshot("playthrough_walked");
-    assert.ok(!before.equals(await phone.picture()), "walking and looking changed nothing on the screen");
+    assert.ok(fingersBefore < 2 && (await probe(phone)).mostFingers === 2, "the game never heard both thumbs at once");
+    const walked = Math.hypot(...(await where(phone, cat)).position.map((v, i) => v - start.cat[i]));
+    assert.ok(walked > 0.15, `the stick walked the cat ${walked.toFixed(2)} m`);
+    const aim = (await where(phone, eye)).forward;
+    const turned = (Math.atan2(aim[0], aim[2]) - Math.atan2(start.aim[0], start.aim[2])) * (180 / Math.PI);
+    assert.ok(Math.abs(((turned + 540) % 360) - 180) > 5, `the look pad turned the view ${turned.toFixed(1)} degrees`);
 
-    // Hidden, the game stands still; shown again, it goes on.
+    // Hidden, the game pauses and stands still; shown again, it resumes and goes on.
     await phone.hide();
     assert.equal(await phone.page.evaluate(() => document.hidden), true);
+    assert.equal((await probe(phone)).minimised, true, "the game did not pause when the page was hidden");
     assert.equal(await runs(phone, 3), false, "the game went on while the page was hidden");
     await phone.show();
     assert.ok(await runs(phone), "the game did not go on once the page showed again");
+    assert.equal((await probe(phone)).minimised, false, "the game stayed paused once the page showed again");
     await phone.screenshot("playthrough_resumed");
 
     // Upright, the turn card covers the game, which pauses; on its side again, play goes on.
@@ -249,17 +267,24 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await sleep(3000);
     await phone.screenshot("playthrough_home_again");
 
-    // A reload keeps the finished intro: Play leads into the house without the family's greeting.
+    // A reload keeps the progress: the consent is not asked for again, the house opens on its usual intro rather
+    // than the first run's with the family's greeting, and the task reached is still the current one.
+    const taskOf = (line) => Number(line.match(/CURRENT TASK INDEX (\d+) /)[1]);
+    const task = taskOf(phone.lines.findLast((line) => /CURRENT TASK INDEX \d+ /.test(line)));
     await phone.hide();
     await phone.show();
     phone.lines.length = 0;
     await phone.reload();
     await phone.loaded();
-    await phone.logged(/INTRO INDEX|CURRENT TASK INDEX/);
+    const intro = phone.lines[await phone.logged(/INTRO INDEX \d+/)];
+    assert.ok(!phone.lines.some((line) => /Consent status: Unknown/.test(line)), "the consent was asked for again after a reload");
+    assert.doesNotMatch(intro, /INTRO INDEX 0$/, "the first run's intro starts again after a reload");
+    // Play leads into the house at the task reached, without the family's greeting.
+    const again = phone.lines[await phone.pressUntil([at.play], /CURRENT TASK INDEX \d+ /)];
     await sleep(3000);
     await phone.screenshot("playthrough_reloaded");
-    assert.ok(!phone.lines.some((line) => /Consent status: Unknown/.test(line)), "the consent was asked for again after a reload");
-    assert.ok(!phone.lines.some((line) => /INTRO INDEX 0/.test(line)), "the intro starts again after a reload");
+    assert.equal(taskOf(again), task, "the task reached before the reload");
+    assert.ok(!phone.lines.some((line) => /PUSH INTO STACK Introduction/.test(line)), "the family greeted the cat again after a reload");
   } finally {
     await phone.close();
   }

@@ -22,6 +22,8 @@ const files = {
   "only.data.gz": gzipSync("compressed only"),
   "room/index.html": "a room",
   "empty/.keep": "",
+  // Larger than a socket holds, so that the server is still writing it when a browser goes away.
+  "big.data": Buffer.alloc(32 << 20, 7),
 };
 
 let scratch, folder, server;
@@ -163,7 +165,8 @@ test("without --lan it listens on loopback alone; with --lan on the network too,
   assert.equal((await get("/", {})).status, 200);
 });
 
-test("what a request from the network says reaches the terminal escaped, never as the terminal's own controls", async (t) => {
+// A tools/web-serve of the test's own on the folder, whose terminal output it reads: its port and what it printed so far.
+async function ownServer(t) {
   const server = spawn("python3", [join(root, "tools", "web-serve"), "--port", "0", folder], { stdio: ["ignore", "pipe", "pipe"] });
   t.after(() => server.kill());
   let printed = "";
@@ -176,6 +179,11 @@ test("what a request from the network says reaches the terminal escaped, never a
       if (found && out.includes("Ctrl+C stops it.")) resolve(Number(found[1]));
     });
   });
+  return { port, printed: () => printed };
+}
+
+test("what a request from the network says reaches the terminal escaped, never as the terminal's own controls", async (t) => {
+  const { port, printed: output } = await ownServer(t);
   const send = (line) =>
     new Promise((resolve) => {
       const socket = connect(port, "127.0.0.1", () => socket.end(`${line}\r\nHost: x\r\n\r\n`));
@@ -184,8 +192,30 @@ test("what a request from the network says reaches the terminal escaped, never a
   // A missing file whose name clears the screen and retitles the window, and a method that sets the colour.
   await send("GET /\x1b]0;owned\x07\x1b[2J.png HTTP/1.1");
   await send("\x1b[31mBREW / HTTP/1.1");
-  for (let wait = 0; wait < 50 && printed.split("\n").length < 4; ++wait) await new Promise((r) => setTimeout(r, 50));
+  for (let wait = 0; wait < 50 && output().split("\n").length < 4; ++wait) await new Promise((r) => setTimeout(r, 50));
+  const printed = output();
   assert.doesNotMatch(printed, /[\x00-\x09\x0b-\x1f\x7f]/);
   assert.match(printed, /web-serve: 404 GET \/\\x1b\]0;owned\\x07\\x1b\[2J\.png/);
   assert.match(printed, /\\x1b\[31mBREW/);
+});
+
+test("a browser that goes away in the middle of a file leaves the terminal quiet, and the server serving", async (t) => {
+  const { port, printed } = await ownServer(t);
+  // Gone after the first bytes, with a reset, as a tab that reloads while the page loads.
+  await new Promise((resolve, reject) => {
+    const socket = connect(port, "127.0.0.1", () => socket.write("GET /big.data HTTP/1.1\r\nHost: x\r\n\r\n"));
+    socket.once("data", () => (socket.resetAndDestroy(), resolve()));
+    socket.on("error", reject);
+  });
+  // Another, that closes its end as soon as it has asked.
+  await new Promise((resolve) => {
+    const socket = connect(port, "127.0.0.1", () => socket.end("GET /big.data HTTP/1.1\r\nHost: x\r\n\r\n"));
+    socket.once("data", () => socket.destroy()).on("close", resolve);
+  });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const home = await new Promise((resolve, reject) =>
+    request({ host: "127.0.0.1", port, path: "/" }, (res) => (res.resume(), resolve(res.statusCode))).on("error", reject).end(),
+  );
+  assert.equal(home, 200);
+  assert.equal(printed(), "");
 });
