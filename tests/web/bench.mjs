@@ -2,12 +2,14 @@
 // NATIVE is what the desktop's bench printed in the same run. The web build of the bench (build/web-build/bench/) runs in
 // chromium at the desktop's resolution, both drawing through Mesa's llvmpipe: the desktop off screen through EGL,
 // chromium through ANGLE on EGL. Then the game's own page (build/web/) is opened twice, for what it downloads and how
-// soon it shows its consent screen once the browser has it cached. Exits 1 when a figure is over its limit or missing
+// soon it shows its consent screen once the browser has it cached, and a third time, played by touch for a minute, for
+// its peak memory. Exits 1 when a figure is over its limit or missing
 // from the web's where the desktop's has it, or when the web bench failed.
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch, launchWithProfile, mesa, root, serve } from "./phone.mjs";
+import { launch, launchWithProfile, mesa, Phone, root, serve } from "./phone.mjs";
+import { at, sleep } from "./steer.mjs";
 
 const [nativeFile, ...scenes] = process.argv.slice(2);
 const web = join(root, "build", "web");
@@ -97,6 +99,23 @@ function followMemory(pids) {
   };
 }
 
+/** As followMemory, for the renderers of BROWSER as they come and go: a page's navigation may give it a new one. */
+function followRenderers(browser) {
+  const followed = new Map();
+  const look = async () => {
+    for (const pid of await renderers(browser)) if (!followed.has(pid)) followed.set(pid, followMemory([pid]));
+  };
+  const timer = setInterval(() => look().catch(() => {}), 500);
+  return {
+    look,
+    stop() {
+      clearInterval(timer);
+      const peaks = [...followed.values()].map((stop) => stop());
+      return { pss: Math.max(0, ...peaks.map((p) => p.pss)), resident: Math.max(0, ...peaks.map((p) => p.resident)) };
+    },
+  };
+}
+
 async function runBench(browser, url) {
   const context = await browser.newContext({ viewport: resolution, deviceScaleFactor: 1 });
   const page = await context.newPage();
@@ -157,6 +176,46 @@ async function openToConsent(context, url) {
   return { ms, what, bytes };
 }
 
+// The game's own page on a phone held sideways, by touch: opened from an empty save, the consent answered, Play, the
+// family's greeting, and a minute in the house, walking and looking about. Gives the page's peak memory over all of
+// it, the loading included. The buttons are where the game's screens put them on an 844 x 390 screen, in CSS pixels.
+async function playAWhile(browser, url) {
+  const memory = followRenderers(browser);
+  await memory.look();
+  const phone = await Phone.open(url, { browser });
+  try {
+    await memory.look();
+    const lines = [];
+    phone.page.on("console", (message) => message.type() === "debug" && lines.push(message.text()));
+    const logged = async (pattern, { seconds = 60, tapping = [] } = {}) => {
+      const end = Date.now() + seconds * 1000;
+      while (!lines.some((line) => pattern.test(line))) {
+        if (Date.now() > end) throw new Error(`the game's page logged nothing matching ${pattern} in ${seconds} s`);
+        for (const [x, y] of tapping) await phone.tap(x, y);
+        await sleep(tapping.length ? 1000 : 100);
+        phone.check();
+      }
+    };
+    await logged(/Consent status: Unknown/);
+    await logged(/INTRO INDEX 0/, { tapping: [[512, 274]] }); // I agree
+    await logged(/CURRENT TASK INDEX 0 /, { seconds: 120, tapping: [[228, 276], [725, 143]] }); // Play, Say hello!
+    await sleep(3000);
+    await phone.tap(422, 290); // the welcome's Let's go!
+    const end = Date.now() + 60_000;
+    for (let turn = 0; Date.now() < end; turn++) {
+      const [x, y] = at.stick;
+      const look = turn % 2 ? -120 : 120;
+      await phone.twoFingers([at.stick, [x, y - 60]], [at.pad, [at.pad[0] + look, at.pad[1]]], { steps: 20 });
+      await sleep(500);
+    }
+    phone.check();
+    // Before the page closes, while its renderer can still say its peak resident set.
+    return memory.stop();
+  } finally {
+    await phone.close();
+  }
+}
+
 const native = parse(readFileSync(nativeFile, "utf8").split("\n"), false);
 const server = await serve(web);
 const benchServer = await serve(benchPage);
@@ -206,6 +265,10 @@ try {
   console.log(`web_cold_open_to_${cold.what}_ms ${cold.ms.toFixed(0)} -`);
   console.log(`web_warm_download_mb ${(warm.bytes / megabyte).toFixed(3)} -`);
   report(`web_warm_open_to_${warm.what}_ms`, warm.ms, limits.warm_open_to_consent_ms);
+
+  const game = await playAWhile(browser, server.url);
+  console.log(`web_game_page_peak_resident_mb ${game.resident.toFixed(1)} -`);
+  report("web_game_page_peak_memory_mb", game.pss, limits.page_peak_memory_mb);
 } finally {
   await browser.close();
   await server.stop();

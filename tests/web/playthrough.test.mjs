@@ -260,7 +260,10 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.press(at.roundPlay);
     await sleep(8000);
     await phone.screenshot("playthrough_round");
-    await phone.logged(/Player victory/, { since: roundSince, seconds: 240 });
+    // The round's clock is the game's, whose frames may each stand for less time than they take where SwiftShader
+    // draws them slowly on a busy machine (the frame clock caps a frame's length): a round of under 40 s outlasted 4
+    // minutes beside another browser running the bench.
+    await phone.logged(/Player victory/, { since: roundSince, seconds: 600 });
     await sleep(3000);
     await phone.screenshot("playthrough_won");
     await phone.pressUntil([at.stop], /INTRO INDEX|CURRENT TASK INDEX/, { seconds: 120 });
