@@ -5,7 +5,7 @@ import { spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { after, before, test } from "node:test";
 import { join } from "node:path";
-import { Phone, landscape, lanHost, launch, root, serve } from "./phone.mjs";
+import { desktopPage, landscape, lanHost, launch, Phone, root, serve } from "./phone.mjs";
 
 const web = join(root, "build", "web");
 const scale = 3;
@@ -189,13 +189,9 @@ test("served without cross-origin isolation to no secure context, as a phone on 
 });
 
 test("in a desktop browser, with no touch screen, the mouse works as a finger", async () => {
-  const context = await browser.newContext({ viewport: landscape });
+  const desktop = await desktopPage(browser);
+  const { context, page } = desktop;
   try {
-    const page = await context.newPage();
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
-    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-    const desktop = { page, check: () => assert.deepEqual(errors, []) };
     await page.goto(server.url);
     await until(desktop, "showed the consent screen", (state) => state.consentShowing && state.frames > 10);
     assert.deepEqual((await probe(desktop)).size, [landscape.width, landscape.height]);

@@ -3,28 +3,16 @@
 // typed there (the keyboard's text, its composing, Backspace and Enter) reaches the window once each, as the desktop's
 // keys give it. In a desktop browser the keys reach the game as before, editing or not.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { Phone, landscape, launch, root, serve } from "./phone.mjs";
+import { buildWebCheck, desktopPage, launch, Phone, root, serve } from "./phone.mjs";
 
-const build = join(root, "build", "web-check");
 const folder = join(root, "build", "web-keys");
 let server, browser;
 
 before(async () => {
-  // net.test.mjs builds in the same folder, perhaps at the same time.
-  execFileSync(
-    join(root, "tools", "web-toolchain"),
-    ["run", "bash", "-c", `set -e
-      mkdir -p build
-      exec 9>build/web-check.lock
-      flock 9
-      cmake -S tools/web_check -B build/web-check -G Ninja --toolchain "$PWD/cmake/web.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
-      cmake --build build/web-check --target web_keys --parallel "\${FENNICK_JOBS:-4}" >/dev/null`],
-    { cwd: root, stdio: ["ignore", "ignore", "inherit"] },
-  );
+  const build = buildWebCheck("web_keys");
   rmSync(folder, { recursive: true, force: true });
   mkdirSync(folder, { recursive: true });
   for (const file of ["web_keys.js", "web_keys.wasm"]) copyFileSync(join(build, file), join(folder, file));
@@ -193,13 +181,9 @@ test("where the browser refuses a focus that is not inside a touch's handler, as
 });
 
 test("in a desktop browser the keys reach the game as before, editing or not, and typing arrives once", async () => {
-  const context = await browser.newContext({ viewport: landscape });
+  const desktop = await desktopPage(browser);
+  const { context, page } = desktop;
   try {
-    const page = await context.newPage();
-    const errors = [];
-    page.on("pageerror", (error) => errors.push(error.message));
-    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-    const desktop = { page, check: () => assert.deepEqual(errors, []) };
     await page.goto(server.url);
     await page.waitForFunction(() => window.keysReady);
 

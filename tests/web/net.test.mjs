@@ -2,14 +2,12 @@
 // file of the page's own storage, the end of a run, and clips that give frames or are refused before the browser sees
 // them. bands.mp4 is the desktop tests' TinyVideo(64, 48, 12); bands_hevc.mp4 the same made with libx265.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
 import { copyFileSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { Phone, launch, root, serve } from "./phone.mjs";
+import { buildWebCheck, launch, Phone, root, serve } from "./phone.mjs";
 
-const build = join(root, "build", "web-check");
 const folder = join(root, "build", "web-net");
 let server, browser, other, closed;
 
@@ -35,16 +33,7 @@ function otherOrigin() {
 }
 
 before(async () => {
-  execFileSync(
-    join(root, "tools", "web-toolchain"),
-    ["run", "bash", "-c", `set -e
-      mkdir -p build
-      exec 9>build/web-check.lock
-      flock 9
-      cmake -S tools/web_check -B build/web-check -G Ninja --toolchain "$PWD/cmake/web.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
-      cmake --build build/web-check --target web_net --parallel "\${FENNICK_JOBS:-4}" >/dev/null`],
-    { cwd: root, stdio: ["ignore", "ignore", "inherit"] },
-  );
+  const build = buildWebCheck("web_net");
   rmSync(folder, { recursive: true, force: true });
   mkdirSync(folder, { recursive: true });
   for (const file of ["web_net.js", "web_net.wasm"]) copyFileSync(join(build, file), join(folder, file));

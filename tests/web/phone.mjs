@@ -1,7 +1,7 @@
 // A phone held sideways, for the browser tests: Debian's chromium, headless, drawing WebGL 2 through SwiftShader, at
 // 844 x 390 CSS pixels and three device pixels to each, touch only. Every step fails on an error in the page's console
 // or an exception the page did not catch. tests/web/setup installs what this needs; docs/web.md tells how it works.
-import { spawn } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { accessSync, constants, mkdirSync } from "node:fs";
 import { createRequire } from "node:module";
 import { homedir } from "node:os";
@@ -59,6 +59,36 @@ export async function launch(graphics = swiftShader) {
 // Starts chromium with a profile in FOLDER, whose cache is on disk as a player's is, and gives its one context.
 export async function launchWithProfile(folder, graphics, contextOptions) {
   return nodePackages().chromium.launchPersistentContext(folder, { ...launchOptions(graphics), ...contextOptions });
+}
+
+// Builds TARGET of tools/web_check (a small page over src/base and src/platform) inside the web toolchain, and gives
+// the folder that holds its .js and .wasm. Test files that build there may run at once, so each takes a lock.
+export function buildWebCheck(target) {
+  execFileSync(
+    join(root, "tools", "web-toolchain"),
+    ["run", "bash", "-c", `set -e
+      mkdir -p build
+      exec 9>build/web-check.lock
+      flock 9
+      cmake -S tools/web_check -B build/web-check -G Ninja --toolchain "$PWD/cmake/web.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+      cmake --build build/web-check --target ${target} --parallel "\${FENNICK_JOBS:-4}" >/dev/null`],
+    { cwd: root, stdio: ["ignore", "ignore", "inherit"] },
+  );
+  return join(root, "build", "web-check");
+}
+
+// A page in a context of its own in BROWSER, as a desktop's browser has it (no touch screen), whose errors check()
+// turns into a failure.
+export async function desktopPage(browser) {
+  const context = await browser.newContext({ viewport: landscape });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  const check = () => {
+    if (errors.length) throw new Error(`the page reported errors:\n${errors.join("\n")}`);
+  };
+  return { context, page, check };
 }
 
 // A name for this machine that is not localhost, as a phone reaches it by its network address: a page served over
