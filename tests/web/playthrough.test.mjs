@@ -82,6 +82,21 @@ async function open(options = {}) {
         }
       }
     },
+    // Does ACT until the game logs PATTERN, as a player tries a step again that did not take: each try waits SECONDS
+    // for the line, and one that missed waits PAUSE ms before the next, ATTEMPTS in all. ACT is given the try's
+    // number; a line that the tries so far brought counts, however late it comes. Gives the line's index.
+    async tryUntil(pattern, act, { attempts = 4, seconds = 3, pause = 0 } = {}) {
+      const since = lines.length;
+      for (let attempt = 0; ; attempt++) {
+        await act(attempt);
+        try {
+          return await phone.logged(pattern, { since, seconds });
+        } catch (error) {
+          if (attempt === attempts - 1) throw error;
+          await sleep(pause);
+        }
+      }
+    },
     async loaded() {
       await phone.page.waitForFunction(() => document.getElementById("loading").classList.contains("done"), null, { timeout: 60_000 });
     },
@@ -138,16 +153,10 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     const here = (await where(phone, cat)).position;
     const away = async (path) => Math.hypot(...(await where(phone, path)).position.map((v, i) => v - here[i]));
     const toy = (await away(toys[0])) < (await away(toys[1])) ? toys[0] : toys[1];
-    for (let attempt = 0; ; attempt++) {
+    await phone.tryUntil(/Notify complete task : grab_toy/, async () => {
       await approach(phone, toy, { within: 1.8 });
       await phone.press(at.paw);
-      try {
-        await phone.logged(/Notify complete task : grab_toy/, { since: sinceLook, seconds: 3 });
-        break;
-      } catch (error) {
-        if (attempt === 3) throw error;
-      }
-    }
+    });
     await phone.logged(/CURRENT TASK INDEX 1 /, { since: sinceLook, seconds: 10 });
     await sleep(1500);
     await phone.screenshot("playthrough_grabbed");
@@ -162,41 +171,31 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.screenshot("playthrough_thrown");
 
     // A snack: the banana by the spawn, taken in the paw, and Eat, where Claw was.
-    const sinceEat = phone.lines.length;
-    for (let attempt = 0; ; attempt++) {
+    await phone.tryUntil(/Notify complete task : eat/, async (attempt) => {
       await approach(phone, "Things/KidRoom/banana", { within: 1.5 });
       await phone.press(at.paw);
       await sleep(1200);
       if (attempt === 0) await phone.screenshot("playthrough_snack");
       await phone.press(at.mouth);
-      try {
-        await phone.logged(/Notify complete task : eat/, { since: sinceEat, seconds: 3 });
-        break;
-      } catch (error) {
-        if (attempt === 3) throw error;
-      }
-    }
+    });
     await sleep(1000);
     await phone.screenshot("playthrough_eaten");
 
     // A prank: the vase from the table, thrown at mommy, who gives chase; the cat stays put, and she catches it.
     const sincePrank = phone.lines.length;
-    for (let attempt = 0; ; attempt++) {
-      await approach(phone, "Things/KidRoom/vase", { within: 2.2 });
-      await phone.press(at.paw);
-      await sleep(1200);
-      const mommy = (await where(phone, "Rooms/**/mommy")).position;
-      await lookAt(phone, [mommy[0], mommy[1] + 1, mommy[2]], { within: 4 });
-      await phone.press(at.paw);
-      try {
-        await phone.logged(/mommy noticed the prank/, { since: sincePrank, seconds: 5 });
-        break;
-      } catch (error) {
-        // A vase that missed her, or that was never in the paw, comes back to its table in a while.
-        if (attempt === 3) throw error;
-        await sleep(15_000);
-      }
-    }
+    // A vase that missed her, or that was never in the paw, comes back to its table in a while.
+    await phone.tryUntil(
+      /mommy noticed the prank/,
+      async () => {
+        await approach(phone, "Things/KidRoom/vase", { within: 2.2 });
+        await phone.press(at.paw);
+        await sleep(1200);
+        const mommy = (await where(phone, "Rooms/**/mommy")).position;
+        await lookAt(phone, [mommy[0], mommy[1] + 1, mommy[2]], { within: 4 });
+        await phone.press(at.paw);
+      },
+      { seconds: 5, pause: 15_000 },
+    );
     await phone.logged(/ATTACK ANIM/, { since: sincePrank, seconds: 60 });
     await sleep(300);
     await phone.screenshot("playthrough_caught");
