@@ -25,6 +25,7 @@ const at = {
   paw: [779, 234], // Grab, then Throw, above Jump
   mouth: [701, 344], // Eat, in the place of Claw, with food in the paw
   taskDone: [503, 272], // the task card's "Continue"
+  noThanks: [514, 307], // the prank offer's "No thanks"
   chase: [772, 132], // "Chase!"
   chaseGo: [422, 278], // the invitation's "Let's go!"
   roundPlay: [725, 321], // the lobby's PLAY
@@ -117,7 +118,77 @@ async function runs(phone, seconds = 30) {
   return false;
 }
 
-test("a first session on a phone held sideways, then a reload", { skip: !built && "no web build: tools/build web fennick" }, async () => {
+// The house's screens that stand between the player and the cat (content/templates/screens/house_ui.yaml, and the
+// mask of the resident menu scene).
+const screens = {
+  controls: "Controls", // the stick, the look pad and the paws: away while the cat is held or an offer is up
+  mask: "Transition/Mask", // the iris that closes over a catch and opens as the cat is let go
+  offer: "Ui/PrankBooster", // "Secret prank!", offered as the cat is let go once five minutes of play have gone
+  taskDone: "Ui/TaskDone", // the task card, whose dimmer takes every touch, as after a third throw
+  teaSoon: "Ui/TeaBadge", // the count to the tea break, whose ad then holds the game
+  teaBreak: "Ui/TeaBreak", // the tea break's card, a second before its ad
+};
+
+async function shows(phone, path) {
+  const object = await where(phone, path);
+  if (!object) throw new Error(`the game has nothing at ${path}`);
+  return object.active;
+}
+
+const caught = /ATTACK ANIM/;
+const noticed = /(\S+) noticed the prank/;
+
+// Waits, as a player does after a catch, until the cat is theirs again: the mask open and the controls back, a card
+// in the way answered (the prank offer declined, the task card continued), an ad closed once it can be, and one that
+// its count says is coming let come first. Nor may a chase be under way: a member of the family who noticed a prank
+// since the last catch after SINCE (a vase that breaks where it fell is one) is taken to be after the cat until she
+// catches it, is 12 m off or has not caught it in 10 s, as a chase across a room takes a few seconds. Says how long
+// it waited, and for what.
+async function untilFree(phone, since, { seconds = 120 } = {}) {
+  const begin = Date.now();
+  const end = begin + seconds * 1000;
+  const waitedFor = new Set();
+  const heard = new Map(); // the index of a line of a prank noticed -> when this wait first saw it
+  for (;;) {
+    await closeAd(phone);
+    const why = [];
+    if (!(await shows(phone, screens.controls))) why.push("the controls are away");
+    if (await shows(phone, screens.mask)) why.push("the mask is closed");
+    if (await shows(phone, screens.offer)) why.push("the prank offer is up");
+    if (await shows(phone, screens.taskDone)) why.push("the task card is up");
+    if (await shows(phone, screens.teaSoon)) why.push("the tea break is counted down");
+    if (await shows(phone, screens.teaBreak)) why.push("the tea break is announced");
+    const lastCatch = phone.lines.findLastIndex((line, i) => i >= since && caught.test(line));
+    for (let i = Math.max(since, lastCatch + 1); i < phone.lines.length; i++) {
+      const member = phone.lines[i].match(noticed)?.[1];
+      if (!member) continue;
+      if (!heard.has(i)) heard.set(i, Date.now());
+      const chaser = await where(phone, `Rooms/**/${member}`);
+      const near = !chaser || flatDistance(chaser.position, (await where(phone, cat)).position) < 12;
+      if (near && Date.now() - heard.get(i) < 10_000) why.push(`${member} noticed a prank and may be after the cat`);
+    }
+    if (!why.length) return `${((Date.now() - begin) / 1000).toFixed(1)} s${waitedFor.size ? `, while ${[...waitedFor].join("; ")}` : ""}`;
+    for (const reason of why) waitedFor.add(reason);
+    if (Date.now() > end) throw new Error(`the cat was not the player's again in ${seconds} s: ${why.join("; ")}`);
+    if (await shows(phone, screens.offer)) await phone.press(at.noThanks);
+    if (await shows(phone, screens.taskDone)) await phone.press(at.taskDone);
+    await sleep(250);
+  }
+}
+
+// What took the cat from the thumbs after the first LINES of the log, in words, or nothing: a chase or a catch, the
+// controls taken away, or an ad.
+async function takenAway(phone, lines) {
+  const line = phone.lines.slice(lines).find((line) => caught.test(line) || noticed.test(line));
+  if (line) return `the game logged "${line}"`;
+  if (!(await shows(phone, screens.controls))) return "the controls went away";
+  if ((await probe(phone)).suspended) return "an ad came";
+  return null;
+}
+
+const flatDistance = (a, b) => Math.hypot(a[0] - b[0], a[2] - b[2]);
+
+test("a first session on a phone held sideways, then a reload", { skip: !built && "no web build: tools/build web fennick" }, async (t) => {
   const phone = await open();
   try {
     await phone.loaded();
@@ -200,30 +271,37 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await sleep(300);
     await phone.screenshot("playthrough_caught");
     await phone.logged(/APPEAR LOADING/, { since: sincePrank, seconds: 10 });
-    await sleep(4000);
-    await closeAd(phone);
+    t.diagnostic(`the cat was free again ${await untilFree(phone, sincePrank)}`);
     await phone.screenshot("playthrough_after_the_catch");
 
     // One thumb walks while the other looks: both come down, move together as a thumb does, about a frame a step,
     // and stay down a while, the stick pushed forward, before both lift. The game hears two fingers in one frame, the
-    // cat goes somewhere and the view turns.
+    // cat goes somewhere and the view turns. Should the family take the cat meanwhile (a chase, a catch), the thumbs
+    // wait for it to be free again and go once more.
     const fingersBefore = (await probe(phone)).mostFingers;
-    const start = { cat: (await where(phone, cat)).position, aim: (await where(phone, eye)).forward };
-    await phone.down(0, ...at.stick);
-    await phone.down(1, ...at.pad);
-    for (let i = 1; i <= 10; i++) {
-      await sleep(40);
-      await phone.move({ 0: [at.stick[0], at.stick[1] - 6 * i], 1: [at.pad[0] + 12 * i, at.pad[1]] });
+    let start, walked, taken;
+    for (let attempt = 0; ; attempt++) {
+      const mark = phone.lines.length;
+      start = { cat: (await where(phone, cat)).position, aim: (await where(phone, eye)).forward };
+      await phone.down(0, ...at.stick);
+      await phone.down(1, ...at.pad);
+      for (let i = 1; i <= 10; i++) {
+        await sleep(40);
+        await phone.move({ 0: [at.stick[0], at.stick[1] - 6 * i], 1: [at.pad[0] + 12 * i, at.pad[1]] });
+      }
+      await sleep(1500);
+      await phone.up(0);
+      await phone.up(1);
+      await phone.settle();
+      await sleep(500);
+      walked = Math.hypot(...(await where(phone, cat)).position.map((v, i) => v - start.cat[i]));
+      taken = await takenAway(phone, mark);
+      if (walked > 0.15 || !taken || attempt === 2) break;
+      t.diagnostic(`${taken} during the walk; free again ${await untilFree(phone, mark)}`);
     }
-    await sleep(1500);
-    await phone.up(0);
-    await phone.up(1);
-    await phone.settle();
-    await sleep(500);
     await phone.screenshot("playthrough_walked");
     assert.ok(fingersBefore < 2 && (await probe(phone)).mostFingers === 2, "the game never heard both thumbs at once");
-    const walked = Math.hypot(...(await where(phone, cat)).position.map((v, i) => v - start.cat[i]));
-    assert.ok(walked > 0.15, `the stick walked the cat ${walked.toFixed(2)} m`);
+    assert.ok(walked > 0.15, `the stick walked the cat ${walked.toFixed(2)} m${taken ? `, and meanwhile ${taken}` : ""}`);
     const aim = (await where(phone, eye)).forward;
     const turned = (Math.atan2(aim[0], aim[2]) - Math.atan2(start.aim[0], start.aim[2])) * (180 / Math.PI);
     assert.ok(Math.abs(((turned + 540) % 360) - 180) > 5, `the look pad turned the view ${turned.toFixed(1)} degrees`);
