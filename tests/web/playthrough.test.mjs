@@ -188,6 +188,46 @@ async function takenAway(phone, lines) {
 
 const flatDistance = (a, b) => Math.hypot(a[0] - b[0], a[2] - b[2]);
 
+// Where the object at PATH is on the screen, in CSS pixels: on a canvas its position is the drawing buffer's pixel,
+// counted up from the bottom, of its pivot (the middle of a button of no anchor of its own).
+async function onScreen(phone, path) {
+  const [[x, y], [, height]] = [(await where(phone, path)).position, (await probe(phone)).size];
+  const scale = height / 390;
+  return [x / scale, (height - y) / scale];
+}
+
+const lose = "ChaseUi/Popups/Lose"; // "OH NO! You were caught!"
+
+// Waits for the round to end in a win, the cat kept out of sight until the clock ran out; says how many times the
+// family caught it meanwhile. One who comes upon the cat catches it, and the round is lost, which the first levels
+// let the player take back for free: Revive, and the round goes on, REVIVES times at most. The round's clock is the
+// game's, whose frames may each stand for less time than they take where SwiftShader draws them slowly on a busy
+// machine (the frame clock caps a frame's length): SECONDS is many times the round's 40.
+async function untilWon(phone, since, { seconds = 600, revives = 3 } = {}) {
+  const end = Date.now() + seconds * 1000;
+  let caught = 0;
+  let lostAt = null; // when the lose card came up, while it is up
+  for (;; await sleep(500)) {
+    if (phone.lines.some((line, i) => i >= since && /Player victory/.test(line))) return caught;
+    await closeAd(phone);
+    if (!(await shows(phone, lose))) {
+      lostAt = null;
+    } else if (lostAt === null) {
+      lostAt = Date.now();
+      await phone.screenshot(`playthrough_caught_in_round_${++caught}`);
+      if (caught > revives) throw new Error(`the family caught the cat ${caught} times in the round`);
+    } else if (Date.now() - lostAt > 30_000) {
+      throw new Error("the family caught the cat in the round, and Revive did not take it back in 30 s");
+    }
+    if (lostAt !== null) await phone.press(await onScreen(phone, `${lose}/Panel/Buttons/Revive`));
+    if (Date.now() > end) {
+      const { frames } = await probe(phone);
+      await phone.screenshot("playthrough_round_unended");
+      throw new Error(`the round was not won in ${seconds} s, the game at frame ${frames}; the last lines:\n${phone.lines.slice(-12).join("\n")}`);
+    }
+  }
+}
+
 test("a first session on a phone held sideways, then a reload", { skip: !built && "no web build: tools/build web fennick" }, async (t) => {
   const phone = await open();
   try {
@@ -305,6 +345,7 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     const aim = (await where(phone, eye)).forward;
     const turned = (Math.atan2(aim[0], aim[2]) - Math.atan2(start.aim[0], start.aim[2])) * (180 / Math.PI);
     assert.ok(Math.abs(((turned + 540) % 360) - 180) > 5, `the look pad turned the view ${turned.toFixed(1)} degrees`);
+    t.diagnostic(`the stick walked the cat ${walked.toFixed(2)} m, and the look pad turned the view ${turned.toFixed(1)} degrees`);
 
     // Hidden, the game pauses and stands still; shown again, it resumes and goes on.
     await phone.hide();
@@ -337,10 +378,8 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.press(at.roundPlay);
     await sleep(8000);
     await phone.screenshot("playthrough_round");
-    // The round's clock is the game's, whose frames may each stand for less time than they take where SwiftShader
-    // draws them slowly on a busy machine (the frame clock caps a frame's length): a round of under 40 s outlasted 4
-    // minutes beside another browser running the bench.
-    await phone.logged(/Player victory/, { since: roundSince, seconds: 600 });
+    const caughtInRound = await untilWon(phone, roundSince);
+    if (caughtInRound) t.diagnostic(`the family caught the cat ${caughtInRound} times in the round, and it was revived`);
     await sleep(3000);
     await phone.screenshot("playthrough_won");
     await phone.pressUntil([at.stop], /INTRO INDEX|CURRENT TASK INDEX/, { seconds: 120 });
