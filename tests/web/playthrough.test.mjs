@@ -143,7 +143,7 @@ const noticed = /(\S+) noticed the prank/;
 // its count says is coming let come first. Nor may a chase be under way: a member of the family who noticed a prank
 // since the last catch after SINCE (a vase that breaks where it fell is one) is taken to be after the cat until she
 // catches it, is 12 m off or has not caught it in 10 s, as a chase across a room takes a few seconds. Says how long
-// it waited, and for what.
+// it waited, for what, and the pranks noticed and the catches since SINCE.
 async function untilFree(phone, since, { seconds = 120 } = {}) {
   const begin = Date.now();
   const end = begin + seconds * 1000;
@@ -167,7 +167,11 @@ async function untilFree(phone, since, { seconds = 120 } = {}) {
       const near = !chaser || flatDistance(chaser.position, (await where(phone, cat)).position) < 12;
       if (near && Date.now() - heard.get(i) < 10_000) why.push(`${member} noticed a prank and may be after the cat`);
     }
-    if (!why.length) return `${((Date.now() - begin) / 1000).toFixed(1)} s${waitedFor.size ? `, while ${[...waitedFor].join("; ")}` : ""}`;
+    if (!why.length) {
+      const told = phone.lines.slice(since).filter((line) => caught.test(line) || noticed.test(line));
+      const waited = waitedFor.size ? `, while ${[...waitedFor].join("; ")}` : "";
+      return `${((Date.now() - begin) / 1000).toFixed(1)} s${waited} (the log since: ${told.join(" / ") || "nothing of it"})`;
+    }
     for (const reason of why) waitedFor.add(reason);
     if (Date.now() > end) throw new Error(`the cat was not the player's again in ${seconds} s: ${why.join("; ")}`);
     if (await shows(phone, screens.offer)) await phone.press(at.noThanks);
