@@ -1,7 +1,8 @@
 // The web build played on a phone held sideways, by touch alone, from an empty save: the consent, the splash, Play,
 // the intro, grabbing and throwing the first task's toy, walking and looking with two thumbs at once, a snack, a vase
 // thrown at mommy and the catch that follows, the app's pause while the page is hidden, the turn card upright,
-// "Chase!" into a round that the cat wins and back home, and a reload that keeps the progress. The game's log reaches
+// "Chase!" into a round that the cat wins (caught in it, it is revived, as the first levels allow, a few times at
+// most) and back home, and a reload that keeps the progress. The game's log reaches
 // the page's console at its debug level (platform/log_file_web.cpp), and each step waits on a line of it rather than
 // on the clock where the game writes one; the cat is steered by where the game says things stand (steer.mjs).
 // Pictures of each moment go to build/screenshots/web/playthrough_*.png.
@@ -136,7 +137,8 @@ async function shows(phone, path) {
 }
 
 const caught = /ATTACK ANIM/;
-const noticed = /(\S+) noticed the prank/;
+// "Nobody noticed the prank" is a prank that no one saw.
+const noticed = /(?<!\S)(?!Nobody )(\S+) noticed the prank/;
 
 // Waits, as a player does after a catch, until the cat is theirs again: the mask open and the controls back, a card
 // in the way answered (the prank offer declined, the task card continued), an ad closed once it can be, and one that
@@ -150,6 +152,7 @@ async function untilFree(phone, since, { seconds = 120 } = {}) {
   const waitedFor = new Set();
   const heard = new Map(); // the index of a line of a prank noticed -> when this wait first saw it
   for (;;) {
+    phone.check();
     await closeAd(phone);
     const why = [];
     if (!(await shows(phone, screens.controls))) why.push("the controls are away");
@@ -209,17 +212,18 @@ const lose = "ChaseUi/Popups/Lose"; // "OH NO! You were caught!"
 // machine (the frame clock caps a frame's length): SECONDS is many times the round's 40.
 async function untilWon(phone, since, { seconds = 600, revives = 3 } = {}) {
   const end = Date.now() + seconds * 1000;
-  let caught = 0;
+  let catches = 0;
   let lostAt = null; // when the lose card came up, while it is up
   for (;; await sleep(500)) {
-    if (phone.lines.some((line, i) => i >= since && /Player victory/.test(line))) return caught;
+    phone.check();
+    if (phone.lines.some((line, i) => i >= since && /Player victory/.test(line))) return catches;
     await closeAd(phone);
     if (!(await shows(phone, lose))) {
       lostAt = null;
     } else if (lostAt === null) {
       lostAt = Date.now();
-      await phone.screenshot(`playthrough_caught_in_round_${++caught}`);
-      if (caught > revives) throw new Error(`the family caught the cat ${caught} times in the round`);
+      await phone.screenshot(`playthrough_caught_in_round_${++catches}`);
+      if (catches > revives) throw new Error(`the family caught the cat ${catches} times in the round`);
     } else if (Date.now() - lostAt > 30_000) {
       throw new Error("the family caught the cat in the round, and Revive did not take it back in 30 s");
     }
@@ -321,7 +325,7 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     // One thumb walks while the other looks: both come down, move together as a thumb does, about a frame a step,
     // and stay down a while, the stick pushed forward, before both lift. The game hears two fingers in one frame, the
     // cat goes somewhere and the view turns. Should the family take the cat meanwhile (a chase, a catch), the thumbs
-    // wait for it to be free again and go once more.
+    // wait for it to be free again and go once more: the checks are made on a walk that nothing broke off.
     const fingersBefore = (await probe(phone)).mostFingers;
     let start, walked, taken;
     for (let attempt = 0; ; attempt++) {
@@ -340,12 +344,14 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
       await sleep(500);
       walked = Math.hypot(...(await where(phone, cat)).position.map((v, i) => v - start.cat[i]));
       taken = await takenAway(phone, mark);
-      if (walked > 0.15 || !taken || attempt === 2) break;
+      // A catch turns the view to the one who makes it: only a walk that nothing broke off shows what the thumbs did.
+      if (!taken || attempt === 2) break;
       t.diagnostic(`${taken} during the walk; free again ${await untilFree(phone, mark)}`);
     }
     await phone.screenshot("playthrough_walked");
     assert.ok(fingersBefore < 2 && (await probe(phone)).mostFingers === 2, "the game never heard both thumbs at once");
-    assert.ok(walked > 0.15, `the stick walked the cat ${walked.toFixed(2)} m${taken ? `, and meanwhile ${taken}` : ""}`);
+    assert.ok(!taken, `the family broke off each of three walks; in the last, ${taken}`);
+    assert.ok(walked > 0.15, `the stick walked the cat ${walked.toFixed(2)} m`);
     const aim = (await where(phone, eye)).forward;
     const turned = (Math.atan2(aim[0], aim[2]) - Math.atan2(start.aim[0], start.aim[2])) * (180 / Math.PI);
     assert.ok(Math.abs(((turned + 540) % 360) - 180) > 5, `the look pad turned the view ${turned.toFixed(1)} degrees`);
