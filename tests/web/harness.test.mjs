@@ -89,15 +89,14 @@ test("a tap, a drag and two fingers at once arrive as the page's own touches", a
   const [left, right] = starts.map((e) => e.changed[0].id);
   assert.notEqual(left, right, "two fingers share an id");
   assert.deepEqual(starts[1].touches.sort(), [left, right].sort());
+  // The protocol makes a step that moves both fingers into one touch event for each finger. Chromium most often
+  // hands the page the two as one touchmove that carries both, but nothing holds it to that, and it may hand them
+  // over one by one. Either way both fingers are down in every move, and each one's path arrives whole and in order.
   const moves = log.filter((e) => e.type === "touchmove");
-  assert.ok(moves.length >= 5);
-  for (const move of moves) {
-    assert.deepEqual(move.touches.sort(), [left, right].sort(), "a move without both fingers down");
-    assert.deepEqual(move.changed.map((c) => c.id).sort(), [left, right].sort(), "a move that did not carry both");
-  }
-  const last = moves.at(-1).changed;
-  assert.deepEqual(last.find((c) => c.id === left), { id: left, x: 150, y: 250 });
-  assert.deepEqual(last.find((c) => c.id === right), { id: right, x: 700, y: 180 });
+  for (const move of moves) assert.deepEqual(move.touches.sort(), [left, right].sort(), "a move without both fingers down");
+  const path = (id) => moves.flatMap((e) => e.changed.filter((c) => c.id === id).map(({ x, y }) => [x, y]));
+  assert.deepEqual(path(left), [[150, 290], [150, 280], [150, 270], [150, 260], [150, 250]], "the left finger's path");
+  assert.deepEqual(path(right), [[660, 196], [670, 192], [680, 188], [690, 184], [700, 180]], "the right finger's path");
   const ends = log.filter((e) => e.type === "touchend");
   assert.deepEqual(ends.map((e) => [e.changed[0].id, e.touches]), [[left, [right]], [right, []]]);
 

@@ -264,7 +264,8 @@ export class Phone {
     await this.touch("touchStart", [...this.fingers.values()]);
   }
 
-  // Moves the fingers named in MOVES ({id: [x, y]}) at once, in one touch event; the others stay still.
+  // Moves the fingers named in MOVES ({id: [x, y]}) together, in one step; the others stay still. The browser may hand
+  // the page one touch event for the step or one for each finger.
   async move(moves) {
     for (const [id, [x, y]] of Object.entries(moves)) {
       const finger = this.fingers.get(Number(id));
@@ -311,7 +312,7 @@ export class Phone {
   }
 
   // Two fingers at once, as one thumb walks while the other looks: A and B are [from, to] each. Both go down, then
-  // every move carries both, then both lift.
+  // every step moves both, then both lift.
   async twoFingers(a, b, { steps = 8 } = {}) {
     await this.down(0, ...a[0]);
     await this.down(1, ...b[0]);

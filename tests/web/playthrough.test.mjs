@@ -1,7 +1,8 @@
 // The web build played on a phone held sideways, by touch alone, from an empty save: the consent, the splash, Play,
 // the intro, grabbing and throwing the first task's toy, walking and looking with two thumbs at once, a snack, a vase
 // thrown at mommy and the catch that follows, the app's pause while the page is hidden, the turn card upright,
-// "Chase!" into a round that the cat wins and back home, and a reload that keeps the progress. The game's log reaches
+// "Chase!" into a round that the cat wins (caught in it, it is revived, as the first levels allow, a few times at
+// most) and back home, and a reload that keeps the progress. The game's log reaches
 // the page's console at its debug level (platform/log_file_web.cpp), and each step waits on a line of it rather than
 // on the clock where the game writes one; the cat is steered by where the game says things stand (steer.mjs).
 // Pictures of each moment go to build/screenshots/web/playthrough_*.png.
@@ -25,6 +26,7 @@ const at = {
   paw: [779, 234], // Grab, then Throw, above Jump
   mouth: [701, 344], // Eat, in the place of Claw, with food in the paw
   taskDone: [503, 272], // the task card's "Continue"
+  noThanks: [514, 307], // the prank offer's "No thanks"
   chase: [772, 132], // "Chase!"
   chaseGo: [422, 278], // the invitation's "Let's go!"
   roundPlay: [725, 321], // the lobby's PLAY
@@ -82,6 +84,21 @@ async function open(options = {}) {
         }
       }
     },
+    // Does ACT until the game logs PATTERN, as a player tries a step again that did not take: each try waits SECONDS
+    // for the line, and one that missed waits PAUSE ms before the next, ATTEMPTS in all. ACT is given the try's
+    // number; a line that the tries so far brought counts, however late it comes. Gives the line's index.
+    async tryUntil(pattern, act, { attempts = 4, seconds = 3, pause = 0 } = {}) {
+      const since = lines.length;
+      for (let attempt = 0; ; attempt++) {
+        await act(attempt);
+        try {
+          return await phone.logged(pattern, { since, seconds });
+        } catch (error) {
+          if (attempt === attempts - 1) throw error;
+          await sleep(pause);
+        }
+      }
+    },
     async loaded() {
       await phone.page.waitForFunction(() => document.getElementById("loading").classList.contains("done"), null, { timeout: 60_000 });
     },
@@ -102,7 +119,124 @@ async function runs(phone, seconds = 30) {
   return false;
 }
 
-test("a first session on a phone held sideways, then a reload", { skip: !built && "no web build: tools/build web fennick" }, async () => {
+// The house's screens that stand between the player and the cat (content/templates/screens/house_ui.yaml, and the
+// mask of the resident menu scene).
+const screens = {
+  controls: "Controls", // the stick, the look pad and the paws: away while the cat is held or an offer is up
+  mask: "Transition/Mask", // the iris that closes over a catch and opens as the cat is let go
+  offer: "Ui/PrankBooster", // "Secret prank!", offered as the cat is let go once five minutes of play have gone
+  taskDone: "Ui/TaskDone", // the task card, whose dimmer takes every touch, as after a third throw
+  teaSoon: "Ui/TeaBadge", // the count to the tea break, whose ad then holds the game
+  teaBreak: "Ui/TeaBreak", // the tea break's card, a second before its ad
+};
+
+async function shows(phone, path) {
+  const object = await where(phone, path);
+  if (!object) throw new Error(`the game has nothing at ${path}`);
+  return object.active;
+}
+
+const caught = /ATTACK ANIM/;
+// "Nobody noticed the prank" is a prank that no one saw.
+const noticed = /(?<!\S)(?!Nobody )(\S+) noticed the prank/;
+
+// Waits, as a player does after a catch, until the cat is theirs again: the mask open and the controls back, a card
+// in the way answered (the prank offer declined, the task card continued), an ad closed once it can be, and one that
+// its count says is coming let come first. Nor may a chase be under way: a member of the family who noticed a prank
+// since the last catch after SINCE (a vase that breaks where it fell is one) is taken to be after the cat until she
+// catches it, is 12 m off or has not caught it in 10 s, as a chase across a room takes a few seconds. Says how long
+// it waited, for what, and the pranks noticed and the catches since SINCE.
+async function untilFree(phone, since, { seconds = 120 } = {}) {
+  const begin = Date.now();
+  const end = begin + seconds * 1000;
+  const waitedFor = new Set();
+  const heard = new Map(); // the index of a line of a prank noticed -> when this wait first saw it
+  for (;;) {
+    phone.check();
+    await closeAd(phone);
+    const why = [];
+    if (!(await shows(phone, screens.controls))) why.push("the controls are away");
+    if (await shows(phone, screens.mask)) why.push("the mask is closed");
+    if (await shows(phone, screens.offer)) why.push("the prank offer is up");
+    if (await shows(phone, screens.taskDone)) why.push("the task card is up");
+    if (await shows(phone, screens.teaSoon)) why.push("the tea break is counted down");
+    if (await shows(phone, screens.teaBreak)) why.push("the tea break is announced");
+    const lastCatch = phone.lines.findLastIndex((line, i) => i >= since && caught.test(line));
+    for (let i = Math.max(since, lastCatch + 1); i < phone.lines.length; i++) {
+      const member = phone.lines[i].match(noticed)?.[1];
+      if (!member) continue;
+      if (!heard.has(i)) heard.set(i, Date.now());
+      const chaser = await where(phone, `Rooms/**/${member}`);
+      const near = !chaser || flatDistance(chaser.position, (await where(phone, cat)).position) < 12;
+      if (near && Date.now() - heard.get(i) < 10_000) why.push(`${member} noticed a prank and may be after the cat`);
+    }
+    if (!why.length) {
+      const told = phone.lines.slice(since).filter((line) => caught.test(line) || noticed.test(line));
+      const waited = waitedFor.size ? `, while ${[...waitedFor].join("; ")}` : "";
+      return `${((Date.now() - begin) / 1000).toFixed(1)} s${waited} (the log since: ${told.join(" / ") || "nothing of it"})`;
+    }
+    for (const reason of why) waitedFor.add(reason);
+    if (Date.now() > end) throw new Error(`the cat was not the player's again in ${seconds} s: ${why.join("; ")}`);
+    if (await shows(phone, screens.offer)) await phone.press(at.noThanks);
+    if (await shows(phone, screens.taskDone)) await phone.press(at.taskDone);
+    await sleep(250);
+  }
+}
+
+// What took the cat from the thumbs after the first LINES of the log, in words, or nothing: a chase or a catch, the
+// controls taken away, or an ad.
+async function takenAway(phone, lines) {
+  const line = phone.lines.slice(lines).find((line) => caught.test(line) || noticed.test(line));
+  if (line) return `the game logged "${line}"`;
+  if (!(await shows(phone, screens.controls))) return "the controls went away";
+  if ((await probe(phone)).suspended) return "an ad came";
+  return null;
+}
+
+const flatDistance = (a, b) => Math.hypot(a[0] - b[0], a[2] - b[2]);
+
+// Where the object at PATH is on the screen, in CSS pixels: on a canvas its position is the drawing buffer's pixel,
+// counted up from the bottom, of its pivot (the middle of a button of no anchor of its own).
+async function onScreen(phone, path) {
+  const [[x, y], [, height]] = [(await where(phone, path)).position, (await probe(phone)).size];
+  const scale = height / 390;
+  return [x / scale, (height - y) / scale];
+}
+
+const lose = "ChaseUi/Popups/Lose"; // "OH NO! You were caught!"
+
+// Waits for the round to end in a win, the cat kept out of sight until the clock ran out; says how many times the
+// family caught it meanwhile. One who comes upon the cat catches it, and the round is lost, which the first levels
+// let the player take back for free: Revive, and the round goes on, REVIVES times at most. The round's clock is the
+// game's, whose frames may each stand for less time than they take where SwiftShader draws them slowly on a busy
+// machine (the frame clock caps a frame's length): SECONDS is many times the round's 40.
+async function untilWon(phone, since, { seconds = 600, revives = 3 } = {}) {
+  const end = Date.now() + seconds * 1000;
+  let catches = 0;
+  let lostAt = null; // when the lose card came up, while it is up
+  for (;; await sleep(500)) {
+    phone.check();
+    if (phone.lines.some((line, i) => i >= since && /Player victory/.test(line))) return catches;
+    await closeAd(phone);
+    if (!(await shows(phone, lose))) {
+      lostAt = null;
+    } else if (lostAt === null) {
+      lostAt = Date.now();
+      await phone.screenshot(`playthrough_caught_in_round_${++catches}`);
+      if (catches > revives) throw new Error(`the family caught the cat ${catches} times in the round`);
+    } else if (Date.now() - lostAt > 30_000) {
+      throw new Error("the family caught the cat in the round, and Revive did not take it back in 30 s");
+    }
+    if (lostAt !== null) await phone.press(await onScreen(phone, `${lose}/Panel/Buttons/Revive`));
+    if (Date.now() > end) {
+      const { frames } = await probe(phone);
+      await phone.screenshot("playthrough_round_unended");
+      throw new Error(`the round was not won in ${seconds} s, the game at frame ${frames}; the last lines:\n${phone.lines.slice(-12).join("\n")}`);
+    }
+  }
+}
+
+test("a first session on a phone held sideways, then a reload", { skip: !built && "no web build: tools/build web fennick" }, async (t) => {
   const phone = await open();
   try {
     await phone.loaded();
@@ -138,16 +272,10 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     const here = (await where(phone, cat)).position;
     const away = async (path) => Math.hypot(...(await where(phone, path)).position.map((v, i) => v - here[i]));
     const toy = (await away(toys[0])) < (await away(toys[1])) ? toys[0] : toys[1];
-    for (let attempt = 0; ; attempt++) {
+    await phone.tryUntil(/Notify complete task : grab_toy/, async () => {
       await approach(phone, toy, { within: 1.8 });
       await phone.press(at.paw);
-      try {
-        await phone.logged(/Notify complete task : grab_toy/, { since: sinceLook, seconds: 3 });
-        break;
-      } catch (error) {
-        if (attempt === 3) throw error;
-      }
-    }
+    });
     await phone.logged(/CURRENT TASK INDEX 1 /, { since: sinceLook, seconds: 10 });
     await sleep(1500);
     await phone.screenshot("playthrough_grabbed");
@@ -162,72 +290,72 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.screenshot("playthrough_thrown");
 
     // A snack: the banana by the spawn, taken in the paw, and Eat, where Claw was.
-    const sinceEat = phone.lines.length;
-    for (let attempt = 0; ; attempt++) {
+    await phone.tryUntil(/Notify complete task : eat/, async (attempt) => {
       await approach(phone, "Things/KidRoom/banana", { within: 1.5 });
       await phone.press(at.paw);
       await sleep(1200);
       if (attempt === 0) await phone.screenshot("playthrough_snack");
       await phone.press(at.mouth);
-      try {
-        await phone.logged(/Notify complete task : eat/, { since: sinceEat, seconds: 3 });
-        break;
-      } catch (error) {
-        if (attempt === 3) throw error;
-      }
-    }
+    });
     await sleep(1000);
     await phone.screenshot("playthrough_eaten");
 
     // A prank: the vase from the table, thrown at mommy, who gives chase; the cat stays put, and she catches it.
     const sincePrank = phone.lines.length;
-    for (let attempt = 0; ; attempt++) {
-      await approach(phone, "Things/KidRoom/vase", { within: 2.2 });
-      await phone.press(at.paw);
-      await sleep(1200);
-      const mommy = (await where(phone, "Rooms/**/mommy")).position;
-      await lookAt(phone, [mommy[0], mommy[1] + 1, mommy[2]], { within: 4 });
-      await phone.press(at.paw);
-      try {
-        await phone.logged(/mommy noticed the prank/, { since: sincePrank, seconds: 5 });
-        break;
-      } catch (error) {
-        // A vase that missed her, or that was never in the paw, comes back to its table in a while.
-        if (attempt === 3) throw error;
-        await sleep(15_000);
-      }
-    }
+    // A vase that missed her, or that was never in the paw, comes back to its table in a while.
+    await phone.tryUntil(
+      /mommy noticed the prank/,
+      async () => {
+        await approach(phone, "Things/KidRoom/vase", { within: 2.2 });
+        await phone.press(at.paw);
+        await sleep(1200);
+        const mommy = (await where(phone, "Rooms/**/mommy")).position;
+        await lookAt(phone, [mommy[0], mommy[1] + 1, mommy[2]], { within: 4 });
+        await phone.press(at.paw);
+      },
+      { seconds: 5, pause: 15_000 },
+    );
     await phone.logged(/ATTACK ANIM/, { since: sincePrank, seconds: 60 });
     await sleep(300);
     await phone.screenshot("playthrough_caught");
     await phone.logged(/APPEAR LOADING/, { since: sincePrank, seconds: 10 });
-    await sleep(4000);
-    await closeAd(phone);
+    t.diagnostic(`the cat was free again ${await untilFree(phone, sincePrank)}`);
     await phone.screenshot("playthrough_after_the_catch");
 
     // One thumb walks while the other looks: both come down, move together as a thumb does, about a frame a step,
     // and stay down a while, the stick pushed forward, before both lift. The game hears two fingers in one frame, the
-    // cat goes somewhere and the view turns.
+    // cat goes somewhere and the view turns. Should the family take the cat meanwhile (a chase, a catch), the thumbs
+    // wait for it to be free again and go once more: the checks are made on a walk that nothing broke off.
     const fingersBefore = (await probe(phone)).mostFingers;
-    const start = { cat: (await where(phone, cat)).position, aim: (await where(phone, eye)).forward };
-    await phone.down(0, ...at.stick);
-    await phone.down(1, ...at.pad);
-    for (let i = 1; i <= 10; i++) {
-      await sleep(40);
-      await phone.move({ 0: [at.stick[0], at.stick[1] - 6 * i], 1: [at.pad[0] + 12 * i, at.pad[1]] });
+    let start, walked, taken;
+    for (let attempt = 0; ; attempt++) {
+      const mark = phone.lines.length;
+      start = { cat: (await where(phone, cat)).position, aim: (await where(phone, eye)).forward };
+      await phone.down(0, ...at.stick);
+      await phone.down(1, ...at.pad);
+      for (let i = 1; i <= 10; i++) {
+        await sleep(40);
+        await phone.move({ 0: [at.stick[0], at.stick[1] - 6 * i], 1: [at.pad[0] + 12 * i, at.pad[1]] });
+      }
+      await sleep(1500);
+      await phone.up(0);
+      await phone.up(1);
+      await phone.settle();
+      await sleep(500);
+      walked = Math.hypot(...(await where(phone, cat)).position.map((v, i) => v - start.cat[i]));
+      taken = await takenAway(phone, mark);
+      // A catch turns the view to the one who makes it: only a walk that nothing broke off shows what the thumbs did.
+      if (!taken || attempt === 2) break;
+      t.diagnostic(`${taken} during the walk; free again ${await untilFree(phone, mark)}`);
     }
-    await sleep(1500);
-    await phone.up(0);
-    await phone.up(1);
-    await phone.settle();
-    await sleep(500);
     await phone.screenshot("playthrough_walked");
     assert.ok(fingersBefore < 2 && (await probe(phone)).mostFingers === 2, "the game never heard both thumbs at once");
-    const walked = Math.hypot(...(await where(phone, cat)).position.map((v, i) => v - start.cat[i]));
+    assert.ok(!taken, `the family broke off each of three walks; in the last, ${taken}`);
     assert.ok(walked > 0.15, `the stick walked the cat ${walked.toFixed(2)} m`);
     const aim = (await where(phone, eye)).forward;
     const turned = (Math.atan2(aim[0], aim[2]) - Math.atan2(start.aim[0], start.aim[2])) * (180 / Math.PI);
     assert.ok(Math.abs(((turned + 540) % 360) - 180) > 5, `the look pad turned the view ${turned.toFixed(1)} degrees`);
+    t.diagnostic(`the stick walked the cat ${walked.toFixed(2)} m, and the look pad turned the view ${turned.toFixed(1)} degrees`);
 
     // Hidden, the game pauses and stands still; shown again, it resumes and goes on.
     await phone.hide();
@@ -260,10 +388,8 @@ test("a first session on a phone held sideways, then a reload", { skip: !built &
     await phone.press(at.roundPlay);
     await sleep(8000);
     await phone.screenshot("playthrough_round");
-    // The round's clock is the game's, whose frames may each stand for less time than they take where SwiftShader
-    // draws them slowly on a busy machine (the frame clock caps a frame's length): a round of under 40 s outlasted 4
-    // minutes beside another browser running the bench.
-    await phone.logged(/Player victory/, { since: roundSince, seconds: 600 });
+    const caughtInRound = await untilWon(phone, roundSince);
+    if (caughtInRound) t.diagnostic(`the family caught the cat ${caughtInRound} times in the round, and it was revived`);
     await sleep(3000);
     await phone.screenshot("playthrough_won");
     await phone.pressUntil([at.stop], /INTRO INDEX|CURRENT TASK INDEX/, { seconds: 120 });
